@@ -1,0 +1,117 @@
+#include "platform/database.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+#include "platform/error.h"
+#include "platform/sqlite_statement.h"
+
+namespace bv::db {
+namespace {
+
+using detail::Fail;
+using detail::FailText;
+using detail::Statement;
+
+constexpr int kBusyTimeoutMs = 8000;  // a main window and a hide dialog may share the file
+
+// Jet's "delete * from" is SQL's "delete from".
+QString ToSqlite(const QString& sql) {
+    static const QRegularExpression jetDelete(QStringLiteral("^\\s*delete\\s+\\*\\s+from\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString out = sql;
+    out.replace(jetDelete, QStringLiteral("delete from"));
+    return out;
+}
+
+}  // namespace
+
+// ---- Workspace ----
+
+Workspace& Workspace::Default() {
+    static Workspace workspace;
+    return workspace;
+}
+
+std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path) {
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
+                                   SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString text = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                    : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(handle);
+        throw RuntimeError(kErrDatabase + (rc & 0xff), text);
+    }
+    auto db = std::make_shared<Database>(handle, this, path);
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    // Reading the schema tells a database from any other file before anything
+    // is written; the journal stays a rollback journal, never WAL.
+    db->Exec("select count(*) from sqlite_master");
+    db->Exec("pragma journal_mode=DELETE");
+    std::erase_if(databases_, [](const std::weak_ptr<Database>& d) { return d.expired(); });
+    databases_.push_back(db);
+    return db;
+}
+
+void Workspace::BeginTrans() { inTransaction_ = true; }
+void Workspace::CommitTrans() { EndTransaction("commit"); }
+void Workspace::Rollback() { EndTransaction("rollback"); }
+
+void Workspace::EndTransaction(const char* sql) {
+    inTransaction_ = false;
+    for (const auto& weak : databases_) {
+        auto db = weak.lock();
+        if (!db || !db->inTransaction_) continue;
+        db->inTransaction_ = false;
+        if (db->IsOpen()) db->Exec(sql);
+    }
+}
+
+// ---- Database ----
+
+Database::Database(sqlite3* handle, Workspace* workspace, QString path)
+    : handle_(handle), workspace_(workspace), path_(std::move(path)) {}
+
+Database::~Database() { Close(); }
+
+void Database::Close() {
+    // Closing a connection in the middle of a transaction rolls its writes back.
+    if (handle_) sqlite3_close_v2(handle_);
+    handle_ = nullptr;
+    inTransaction_ = false;
+}
+
+sqlite3* Database::Handle() const {
+    if (!handle_) FailText(kErrDatabase + 21, "Object invalid or no longer set.");
+    return handle_;
+}
+
+void Database::Exec(const char* sql) {
+    Statement stmt(Handle(), QString::fromLatin1(sql));
+    while (stmt.Step()) {
+    }
+}
+
+void Database::JoinTransactionForWrite() {
+    if (!workspace_->InTransaction() || inTransaction_) return;
+    Exec("begin immediate");
+    inTransaction_ = true;
+}
+
+void Database::Execute(const QString& sql) {
+    JoinTransactionForWrite();
+    Statement stmt(Handle(), ToSqlite(sql));
+    while (stmt.Step()) {
+    }
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, int type, int options) {
+    const bool updatable = type == dbOpenDynaset && !(options & dbReadOnly);
+    std::unique_ptr<Recordset> rs(new Recordset(shared_from_this(), sql, updatable));
+    rs->Load();
+    return rs;
+}
+
+}  // namespace bv::db

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+// The database service: SQLite in one file with a rollback journal (so that a
+// byte copy of the file is a complete backup), behind the small record-set
+// vocabulary the logic is written in. Failures throw RuntimeError with the
+// engine's description.
+namespace bv::db {
+
+enum RecordsetType { dbOpenDynaset = 2, dbOpenSnapshot = 4 };
+inline constexpr int dbReadOnly = 4;
+
+class Database;
+class Recordset;
+
+// A workspace groups connections under one transaction. A transaction covers
+// the writes made through its connections: a connection joins it at its first
+// write, so a connection that only reads never holds a lock that would block
+// another connection's commit.
+class Workspace {
+public:
+    static Workspace& Default();  // the engine's default workspace
+
+    std::shared_ptr<Database> OpenDatabase(const QString& path);
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    // The default workspace stays usable after a close; nothing is dropped.
+    void Close() {}
+
+    bool InTransaction() const { return inTransaction_; }
+
+private:
+    friend class Database;
+    void EndTransaction(const char* sql);
+
+    bool inTransaction_ = false;
+    std::vector<std::weak_ptr<Database>> databases_;
+};
+
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    Database(sqlite3* handle, Workspace* workspace, QString path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Statements as the logic writes them, Jet forms included ("delete * from").
+    std::unique_ptr<Recordset> OpenRecordset(const QString& sql, int type = dbOpenDynaset,
+                                             int options = 0);
+    void Execute(const QString& sql);
+    void Close();
+    bool IsOpen() const { return handle_ != nullptr; }
+    const QString& Path() const { return path_; }
+
+private:
+    friend class Recordset;
+    friend class Workspace;
+    sqlite3* Handle() const;
+    void JoinTransactionForWrite();
+    void Exec(const char* sql);
+
+    sqlite3* handle_;
+    Workspace* workspace_;
+    QString path_;
+    bool inTransaction_ = false;
+};
+
+// Rows are read whole when the set is opened (and again on Requery), so an
+// open record set holds no lock on the file. A dynaset writes its edits back
+// to the row it came from.
+class Recordset {
+public:
+    int RecordCount() const { return static_cast<int>(rows_.size()); }
+    void MoveFirst() { position_ = 0; }
+    void MoveNext();
+    void MoveLast() { position_ = rows_.empty() ? 0 : RecordCount() - 1; }
+    bool AtEOF() const { return position_ >= RecordCount(); }
+
+    QVariant Field(const QString& name) const;
+    QVariant Field(int position) const;
+    int FieldCount() const { return static_cast<int>(names_.size()); }
+    void SetField(const QString& name, const QVariant& value);
+    void SetField(int position, const QVariant& value);
+
+    void AddNew();
+    void Edit();
+    void Update();
+    void Requery();
+    void Close() { rows_.clear(); }
+
+private:
+    friend class Database;
+    enum class EditMode { None, Editing, Adding };
+    Recordset(std::shared_ptr<Database> db, QString sql, bool updatable);
+    void Load();
+    int IndexOf(const QString& name) const;
+    const std::vector<QVariant>& CurrentRow() const;
+
+    std::shared_ptr<Database> db_;
+    QString sql_;      // as run, with the row identity in front for a dynaset
+    QString table_;    // the table a dynaset writes to
+    bool updatable_;
+    QStringList names_;
+    std::vector<qint64> rowids_;
+    std::vector<std::vector<QVariant>> rows_;
+    int position_ = 0;
+    EditMode mode_ = EditMode::None;
+    std::vector<QVariant> buffer_;
+};
+
+}  // namespace bv::db

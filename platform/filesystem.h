@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The file-system services the logic calls. Every failure throws a
+// RuntimeError: number 70 when access is denied or the folder is in use,
+// otherwise the system's own error text.
+namespace bv::fs {
+
+// A directory at the path (a symbolic link to one counts); never throws.
+bool FolderExists(const QString& path);
+// A regular file at the path; never throws.
+bool FileExists(const QString& path);
+// A symbolic link at the path itself (not followed); never throws.
+bool IsSymbolicLink(const QString& path);
+
+enum class FolderMode { Usual, PrivateToUser };
+// One mkdir: fails when the folder exists or its parent is missing.
+void CreateFolder(const QString& path, FolderMode mode = FolderMode::Usual);
+
+// Entries directly inside a folder, hidden ones included.
+struct FolderCounts {
+    int files = 0;
+    int subFolders = 0;
+};
+FolderCounts GetFolder(const QString& path);
+
+// Moves a folder by renaming it. Never replaces or merges an existing
+// destination, never copies (across file systems it fails), and refuses with
+// error 70 while any visible process holds a file open inside the folder or
+// stands in it.
+void MoveFolder(const QString& from, const QString& to);
+
+// Removes an empty folder; never deletes recursively.
+void DeleteFolder(const QString& path);
+
+// Byte copy through a temporary file beside the destination, so a crash never
+// leaves half a file. Without overwrite an existing destination fails.
+void CopyFile(const QString& from, const QString& to, bool overwrite, int mode = 0600);
+
+// Whether a process the user can see holds a file open inside the folder, has
+// its working directory there, or runs a program from there.
+bool FolderInUse(const QString& path);
+
+// Leaves a folder out of file-manager views (the parent's .hidden list, and
+// the DOS hidden and system attributes on FAT), or shows it again. Returns at
+// once and never reports: a folder whose marking failed still works.
+void MarkHidden(const QString& path);
+void UnmarkHidden(const QString& path);
+
+// The stored name of the entry `name` inside `parent`: the exact entry, or
+// else the single entry that differs from it only in letter case (as on a FAT
+// stick). Nothing when there is no such entry. Throws when the parent cannot
+// be read.
+std::optional<QString> LookupEntryName(const QString& parent, const QString& name);
+
+}  // namespace bv::fs

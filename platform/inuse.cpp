@@ -1,0 +1,74 @@
+// The in-use test behind error 70. Windows refuses to move a folder while a
+// file inside it is open; Linux would move it and leave the programs holding
+// those files writing into a folder that has vanished. So, like fuser, we look
+// through /proc for any process that holds a file open inside the folder,
+// stands in it or runs a program from it.
+#include <QFile>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <string>
+#include <unistd.h>
+
+#include "platform/filesystem.h"
+
+namespace bv::fs {
+namespace {
+
+bool Inside(const std::string& target, const std::string& folder) {
+    if (target.compare(0, folder.size(), folder) != 0) return false;
+    return target.size() == folder.size() || target[folder.size()] == '/' || folder == "/";
+}
+
+bool LinkInside(const std::string& link, const std::string& folder) {
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer - 1);
+    if (n <= 0) return false;
+    return Inside(std::string(buffer, n), folder);
+}
+
+bool FdsInside(const std::string& procDir, const std::string& folder) {
+    DIR* fds = ::opendir((procDir + "/fd").c_str());
+    if (!fds) return false;  // not ours to see
+    bool found = false;
+    while (const dirent* e = ::readdir(fds)) {
+        if (e->d_name[0] == '.') continue;
+        if (LinkInside(procDir + "/fd/" + e->d_name, folder)) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(fds);
+    return found;
+}
+
+bool ProcessUses(const std::string& procDir, const std::string& folder) {
+    return LinkInside(procDir + "/cwd", folder) || LinkInside(procDir + "/root", folder) ||
+           LinkInside(procDir + "/exe", folder) || FdsInside(procDir, folder);
+}
+
+}  // namespace
+
+bool FolderInUse(const QString& path) {
+    char resolved[PATH_MAX];
+    if (!::realpath(QFile::encodeName(path).constData(), resolved)) return false;
+    const std::string folder(resolved);
+
+    DIR* proc = ::opendir("/proc");
+    if (!proc) return false;
+    bool used = false;
+    while (const dirent* e = ::readdir(proc)) {
+        if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
+        const std::string procDir = std::string("/proc/") + e->d_name;
+        if (ProcessUses(procDir, folder)) {
+            used = true;
+            break;
+        }
+    }
+    ::closedir(proc);
+    return used;
+}
+
+}  // namespace bv::fs

@@ -1,0 +1,83 @@
+#pragma once
+// The few pieces of SQLite that the connection and the record set share.
+#include <QString>
+#include <QVariant>
+#include <sqlite3.h>
+
+#include "platform/error.h"
+
+namespace bv::db::detail {
+
+[[noreturn]] inline void Fail(sqlite3* handle, int code) {
+    const QString text = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                : QString::fromUtf8(sqlite3_errstr(code));
+    throw RuntimeError(kErrDatabase + (code & 0xff), text);
+}
+
+[[noreturn]] inline void FailText(int number, const char* text) {
+    throw RuntimeError(number, QString::fromLatin1(text));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* handle, const QString& sql) : handle_(handle) {
+        const QByteArray text = sql.toUtf8();
+        const int rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt_, nullptr);
+        if (rc != SQLITE_OK) Fail(handle, rc);
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(int index, const QVariant& value) {
+        int rc = SQLITE_OK;
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(stmt_, index);
+        } else if (value.typeId() == QMetaType::QString) {
+            const QByteArray utf8 = value.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        } else if (value.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+        } else if (value.typeId() == QMetaType::QByteArray) {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob(stmt_, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
+        }
+        if (rc != SQLITE_OK) Fail(handle_, rc);
+    }
+
+    bool Step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        Fail(handle_, rc);
+    }
+
+    int Columns() const { return sqlite3_column_count(stmt_); }
+    QString Name(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
+
+    QVariant Value(int i) const {
+        switch (sqlite3_column_type(stmt_, i)) {
+            case SQLITE_INTEGER:
+                return QVariant(qlonglong(sqlite3_column_int64(stmt_, i)));
+            case SQLITE_FLOAT:
+                return QVariant(sqlite3_column_double(stmt_, i));
+            case SQLITE_TEXT:
+                return QVariant(QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                    sqlite3_column_bytes(stmt_, i)));
+            case SQLITE_BLOB:
+                return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
+                                           sqlite3_column_bytes(stmt_, i)));
+            default:
+                return QVariant();
+        }
+    }
+
+private:
+    sqlite3* handle_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace bv::db::detail

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The program's private constant texts, kept in their stored (scrambled) form
+// and turned into plain text only at the moment of use.
+namespace bv::stored {
+
+QString DataFolderName();       // the hidden data folder inside the documents folder
+QString DatabaseFileName();     // begins with "/": joined straight onto a folder path
+QString TemplateFileName();     // begins with "/"
+QString MasterPasswordQuery();  // first row, field VAL1: the stored master password
+QString StateColumn();          // the column the status updates set
+QString KeyComparison();        // what stands between "where " and the key
+
+}  // namespace bv::stored

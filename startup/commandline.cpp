@@ -1,0 +1,76 @@
+#include "startup/commandline.h"
+
+#include <QDir>
+
+#include "platform/error.h"
+#include "platform/filesystem.h"
+#include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "platform/shell.h"
+#include "startup/state.h"
+
+namespace bv {
+namespace {
+
+// The system trims blanks only, not other white space.
+QString TrimBlanks(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == QLatin1Char(' ')) ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
+QString Removed(QString text, const QString& piece) { return text.remove(piece); }
+
+}  // namespace
+
+StartBranch ReadCommandLine(const QString& commandLine) {
+    ProcessState& s = State();
+    QString line = TrimBlanks(commandLine);
+    s.PendingFolderPath.clear();
+    s.PendingAction.clear();
+    if (line.isEmpty()) return StartBranch::NormalStart;
+
+    for (const QString& suffix : {QStringLiteral("..L"), QStringLiteral("..O")}) {
+        if (!line.endsWith(suffix)) continue;
+        line = ExpandLongPath(Removed(line, suffix)) + suffix;
+        s.PendingFolderPath = line.left(line.size() - 3);
+        s.PendingAction = line.right(1);
+        return s.PendingAction == QLatin1String("L") ? StartBranch::HideRequest
+                                                     : StartBranch::OpenRequest;
+    }
+    if (line.endsWith(QLatin1String("....D"))) {
+        s.CurrentMasterCipher = Removed(line, QStringLiteral("....D"));
+        return StartBranch::DirectOpen;
+    }
+    s.HandOffText = Removed(line, QStringLiteral(".....2"));
+    return StartBranch::HandOff;
+}
+
+QString ExpandLongPath(const QString& path) {
+    if (path.isEmpty()) return QString();
+    const QString absolute =
+        QDir::cleanPath(path.startsWith(paths::kSeparator) ? path : QDir::current().filePath(path));
+    try {
+        QString longForm;
+        for (const QString& component : absolute.split(paths::kSeparator, Qt::SkipEmptyParts)) {
+            const auto name =
+                fs::LookupEntryName(longForm.isEmpty() ? QStringLiteral("/") : longForm, component);
+            if (!name) return QString();
+            longForm += paths::kSeparator + *name;
+        }
+        return longForm.isEmpty() ? QStringLiteral("/") : longForm;
+    } catch (const RuntimeError&) {
+        return path + paths::kSeparator;
+    }
+}
+
+QString GetDocumentsPath() {
+    const QString documents = shell::DocumentsFolder();
+    if (documents.startsWith(paths::kSeparator)) return documents;
+    const QString fallback = paths::HomeFolder() + QStringLiteral("/Documents");
+    MsgBox(QStringLiteral("The documents folder cannot be found."));
+    return fallback;
+}
+
+}  // namespace bv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace bv {
+
+// What a process is for, read from the end of its command line.
+enum class StartBranch {
+    NormalStart,  // empty: log in, then the main window
+    HideRequest,  // "<folder>..L" from the file manager's context menu
+    OpenRequest,  // "<folder>..O": like a normal start
+    DirectOpen,   // "<stored password>....D": the main window at once
+    HandOff,      // anything else: a normal start whose text goes to a running instance
+};
+
+// Sorts the command line (the program's arguments joined by single blanks)
+// into its branch and sets the process-wide values that branch carries.
+StartBranch ReadCommandLine(const QString& commandLine);
+
+// The stored long form of a path: each component as the directory lists it
+// (one entry differing only in letter case is accepted, as on a FAT stick).
+// Empty when a component does not exist; the path with "/" appended when the
+// lookup itself fails. A relative path is taken from the working directory.
+QString ExpandLongPath(const QString& path);
+
+// The user's documents folder. When none can be had, $HOME/Documents, after a
+// message box with the reason.
+QString GetDocumentsPath();
+
+}  // namespace bv

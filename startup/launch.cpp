@@ -1,0 +1,36 @@
+#include "startup/launch.h"
+
+#include <QDir>
+
+#include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "startup/commandline.h"
+#include "startup/state.h"
+
+namespace bv {
+
+void Main(const QString& commandLine) {
+    ProcessState& s = State();
+    s.ThemeBackColor = QColor(255, 255, 238);
+    s.DoubleLineBreak = QStringLiteral("\r\n\r\n");
+    s.DocumentsPath = GetDocumentsPath();
+
+    const StartBranch branch = ReadCommandLine(commandLine);
+    // Read the command line first (a relative folder there is the caller's),
+    // then stand in the home folder so that this process never blocks the
+    // hiding of a folder by standing in it.
+    QDir::setCurrent(paths::HomeFolder());
+
+    switch (branch) {
+        case StartBranch::HideRequest:
+        case StartBranch::DirectOpen:
+            return;
+        case StartBranch::NormalStart:
+        case StartBranch::OpenRequest:
+        case StartBranch::HandOff:
+            SetApplicationTitle(ApplicationExeTitle);
+            return;
+    }
+}
+
+}  // namespace bv

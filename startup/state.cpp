@@ -1,0 +1,12 @@
+#include "startup/state.h"
+
+namespace bv {
+
+ProcessState& State() {
+    static ProcessState state;
+    return state;
+}
+
+void ResetState() { State() = ProcessState(); }
+
+}  // namespace bv

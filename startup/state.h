@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace bv {
+
+// The process-wide values: one copy per process, read and written on the
+// user-interface thread only.
+struct ProcessState {
+    QColor ThemeBackColor;
+    QString DoubleLineBreak;
+    QString DocumentsPath;
+    QString PendingFolderPath;  // from a "..L" or "..O" command line
+    QString PendingAction;      // "L" or "O"
+    QString HandOffText;        // for a running instance's mailbox
+    QString CurrentMasterCipher;  // stored form of the password last accepted
+    bool DefaultPasswordInUse = false;
+    bool RestorePasswordOk = false;
+    QString RestoreSourcePath;
+    // Results of hiding and unhiding one folder; callers clear the one they read.
+    bool HideSucceeded = false;
+    bool HideFailed = false;
+};
+
+ProcessState& State();
+
+// Back to the values a new process starts with (tests start each case here).
+void ResetState();
+
+inline const QString MainWindowTitle = QStringLiteral("Free Brackenvale  12.03");
+inline const QString LoginWindowTitle = QStringLiteral(" Login to Brackenvale");
+inline const QString ApplicationExeTitle = QStringLiteral("Brackenvale.exe");
+
+}  // namespace bv

@@ -1,0 +1,59 @@
+#include "store/folderdb.h"
+
+#include <QDir>
+
+#include "platform/error.h"
+#include "platform/events.h"
+#include "platform/filesystem.h"
+#include "platform/messagebox.h"
+#include "store/location.h"
+#include "store/statements.h"
+#include "startup/state.h"
+
+namespace bv {
+
+void OpenFolderDatabase(DatabaseSlot& slot, db::Workspace& workspace) {
+    const QString path = DatabasePath();
+    if (!fs::FileExists(path)) return;
+    try {
+        CloseFolderDatabase(slot);
+        DoEvents(1);
+        workspace.Close();
+        slot = workspace.OpenDatabase(path);
+    } catch (const std::exception& e) {
+        MsgBox(HandlerErrorText(e, 47));
+    }
+}
+
+void CloseFolderDatabase(DatabaseSlot& slot) {
+    if (slot) slot->Close();
+}
+
+int NextFolderKey(db::Database& database) {
+    auto rs = database.OpenRecordset(sql::FoldersByKeyDescending(), db::dbOpenSnapshot,
+                                     db::dbReadOnly);
+    if (rs->RecordCount() == 0) return 1;
+    rs->MoveFirst();
+    return rs->Field(QStringLiteral("RKEY")).toInt() + 1;
+}
+
+void ProvisionFolderStore() {
+    const QString database = DatabasePath();
+    if (fs::FileExists(database)) return;
+
+    const QString dataFolder = DataFolderPath();
+    if (!fs::FolderExists(dataFolder)) {
+        // A fresh home often has no Documents folder yet; the data folder
+        // needs one to live in.
+        const QString documents = State().DocumentsPath;
+        if (!documents.isEmpty() && !fs::FolderExists(documents)) QDir().mkpath(documents);
+        fs::CreateFolder(dataFolder, fs::FolderMode::PrivateToUser);
+        DoEvents(1);
+        fs::MarkHidden(dataFolder);
+        DoEvents(1);
+    }
+    fs::CopyFile(TemplateSourcePath(), database, false);
+    DoEvents(1);
+}
+
+}  // namespace bv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/database.h"
+
+namespace bv {
+
+// A window's connection to the folder store; empty while it has none.
+using DatabaseSlot = std::shared_ptr<db::Database>;
+
+// Opens DatabasePath into the slot. A missing file is not an error (the slot
+// keeps what it held); a failure shows " --- 47".
+void OpenFolderDatabase(DatabaseSlot& slot, db::Workspace& workspace);
+// Closes the slot's connection, ignoring every failure.
+void CloseFolderDatabase(DatabaseSlot& slot);
+
+// The key for a new folder row: 1 for an empty list, else the highest + 1.
+int NextFolderKey(db::Database& database);
+
+// First start: the private, hidden data folder and a copy of the template,
+// never overwriting a file that is already there. Failures propagate.
+void ProvisionFolderStore();
+
+}  // namespace bv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Where the folder store lives: a hidden data folder inside the user's
+// documents folder.
+namespace bv {
+
+QString DataFolderPath();
+QString DatabasePath();
+// The template a first start copies: a template file in the documents folder
+// when one lies there, else the one that ships in the program's own folder.
+QString TemplateSourcePath();
+
+}  // namespace bv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Every statement the program runs against the folder store, built as text.
+// Numbers go in as decimal digits; a single quote inside a text value is
+// doubled, so any folder name or path can be carried.
+namespace bv::sql {
+
+QString AllFolders();                                             // every row, stored order
+QString FoldersByKeyDescending();                                 // first row: highest key
+QString FolderAt(const QString& name, const QString& parentPath);  // the row of one folder
+QString MarkHidden(int key);
+QString MarkVisible(int key);
+QString MarkVisibleRenamed(int key, const QString& newName);  // after a resume to a new name
+QString DeleteFolder(int key);
+QString DeleteAllFolders();
+QString VisibleFolders();
+QString HiddenFolders();
+QString MasterPassword();                                     // first row, field VAL1
+QString AllCards();
+QString SetMasterPassword(const QString& storedForm);
+
+}  // namespace bv::sql

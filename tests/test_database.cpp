@@ -1,0 +1,138 @@
+#include <QFile>
+
+#include "platform/database.h"
+#include "platform/error.h"
+#include "tests/support/sqlitefile.h"
+#include "tests/support/testhome.h"
+
+namespace bv {
+namespace {
+
+using db::dbOpenDynaset;
+using db::dbOpenSnapshot;
+using db::dbReadOnly;
+
+class DatabaseTest : public test::HomeTest {
+protected:
+    void SetUp() override {
+        path = home.Home() + QStringLiteral("/t.db");
+        test::RunSql(path,
+                     "create table T (K integer, NAME text, N smallint);"
+                     "insert into T values (1, 'one', 0), (2, 'two', 1), (3, 'three', 0);");
+    }
+    int Count(const char* where = "") {
+        return test::QueryText(path, (QByteArray("select count(*) from T ") + where).constData()).toInt();
+    }
+    db::Workspace& ws = db::Workspace::Default();
+    QString path;
+};
+
+TEST_F(DatabaseTest, SnapshotWalksEveryRowByNameAndPosition) {
+    auto database = ws.OpenDatabase(path);
+    auto rs = database->OpenRecordset(QStringLiteral("select * from T"), dbOpenSnapshot, dbReadOnly);
+    ASSERT_EQ(rs->RecordCount(), 3);
+    QStringList names;
+    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) names << rs->Field(QStringLiteral("name")).toString();
+    EXPECT_EQ(names, QStringList({"one", "two", "three"}));
+    rs->MoveLast();
+    EXPECT_EQ(rs->Field(0).toInt(), 3);
+    EXPECT_EQ(rs->Field(2).toInt(), 0);
+    EXPECT_THROW(rs->Edit(), RuntimeError);
+    EXPECT_THROW(rs->AddNew(), RuntimeError);
+    EXPECT_THROW(rs->Field(QStringLiteral("NOPE")), RuntimeError);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->AtEOF());
+    EXPECT_THROW(rs->Field(0), RuntimeError);
+}
+
+TEST_F(DatabaseTest, EmptySetHasNoRecords) {
+    auto database = ws.OpenDatabase(path);
+    auto rs = database->OpenRecordset(QStringLiteral("select * from T where K > 9"), dbOpenDynaset);
+    EXPECT_EQ(rs->RecordCount(), 0);
+    EXPECT_TRUE(rs->AtEOF());
+}
+
+TEST_F(DatabaseTest, DynasetEditsAndAddsRowsInPlace) {
+    auto database = ws.OpenDatabase(path);
+    auto rs = database->OpenRecordset(QStringLiteral("SELECT K,NAME FROM T order by K desc"));
+    rs->MoveFirst();
+    rs->Edit();
+    rs->SetField(1, QStringLiteral("THREE"));
+    rs->Update();
+    rs->AddNew();
+    rs->SetField(QStringLiteral("K"), 9);
+    rs->SetField(QStringLiteral("NAME"), QStringLiteral("it's"));
+    rs->Update();
+    EXPECT_EQ(rs->RecordCount(), 4);
+    EXPECT_EQ(test::QueryText(path, "select NAME from T where K = 3"), QStringLiteral("THREE"));
+    EXPECT_EQ(test::QueryText(path, "select NAME from T where K = 9"), QStringLiteral("it's"));
+    EXPECT_EQ(test::QueryText(path, "select N is null from T where K = 9"), QStringLiteral("1"));
+    rs->Requery();
+    EXPECT_EQ(rs->RecordCount(), 4);
+    EXPECT_EQ(rs->Field(0).toInt(), 9);
+}
+
+TEST_F(DatabaseTest, ExecuteAcceptsJetDeleteForm) {
+    auto database = ws.OpenDatabase(path);
+    database->Execute(QStringLiteral("delete * from T where K = 2"));
+    EXPECT_EQ(Count(), 2);
+    database->Execute(QStringLiteral("DELETE * FROM T"));
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(DatabaseTest, WorkspaceTransactionCommitsOrRollsBackTheWrites) {
+    auto database = ws.OpenDatabase(path);
+    for (bool commit : {false, true}) {
+        ws.BeginTrans();
+        auto rs = database->OpenRecordset(QStringLiteral("select * from T"));
+        rs->AddNew();
+        rs->SetField(QStringLiteral("K"), 7);
+        rs->Update();
+        database->Execute(QStringLiteral("update T set N = 5 where K = 1"));
+        commit ? ws.CommitTrans() : ws.Rollback();
+        EXPECT_EQ(Count("where K = 7"), commit ? 1 : 0);
+        EXPECT_EQ(Count("where N = 5"), commit ? 1 : 0);
+    }
+}
+
+TEST_F(DatabaseTest, AReadingConnectionNeverBlocksAnothersCommit) {
+    auto reader = ws.OpenDatabase(path);
+    auto writer = ws.OpenDatabase(path);
+    auto rs = reader->OpenRecordset(QStringLiteral("select * from T"), dbOpenDynaset, dbReadOnly);
+    ws.BeginTrans();
+    writer->Execute(QStringLiteral("insert into T values (4, 'four', 0)"));
+    // The reader reads on while the writer's transaction is open...
+    auto again = reader->OpenRecordset(QStringLiteral("select * from T"), dbOpenSnapshot, dbReadOnly);
+    EXPECT_EQ(again->RecordCount(), 3);
+    // ...and holds nothing that stops the commit.
+    EXPECT_NO_THROW(ws.CommitTrans());
+    rs->Requery();
+    EXPECT_EQ(rs->RecordCount(), 4);
+}
+
+TEST_F(DatabaseTest, KeepsARollbackJournal) {
+    ws.OpenDatabase(path);
+    EXPECT_EQ(test::QueryText(path, "pragma journal_mode"), QStringLiteral("delete"));
+}
+
+TEST_F(DatabaseTest, AFileThatIsNotADatabaseIsRefusedAndLeftUntouched) {
+    const QByteArray content = "These are my notes, not a database.\n";
+    const QString notes = home.MakeFile(QStringLiteral("notes.db"), content);
+    EXPECT_THROW(ws.OpenDatabase(notes), RuntimeError);
+    QFile f(notes);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), content);
+    EXPECT_THROW(ws.OpenDatabase(home.Home() + QStringLiteral("/missing.db")), RuntimeError);
+    EXPECT_FALSE(QFile::exists(home.Home() + QStringLiteral("/missing.db")));
+}
+
+TEST_F(DatabaseTest, AClosedConnectionFailsCleanly) {
+    auto database = ws.OpenDatabase(path);
+    database->Close();
+    EXPECT_FALSE(database->IsOpen());
+    EXPECT_THROW(database->Execute(QStringLiteral("delete from T")), RuntimeError);
+    EXPECT_EQ(Count(), 3);
+}
+
+}  // namespace
+}  // namespace bv

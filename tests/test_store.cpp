@@ -1,0 +1,237 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/error.h"
+#include "security/cipher.h"
+#include "startup/state.h"
+#include "store/folderdb.h"
+#include "store/location.h"
+#include "store/statements.h"
+#include "tests/support/sqlitefile.h"
+#include "tests/support/testhome.h"
+
+namespace bv {
+namespace {
+
+int ModeOf(const QString& path) {
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class StoreTest : public test::HomeTest {
+protected:
+    QString dataFolder() const { return home.Documents() + QStringLiteral("/.brackenvale"); }
+    QString database() const { return dataFolder() + QStringLiteral("/folders.db"); }
+};
+
+TEST(Location, DataFolderJoinsTheDocumentsPathWithOneSeparator) {
+    struct Case {
+        const char* documents;
+        const char* dataFolder;
+    };
+    for (const Case& c : {Case{"/home/ann/Documents", "/home/ann/Documents/.brackenvale"},
+                          Case{"/home/ann/Documents/", "/home/ann/Documents/.brackenvale"},
+                          Case{"/", "/.brackenvale"}, Case{"", "/.brackenvale"}}) {
+        State().DocumentsPath = QString::fromUtf8(c.documents);
+        EXPECT_EQ(DataFolderPath(), QString::fromUtf8(c.dataFolder)) << c.documents;
+        EXPECT_EQ(DatabasePath(), QString::fromUtf8(c.dataFolder) + QStringLiteral("/folders.db"));
+    }
+    ResetState();
+}
+
+TEST_F(StoreTest, FirstStartMakesAPrivateHiddenFolderAndCopiesTheTemplate) {
+    ProvisionFolderStore();
+    EXPECT_EQ(ModeOf(dataFolder()), 0700);
+    EXPECT_EQ(ReadAll(home.Documents() + QStringLiteral("/.hidden")), QByteArray(".brackenvale\n"));
+    EXPECT_EQ(ModeOf(database()), 0600);
+    EXPECT_EQ(test::QueryText(database(), "select VAL1 from REGB where ID1 = 101"),
+              EncryptText(QStringLiteral("47251"), CipherKind::Master));
+    EXPECT_EQ(test::QueryText(database(), "select count(*) from TBMAIN"), QStringLiteral("0"));
+    EXPECT_EQ(test::QueryText(database(), "select count(*) from PSWB"), QStringLiteral("0"));
+}
+
+TEST_F(StoreTest, FirstStartWithoutADocumentsFolderMakesOne) {
+    QDir(home.Documents()).removeRecursively();
+    ProvisionFolderStore();
+    EXPECT_TRUE(QFileInfo::exists(database()));
+}
+
+TEST_F(StoreTest, AnExistingDataFolderOnlyGetsTheCopy) {
+    QDir().mkpath(dataFolder());
+    QFile::setPermissions(dataFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ExeGroup);
+    ProvisionFolderStore();
+    EXPECT_TRUE(QFileInfo::exists(database()));
+    EXPECT_EQ(ModeOf(dataFolder()), 0750);
+    EXPECT_FALSE(QFileInfo::exists(home.Documents() + QStringLiteral("/.hidden")));
+}
+
+TEST_F(StoreTest, NeverOverwritesAnExistingDatabase) {
+    QDir().mkpath(dataFolder());
+    const QByteArray mine = "somebody's database";
+    home.MakeFile(QStringLiteral("Documents/.brackenvale/folders.db"), mine);
+    ProvisionFolderStore();
+    EXPECT_EQ(ReadAll(database()), mine);
+}
+
+TEST_F(StoreTest, ATemplateInTheDocumentsFolderIsPreferred) {
+    const QString own = home.Documents() + QStringLiteral("/brackenvale-template.db");
+    test::RunSql(own, "create table TBMAIN (RKEY integer, FNAME text, OLDPATH text, STATUS smallint);"
+                      "insert into TBMAIN values (4, 'Mine', '/x/', 0);");
+    ProvisionFolderStore();
+    EXPECT_EQ(test::QueryText(database(), "select FNAME from TBMAIN"), QStringLiteral("Mine"));
+}
+
+TEST_F(StoreTest, OpenerLeavesTheSlotAloneWhenThereIsNoFile) {
+    DatabaseSlot slot;
+    OpenFolderDatabase(slot, db::Workspace::Default());
+    EXPECT_FALSE(slot);
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(StoreTest, OpenerReportsAFileThatIsNotADatabaseAndLeavesIt) {
+    const QByteArray junk(4096, 'z');
+    home.MakeFile(QStringLiteral("Documents/.brackenvale/folders.db"), junk);
+    DatabaseSlot slot;
+    OpenFolderDatabase(slot, db::Workspace::Default());
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 47"))) << boxes.calls[0].text.toStdString();
+    EXPECT_EQ(boxes.calls[0].icon, MsgIcon::None);
+    EXPECT_EQ(ReadAll(database()), junk);
+}
+
+// Every statement of the program against a provisioned file.
+class StatementsTest : public StoreTest {
+protected:
+    void SetUp() override {
+        ProvisionFolderStore();
+        OpenFolderDatabase(slot, db::Workspace::Default());
+        ASSERT_TRUE(slot);
+    }
+    void AddRow(int key, const QString& name, const QString& parent, int status) {
+        auto rs = slot->OpenRecordset(sql::AllFolders());
+        rs->AddNew();
+        rs->SetField(QStringLiteral("RKEY"), key);
+        rs->SetField(QStringLiteral("FNAME"), name);
+        rs->SetField(QStringLiteral("OLDPATH"), parent);
+        rs->SetField(QStringLiteral("STATUS"), status);
+        rs->Update();
+    }
+    QString Column(const char* sql) { return test::QueryText(database(), sql); }
+    DatabaseSlot slot;
+};
+
+TEST_F(StatementsTest, NextFolderKeyIsOneThenHighestPlusOneAndReusesARemovedTop) {
+    EXPECT_EQ(NextFolderKey(*slot), 1);
+    for (int key : {1, 2, 5}) AddRow(key, QStringLiteral("F"), QStringLiteral("/p/"), 0);
+    EXPECT_EQ(NextFolderKey(*slot), 6);
+    AddRow(6, QStringLiteral("G"), QStringLiteral("/p/"), 0);
+    slot->Execute(sql::DeleteFolder(6));
+    EXPECT_EQ(NextFolderKey(*slot), 6);
+}
+
+TEST_F(StatementsTest, SelectsReturnTheirRows) {
+    AddRow(1, QStringLiteral("A"), QStringLiteral("/p/"), 0);
+    AddRow(3, QStringLiteral("B"), QStringLiteral("/p/"), 1);
+    AddRow(2, QStringLiteral("C"), QStringLiteral("/q/"), 0);
+    auto all = slot->OpenRecordset(sql::AllFolders(), db::dbOpenSnapshot, db::dbReadOnly);
+    EXPECT_EQ(all->RecordCount(), 3);
+    EXPECT_EQ(all->Field(QStringLiteral("FNAME")).toString(), QStringLiteral("A"));  // stored order
+    auto byKey = slot->OpenRecordset(sql::FoldersByKeyDescending());
+    EXPECT_EQ(byKey->Field(QStringLiteral("RKEY")).toInt(), 3);
+    auto visible = slot->OpenRecordset(sql::VisibleFolders(), db::dbOpenSnapshot, db::dbReadOnly);
+    auto hidden = slot->OpenRecordset(sql::HiddenFolders(), db::dbOpenSnapshot, db::dbReadOnly);
+    EXPECT_EQ(visible->RecordCount(), 2);
+    EXPECT_EQ(hidden->RecordCount(), 1);
+    EXPECT_EQ(hidden->Field(1).toString(), QStringLiteral("B"));
+    auto master = slot->OpenRecordset(sql::MasterPassword(), db::dbOpenDynaset, db::dbReadOnly);
+    EXPECT_EQ(master->Field(QStringLiteral("VAL1")).toString(),
+              EncryptText(QStringLiteral("47251"), CipherKind::Master));
+}
+
+TEST_F(StatementsTest, StatusUpdatesTouchOnlyTheirKey) {
+    AddRow(1, QStringLiteral("A"), QStringLiteral("/p/"), 0);
+    AddRow(2, QStringLiteral("B"), QStringLiteral("/p/"), 0);
+    EXPECT_EQ(sql::MarkHidden(2), QStringLiteral("update TBMAIN set STATUS = 1 where RKEY = 2"));
+    slot->Execute(sql::MarkHidden(2));
+    EXPECT_EQ(Column("select group_concat(STATUS) from TBMAIN"), QStringLiteral("0,1"));
+    slot->Execute(sql::MarkVisible(2));
+    slot->Execute(sql::MarkHidden(99));  // a key that is gone changes nothing
+    EXPECT_EQ(Column("select group_concat(STATUS) from TBMAIN"), QStringLiteral("0,0"));
+}
+
+TEST_F(StatementsTest, NamesWithSingleQuotesAreCarried) {
+    const QString name = QStringLiteral("Ann's 'best' photos");
+    const QString parent = QStringLiteral("/home/o'neil/");
+    AddRow(4, name, parent, 1);
+    auto rs = slot->OpenRecordset(sql::FolderAt(name, parent));
+    EXPECT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(slot->OpenRecordset(sql::FolderAt(name.toLower(), parent))->RecordCount(), 0);
+    slot->Execute(sql::MarkVisibleRenamed(4, name + QStringLiteral("2")));
+    EXPECT_EQ(Column("select FNAME || '|' || STATUS from TBMAIN"), name + QStringLiteral("2|0"));
+}
+
+TEST_F(StatementsTest, DeletesAndPasswordUpdate) {
+    AddRow(1, QStringLiteral("A"), QStringLiteral("/p/"), 0);
+    AddRow(2, QStringLiteral("B"), QStringLiteral("/p/"), 0);
+    slot->Execute(sql::DeleteFolder(1));
+    EXPECT_EQ(Column("select group_concat(RKEY) from TBMAIN"), QStringLiteral("2"));
+    slot->Execute(sql::DeleteAllFolders());
+    EXPECT_EQ(Column("select count(*) from TBMAIN"), QStringLiteral("0"));
+
+    test::RunSql(database(), "insert into PSWB values (1, '1', '2', '3', '4', '5')");
+    auto cards = slot->OpenRecordset(sql::AllCards());
+    EXPECT_EQ(cards->FieldCount(), 6);
+    EXPECT_EQ(cards->Field(5).toString(), QStringLiteral("5"));
+    const QString stored = EncryptText(QStringLiteral("new one"), CipherKind::Master);
+    slot->Execute(sql::SetMasterPassword(stored));
+    EXPECT_EQ(Column("select VAL1 from REGB where ID1 = 101"), stored);
+}
+
+// A main window and a hide dialog of another process share the file.
+TEST_F(StatementsTest, TwoProcessesShareTheFileWhileOneWritesInATransaction) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        DatabaseSlot mine;
+        int status = 0;
+        try {
+            mine = db::Workspace::Default().OpenDatabase(database());
+            db::Workspace::Default().BeginTrans();
+            for (int key = 1; key <= 50; ++key) {
+                mine->Execute(QStringLiteral("insert into TBMAIN values (%1, 'F', '/p/', 0)").arg(key));
+                ::usleep(4000);
+            }
+            db::Workspace::Default().CommitTrans();
+        } catch (...) {
+            status = 1;
+        }
+        ::_exit(status);
+    }
+    int reads = 0, errors = 0;
+    for (int i = 0; i < 200; ++i, ++reads) {
+        try {
+            slot->OpenRecordset(sql::AllFolders(), db::dbOpenSnapshot, db::dbReadOnly);
+        } catch (const RuntimeError&) {
+            ++errors;
+        }
+        ::usleep(1000);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(slot->OpenRecordset(sql::AllFolders(), db::dbOpenSnapshot)->RecordCount(), 50);
+}
+
+}  // namespace
+}  // namespace bv
