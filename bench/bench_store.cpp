@@ -1,9 +1,9 @@
 // Prints the cost of the password cipher on a password of the longest kind a
 // login accepts (46 characters), and of opening the folder store and reading
 // every row of a 10,000-row list.
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QFile>
-#include <sqlite3.h>
 
 #include "bench/benchutil.h"
 #include "platform/database.h"
@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
     const QString password = QStringLiteral("correct horse battery staple, and then some!!");
     State().CurrentMasterCipher = EncryptText(QStringLiteral("47251"), CipherKind::Master);
     QString digits;
-    bench::Report("EncryptText, 46 characters, Master",
-                  bench::SecondsPerCall(2000, [&] { digits = EncryptText(password, CipherKind::Master); }));
+    bench::Report("EncryptText, 46 characters, Master", bench::SecondsPerCall(2000, [&] {
+                      digits = EncryptText(password, CipherKind::Master);
+                  }));
     bench::Report("DecryptText, 46 characters, Master",
                   bench::SecondsPerCall(2000, [&] { DecryptText(digits, CipherKind::Master); }));
     const QString card = EncryptText(password, CipherKind::Card);

@@ -14,7 +14,8 @@ public:
     ScratchHome() : home_(QDir(dir_.path()).canonicalPath() + QStringLiteral("/home")) {
         QDir().mkpath(home_ + QStringLiteral("/Documents"));
         qputenv("HOME", home_.toLocal8Bit());
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+        for (const char* v :
+             {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
             qunsetenv(v);
     }
     QString Home() const { return home_; }
@@ -29,7 +30,8 @@ template <typename Fn>
 double SecondsPerCall(int repeats, Fn&& fn) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < repeats; ++i) fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+           repeats;
 }
 
 inline void Report(const char* what, double seconds) {

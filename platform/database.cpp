@@ -1,8 +1,8 @@
 #include "platform/database.h"
 
+#include <sqlite3.h>
 #include <QFile>
 #include <QRegularExpression>
-#include <sqlite3.h>
 
 #include "platform/error.h"
 #include "platform/sqlite_statement.h"
@@ -55,9 +55,15 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path) {
     return db;
 }
 
-void Workspace::BeginTrans() { inTransaction_ = true; }
-void Workspace::CommitTrans() { EndTransaction("commit"); }
-void Workspace::Rollback() { EndTransaction("rollback"); }
+void Workspace::BeginTrans() {
+    inTransaction_ = true;
+}
+void Workspace::CommitTrans() {
+    EndTransaction("commit");
+}
+void Workspace::Rollback() {
+    EndTransaction("rollback");
+}
 
 void Workspace::EndTransaction(const char* sql) {
     inTransaction_ = false;
@@ -74,7 +80,9 @@ void Workspace::EndTransaction(const char* sql) {
 Database::Database(sqlite3* handle, Workspace* workspace, QString path)
     : handle_(handle), workspace_(workspace), path_(std::move(path)) {}
 
-Database::~Database() { Close(); }
+Database::~Database() {
+    Close();
+}
 
 void Database::Close() {
     // Closing a connection in the middle of a transaction rolls its writes back.

@@ -105,8 +105,8 @@ private:
     const std::vector<QVariant>& CurrentRow() const;
 
     std::shared_ptr<Database> db_;
-    QString sql_;      // as run, with the row identity in front for a dynaset
-    QString table_;    // the table a dynaset writes to
+    QString sql_;    // as run, with the row identity in front for a dynaset
+    QString table_;  // the table a dynaset writes to
     bool updatable_;
     QStringList names_;
     std::vector<qint64> rowids_;

@@ -10,7 +10,9 @@ namespace bv {
 class RuntimeError : public std::runtime_error {
 public:
     RuntimeError(int number, const QString& description)
-        : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
+        : std::runtime_error(description.toStdString()),
+          number_(number),
+          description_(description) {}
 
     int Number() const { return number_; }
     const QString& Description() const { return description_; }
@@ -27,7 +29,7 @@ inline constexpr int kErrTypeMismatch = 13;
 inline constexpr int kErrAccessDenied = 70;  // the "folder in use" case of a move
 inline constexpr int kErrPathNotFound = 76;
 inline constexpr int kErrFileExists = 58;
-inline constexpr int kErrDatabase = 3000;    // plus the engine's own result code
+inline constexpr int kErrDatabase = 3000;  // plus the engine's own result code
 
 // The description of any exception a handler catches.
 QString DescriptionOf(const std::exception& e);

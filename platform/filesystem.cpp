@@ -1,21 +1,23 @@
 #include "platform/filesystem.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/error.h"
 
 namespace bv::fs {
 namespace {
 
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 // Closes a descriptor on every path out of a function.
 struct Fd {
@@ -95,7 +97,8 @@ FolderCounts GetFolder(const QString& path) {
 
 void MoveFolder(const QString& from, const QString& to) {
     if (!FolderExists(from)) ThrowSystemError(ENOENT);
-    if (FolderInUse(from)) throw RuntimeError(kErrAccessDenied, QStringLiteral("Permission denied"));
+    if (FolderInUse(from))
+        throw RuntimeError(kErrAccessDenied, QStringLiteral("Permission denied"));
     // RENAME_NOREPLACE: a plain rename would silently replace an empty
     // directory standing at the destination.
     if (::renameat2(AT_FDCWD, Native(from).constData(), AT_FDCWD, Native(to).constData(),
@@ -139,8 +142,8 @@ void CopyFile(const QString& from, const QString& to, bool overwrite, int mode) 
 
 std::optional<QString> LookupEntryName(const QString& parent, const QString& name) {
     struct stat st;
-    const QString exact = parent.endsWith(QLatin1Char('/')) ? parent + name
-                                                            : parent + QLatin1Char('/') + name;
+    const QString exact =
+        parent.endsWith(QLatin1Char('/')) ? parent + name : parent + QLatin1Char('/') + name;
     if (::lstat(Native(exact).constData(), &st) == 0) return name;
 
     Dir d{::opendir(Native(parent.isEmpty() ? QStringLiteral("/") : parent).constData())};

@@ -3,14 +3,14 @@
 // those files writing into a folder that has vanished. So, like fuser, we look
 // through /proc for any process that holds a file open inside the folder,
 // stands in it or runs a program from it.
+#include <dirent.h>
+#include <unistd.h>
 #include <QFile>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <string>
-#include <unistd.h>
 
 #include "platform/filesystem.h"
 

@@ -2,14 +2,14 @@
 // file (which GNOME Files, Nemo, Caja, Dolphin and others leave out of their
 // views), and on FAT the DOS hidden and system attributes as well, so that a
 // stick hides on Windows too. No shell is run and no path passes through one.
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <fcntl.h>
 #include <linux/msdos_fs.h>
 #include <sys/ioctl.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include "platform/filesystem.h"
 

@@ -32,9 +32,15 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
 
 }  // namespace
 
-void SetApplicationTitle(const QString& title) { AppTitle() = title; }
-QString ApplicationTitle() { return AppTitle(); }
-void SetMsgBoxAnswerer(MsgBoxAnswerer answerer) { Answerer() = std::move(answerer); }
+void SetApplicationTitle(const QString& title) {
+    AppTitle() = title;
+}
+QString ApplicationTitle() {
+    return AppTitle();
+}
+void SetMsgBoxAnswerer(MsgBoxAnswerer answerer) {
+    Answerer() = std::move(answerer);
+}
 
 MsgAnswer MsgBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) {
     MsgBoxCall call{text, title.isEmpty() ? ApplicationTitle() : title, buttons, icon};
@@ -43,10 +49,10 @@ MsgAnswer MsgBox(const QString& text, const QString& title, MsgButtons buttons, 
     // The texts break lines with CR LF; Qt wants a bare line feed.
     QString shown = call.text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(ToQt(icon), call.title, shown,
-                    buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                 : QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(
+        ToQt(icon), call.title, shown,
+        buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        QApplication::activeWindow());
     const int pressed = box.exec();
     if (buttons == MsgButtons::OK) return MsgAnswer::OK;
     return pressed == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;

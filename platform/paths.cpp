@@ -1,11 +1,11 @@
 #include "platform/paths.h"
 
+#include <mntent.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <algorithm>
-#include <mntent.h>
-#include <sys/stat.h>
 
 namespace bv::paths {
 namespace {
@@ -25,10 +25,11 @@ QString Parent(const QString& path) {
 // The kernel's own file systems hold no user folders.
 bool IsPseudoFileSystem(const QByteArray& type) {
     static const QSet<QByteArray> pseudo = {
-        "proc",   "sysfs",  "cgroup", "cgroup2",  "devpts",    "autofs",   "devtmpfs",
-        "mqueue", "debugfs", "tracefs", "securityfs", "pstore", "bpf",  "configfs",
-        "fusectl", "hugetlbfs", "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs", "ramfs",
-        "selinuxfs", "squashfs", "overlay", "fuse.portal", "fuse.gvfsd-fuse"};
+        "proc",        "sysfs",          "cgroup",  "cgroup2",   "devpts",      "autofs",
+        "devtmpfs",    "mqueue",         "debugfs", "tracefs",   "securityfs",  "pstore",
+        "bpf",         "configfs",       "fusectl", "hugetlbfs", "binfmt_misc", "efivarfs",
+        "rpc_pipefs",  "nsfs",           "ramfs",   "selinuxfs", "squashfs",    "overlay",
+        "fuse.portal", "fuse.gvfsd-fuse"};
     return pseudo.contains(type);
 }
 
@@ -38,7 +39,9 @@ QString AddBackslash(const QString& path) {
     return path.endsWith(kSeparator) ? path : path + kSeparator;
 }
 
-QString HomeFolder() { return QDir::cleanPath(QDir::homePath()); }
+QString HomeFolder() {
+    return QDir::cleanPath(QDir::homePath());
+}
 
 QString DriveRoot(const QString& path) {
     if (!path.startsWith(kSeparator)) return QString();

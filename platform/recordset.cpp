@@ -67,7 +67,9 @@ const std::vector<QVariant>& Recordset::CurrentRow() const {
     return rows_[position_];
 }
 
-QVariant Recordset::Field(const QString& name) const { return CurrentRow()[IndexOf(name)]; }
+QVariant Recordset::Field(const QString& name) const {
+    return CurrentRow()[IndexOf(name)];
+}
 
 QVariant Recordset::Field(int position) const {
     if (position < 0 || position >= FieldCount())
@@ -88,13 +90,15 @@ void Recordset::SetField(int position, const QVariant& value) {
 }
 
 void Recordset::AddNew() {
-    if (!updatable_) detail::FailText(kErrReadOnly, "Cannot update. Database or object is read-only.");
+    if (!updatable_)
+        detail::FailText(kErrReadOnly, "Cannot update. Database or object is read-only.");
     buffer_.assign(names_.size(), QVariant());
     mode_ = EditMode::Adding;
 }
 
 void Recordset::Edit() {
-    if (!updatable_) detail::FailText(kErrReadOnly, "Cannot update. Database or object is read-only.");
+    if (!updatable_)
+        detail::FailText(kErrReadOnly, "Cannot update. Database or object is read-only.");
     buffer_ = CurrentRow();
     mode_ = EditMode::Editing;
 }
@@ -129,6 +133,8 @@ void Recordset::Update() {
     mode_ = EditMode::None;
 }
 
-void Recordset::Requery() { Load(); }
+void Recordset::Requery() {
+    Load();
+}
 
 }  // namespace bv::db

@@ -26,7 +26,9 @@ std::function<void(const QString&)>& Opener() {
 void SetFolderPicker(std::function<QString(const QString&)> picker) {
     Picker() = std::move(picker);
 }
-void SetOpener(std::function<void(const QString&)> opener) { Opener() = std::move(opener); }
+void SetOpener(std::function<void(const QString&)> opener) {
+    Opener() = std::move(opener);
+}
 
 QString DocumentsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -34,8 +36,8 @@ QString DocumentsFolder() {
 
 void OpenWithDesktop(const QString& pathOrUrl) {
     if (Opener()) return Opener()(pathOrUrl);
-    const QUrl url = pathOrUrl.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(pathOrUrl)
-                                                            : QUrl(pathOrUrl);
+    const QUrl url =
+        pathOrUrl.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(pathOrUrl) : QUrl(pathOrUrl);
     QDesktopServices::openUrl(url);
 }
 
@@ -47,8 +49,9 @@ QString BrowseForFolder(QWidget* owner, const QString& prompt) {
 QString ProgramFolder() {
     const QString exeDir = QCoreApplication::instance()
                                ? QCoreApplication::applicationDirPath()
-                               : QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().section(
-                                     QLatin1Char('/'), 0, -2);
+                               : QFileInfo(QStringLiteral("/proc/self/exe"))
+                                     .symLinkTarget()
+                                     .section(QLatin1Char('/'), 0, -2);
     const QString installed = QDir::cleanPath(exeDir + QStringLiteral("/../share/brackenvale"));
     return QFileInfo(installed).isDir() ? installed : exeDir;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The few pieces of SQLite that the connection and the record set share.
+#include <sqlite3.h>
 #include <QString>
 #include <QVariant>
-#include <sqlite3.h>
 
 #include "platform/error.h"
 
@@ -22,7 +22,8 @@ class Statement {
 public:
     Statement(sqlite3* handle, const QString& sql) : handle_(handle) {
         const QByteArray text = sql.toUtf8();
-        const int rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt_, nullptr);
+        const int rc =
+            sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt_, nullptr);
         if (rc != SQLITE_OK) Fail(handle, rc);
     }
     ~Statement() { sqlite3_finalize(stmt_); }
@@ -35,12 +36,14 @@ public:
             rc = sqlite3_bind_null(stmt_, index);
         } else if (value.typeId() == QMetaType::QString) {
             const QByteArray utf8 = value.toString().toUtf8();
-            rc = sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()),
+                                   SQLITE_TRANSIENT);
         } else if (value.typeId() == QMetaType::Double) {
             rc = sqlite3_bind_double(stmt_, index, value.toDouble());
         } else if (value.typeId() == QMetaType::QByteArray) {
             const QByteArray bytes = value.toByteArray();
-            rc = sqlite3_bind_blob(stmt_, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_blob(stmt_, index, bytes.constData(), int(bytes.size()),
+                                   SQLITE_TRANSIENT);
         } else {
             rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
         }
@@ -64,9 +67,9 @@ public:
             case SQLITE_FLOAT:
                 return QVariant(sqlite3_column_double(stmt_, i));
             case SQLITE_TEXT:
-                return QVariant(QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
-                    sqlite3_column_bytes(stmt_, i)));
+                return QVariant(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                                      sqlite3_column_bytes(stmt_, i)));
             case SQLITE_BLOB:
                 return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
                                            sqlite3_column_bytes(stmt_, i)));

@@ -10,15 +10,27 @@ namespace {
 
 // Plain texts travel as UTF-8, the code page of a Linux desktop; key texts are
 // byte strings (one character per byte), so a key is its characters' codes.
-QByteArray PlainBytes(const QString& text) { return text.toUtf8(); }
-QString PlainText(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+QByteArray PlainBytes(const QString& text) {
+    return text.toUtf8();
+}
+QString PlainText(const QByteArray& bytes) {
+    return QString::fromUtf8(bytes);
+}
 
-QString MasterKey() { return ScrambleText(QStringLiteral("Brac") + QStringLiteral("k!m4Q7")); }
-QString MiddleKey() { return ScrambleText(QStringLiteral("env") + QStringLiteral("=z8Wd2")); }
-QString OuterKey() { return ScrambleText(QStringLiteral("ale") + QStringLiteral("#R5t0y")); }
+QString MasterKey() {
+    return ScrambleText(QStringLiteral("Brac") + QStringLiteral("k!m4Q7"));
+}
+QString MiddleKey() {
+    return ScrambleText(QStringLiteral("env") + QStringLiteral("=z8Wd2"));
+}
+QString OuterKey() {
+    return ScrambleText(QStringLiteral("ale") + QStringLiteral("#R5t0y"));
+}
 constexpr char kCardKeyPrefix = '~';
 
-QString FirstKey(CipherKind kind) { return kind == CipherKind::Master ? MasterKey() : CardKey(); }
+QString FirstKey(CipherKind kind) {
+    return kind == CipherKind::Master ? MasterKey() : CardKey();
+}
 
 int DigitGroup(const QString& digits, qsizetype i) {
     int value = 0;
@@ -34,8 +46,7 @@ int DigitGroup(const QString& digits, qsizetype i) {
 }  // namespace
 
 QString CardKey() {
-    QByteArray password =
-        PlainBytes(DecryptText(State().CurrentMasterCipher, CipherKind::Master));
+    QByteArray password = PlainBytes(DecryptText(State().CurrentMasterCipher, CipherKind::Master));
     password.replace('\0', QByteArray());
     return ScrambleText(QString::fromLatin1(kCardKeyPrefix + password));
 }

@@ -20,7 +20,9 @@ QString TrimBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
-QString Removed(QString text, const QString& piece) { return text.remove(piece); }
+QString Removed(QString text, const QString& piece) {
+    return text.remove(piece);
+}
 
 }  // namespace
 

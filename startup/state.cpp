@@ -7,6 +7,8 @@ ProcessState& State() {
     return state;
 }
 
-void ResetState() { State() = ProcessState(); }
+void ResetState() {
+    State() = ProcessState();
+}
 
 }  // namespace bv

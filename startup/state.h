@@ -11,9 +11,9 @@ struct ProcessState {
     QColor ThemeBackColor;
     QString DoubleLineBreak;
     QString DocumentsPath;
-    QString PendingFolderPath;  // from a "..L" or "..O" command line
-    QString PendingAction;      // "L" or "O"
-    QString HandOffText;        // for a running instance's mailbox
+    QString PendingFolderPath;    // from a "..L" or "..O" command line
+    QString PendingAction;        // "L" or "O"
+    QString HandOffText;          // for a running instance's mailbox
     QString CurrentMasterCipher;  // stored form of the password last accepted
     bool DefaultPasswordInUse = false;
     bool RestorePasswordOk = false;

@@ -6,9 +6,9 @@
 #include "platform/events.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
+#include "startup/state.h"
 #include "store/location.h"
 #include "store/statements.h"
-#include "startup/state.h"
 
 namespace bv {
 
@@ -30,8 +30,8 @@ void CloseFolderDatabase(DatabaseSlot& slot) {
 }
 
 int NextFolderKey(db::Database& database) {
-    auto rs = database.OpenRecordset(sql::FoldersByKeyDescending(), db::dbOpenSnapshot,
-                                     db::dbReadOnly);
+    auto rs =
+        database.OpenRecordset(sql::FoldersByKeyDescending(), db::dbOpenSnapshot, db::dbReadOnly);
     if (rs->RecordCount() == 0) return 1;
     rs->MoveFirst();
     return rs->Field(QStringLiteral("RKEY")).toInt() + 1;

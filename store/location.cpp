@@ -12,7 +12,9 @@ QString DataFolderPath() {
     return paths::AddBackslash(State().DocumentsPath) + stored::DataFolderName();
 }
 
-QString DatabasePath() { return DataFolderPath() + stored::DatabaseFileName(); }
+QString DatabasePath() {
+    return DataFolderPath() + stored::DatabaseFileName();
+}
 
 QString TemplateSourcePath() {
     QString inDocuments = State().DocumentsPath + stored::TemplateFileName();

@@ -18,16 +18,24 @@ QString StatusUpdate(int key, const QString& assignment) {
 
 }  // namespace
 
-QString AllFolders() { return QStringLiteral("select * from TBMAIN"); }
-QString FoldersByKeyDescending() { return QStringLiteral("select * from TBMAIN order by RKEY desc"); }
+QString AllFolders() {
+    return QStringLiteral("select * from TBMAIN");
+}
+QString FoldersByKeyDescending() {
+    return QStringLiteral("select * from TBMAIN order by RKEY desc");
+}
 
 QString FolderAt(const QString& name, const QString& parentPath) {
     return QStringLiteral("select * from TBMAIN where FNAME = ") + Quoted(name) +
            QStringLiteral(" and OLDPATH = ") + Quoted(parentPath);
 }
 
-QString MarkHidden(int key) { return StatusUpdate(key, QStringLiteral(" = 1")); }
-QString MarkVisible(int key) { return StatusUpdate(key, QStringLiteral(" = 0")); }
+QString MarkHidden(int key) {
+    return StatusUpdate(key, QStringLiteral(" = 1"));
+}
+QString MarkVisible(int key) {
+    return StatusUpdate(key, QStringLiteral(" = 0"));
+}
 QString MarkVisibleRenamed(int key, const QString& newName) {
     return StatusUpdate(key, QStringLiteral(" = 0,FNAME=") + Quoted(newName));
 }
@@ -35,7 +43,9 @@ QString MarkVisibleRenamed(int key, const QString& newName) {
 QString DeleteFolder(int key) {
     return QStringLiteral("delete * from TBMAIN where RKEY = ") + QString::number(key);
 }
-QString DeleteAllFolders() { return QStringLiteral("delete * from TBMAIN"); }
+QString DeleteAllFolders() {
+    return QStringLiteral("delete * from TBMAIN");
+}
 
 QString VisibleFolders() {
     return QStringLiteral("SELECT RKEY,FNAME,OLDPATH,STATUS FROM TBMAIN WHERE STATUS=0");
@@ -44,8 +54,12 @@ QString HiddenFolders() {
     return QStringLiteral("SELECT RKEY,FNAME,OLDPATH,STATUS FROM TBMAIN WHERE STATUS=1");
 }
 
-QString MasterPassword() { return stored::MasterPasswordQuery(); }
-QString AllCards() { return QStringLiteral("SELECT RKEY,PTITTLE,PUSER,PSW,PNOTE,PLINK FROM PSWB"); }
+QString MasterPassword() {
+    return stored::MasterPasswordQuery();
+}
+QString AllCards() {
+    return QStringLiteral("SELECT RKEY,PTITTLE,PUSER,PSW,PNOTE,PLINK FROM PSWB");
+}
 
 QString SetMasterPassword(const QString& storedForm) {
     return QStringLiteral("UPDATE REGB set VAL1 = ") + Quoted(storedForm) +

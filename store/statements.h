@@ -7,8 +7,8 @@
 // doubled, so any folder name or path can be carried.
 namespace bv::sql {
 
-QString AllFolders();                                             // every row, stored order
-QString FoldersByKeyDescending();                                 // first row: highest key
+QString AllFolders();                                              // every row, stored order
+QString FoldersByKeyDescending();                                  // first row: highest key
 QString FolderAt(const QString& name, const QString& parentPath);  // the row of one folder
 QString MarkHidden(int key);
 QString MarkVisible(int key);
@@ -17,7 +17,7 @@ QString DeleteFolder(int key);
 QString DeleteAllFolders();
 QString VisibleFolders();
 QString HiddenFolders();
-QString MasterPassword();                                     // first row, field VAL1
+QString MasterPassword();  // first row, field VAL1
 QString AllCards();
 QString SetMasterPassword(const QString& storedForm);
 

@@ -10,7 +10,9 @@
 namespace bv {
 namespace {
 
-QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+QByteArray Hex(const char* hex) {
+    return QByteArray::fromHex(hex);
+}
 
 // Published DES known answers (key, plain, standard cipher) with the answer
 // of this variant, which leaves the halves unexchanged after round sixteen:
@@ -120,8 +122,10 @@ TEST_F(CipherTest, CardKeyFollowsTheLastEightCharactersOfTheMasterPassword) {
         State().CurrentMasterCipher = EncryptText(password, CipherKind::Master);
         return CardKey().left(8);  // DES reads the first eight bytes
     };
-    EXPECT_EQ(cardKeyFor(QStringLiteral("first-12345678")), cardKeyFor(QStringLiteral("other12345678")));
-    EXPECT_NE(cardKeyFor(QStringLiteral("first-12345678")), cardKeyFor(QStringLiteral("first-12345679")));
+    EXPECT_EQ(cardKeyFor(QStringLiteral("first-12345678")),
+              cardKeyFor(QStringLiteral("other12345678")));
+    EXPECT_NE(cardKeyFor(QStringLiteral("first-12345678")),
+              cardKeyFor(QStringLiteral("first-12345679")));
     EXPECT_NE(cardKeyFor(QStringLiteral("abc")), cardKeyFor(QStringLiteral("xabc")));
 
     State().CurrentMasterCipher = EncryptText(QStringLiteral("first-12345678"), CipherKind::Master);

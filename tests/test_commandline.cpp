@@ -59,8 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HomeTest, ExpandLongPathGivesTheStoredNames) {
     home.MakeFolder(QStringLiteral("Photos/Summer"));
     const QString h = home.Home();
-    EXPECT_EQ(ExpandLongPath(h + QStringLiteral("/Photos/Summer")), h + QStringLiteral("/Photos/Summer"));
-    EXPECT_EQ(ExpandLongPath(h + QStringLiteral("/photos/SUMMER")), h + QStringLiteral("/Photos/Summer"));
+    EXPECT_EQ(ExpandLongPath(h + QStringLiteral("/Photos/Summer")),
+              h + QStringLiteral("/Photos/Summer"));
+    EXPECT_EQ(ExpandLongPath(h + QStringLiteral("/photos/SUMMER")),
+              h + QStringLiteral("/Photos/Summer"));
     EXPECT_EQ(ExpandLongPath(h + QStringLiteral("/Photos/Winter")), QString());
     EXPECT_EQ(ExpandLongPath(h + QStringLiteral("/Nothing/Summer")), QString());
     EXPECT_EQ(ExpandLongPath(QString()), QString());
@@ -70,7 +72,8 @@ TEST_F(HomeTest, ExpandLongPathRefusesToGuessBetweenTwoCaseVariants) {
     home.MakeFolder(QStringLiteral("Data"));
     home.MakeFolder(QStringLiteral("DATA"));
     EXPECT_EQ(ExpandLongPath(home.Home() + QStringLiteral("/data")), QString());
-    EXPECT_EQ(ExpandLongPath(home.Home() + QStringLiteral("/DATA")), home.Home() + QStringLiteral("/DATA"));
+    EXPECT_EQ(ExpandLongPath(home.Home() + QStringLiteral("/DATA")),
+              home.Home() + QStringLiteral("/DATA"));
 }
 
 TEST_F(HomeTest, ExpandLongPathAppendsASeparatorWhenTheLookupFails) {

@@ -21,7 +21,8 @@ protected:
                      "insert into T values (1, 'one', 0), (2, 'two', 1), (3, 'three', 0);");
     }
     int Count(const char* where = "") {
-        return test::QueryText(path, (QByteArray("select count(*) from T ") + where).constData()).toInt();
+        return test::QueryText(path, (QByteArray("select count(*) from T ") + where).constData())
+            .toInt();
     }
     db::Workspace& ws = db::Workspace::Default();
     QString path;
@@ -29,10 +30,12 @@ protected:
 
 TEST_F(DatabaseTest, SnapshotWalksEveryRowByNameAndPosition) {
     auto database = ws.OpenDatabase(path);
-    auto rs = database->OpenRecordset(QStringLiteral("select * from T"), dbOpenSnapshot, dbReadOnly);
+    auto rs =
+        database->OpenRecordset(QStringLiteral("select * from T"), dbOpenSnapshot, dbReadOnly);
     ASSERT_EQ(rs->RecordCount(), 3);
     QStringList names;
-    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) names << rs->Field(QStringLiteral("name")).toString();
+    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext())
+        names << rs->Field(QStringLiteral("name")).toString();
     EXPECT_EQ(names, QStringList({"one", "two", "three"}));
     rs->MoveLast();
     EXPECT_EQ(rs->Field(0).toInt(), 3);
@@ -102,7 +105,8 @@ TEST_F(DatabaseTest, AReadingConnectionNeverBlocksAnothersCommit) {
     ws.BeginTrans();
     writer->Execute(QStringLiteral("insert into T values (4, 'four', 0)"));
     // The reader reads on while the writer's transaction is open...
-    auto again = reader->OpenRecordset(QStringLiteral("select * from T"), dbOpenSnapshot, dbReadOnly);
+    auto again =
+        reader->OpenRecordset(QStringLiteral("select * from T"), dbOpenSnapshot, dbReadOnly);
     EXPECT_EQ(again->RecordCount(), 3);
     // ...and holds nothing that stops the commit.
     EXPECT_NO_THROW(ws.CommitTrans());

@@ -33,7 +33,8 @@ TEST_F(HomeTest, MarkingKeepsTheOtherLinesOfTheHiddenList) {
     const QString folder = home.MakeFolder(QStringLiteral("Docs/Secret"));
     fs::MarkHidden(folder);
     fs::MarkHidden(folder + QStringLiteral("/"));
-    EXPECT_EQ(ReadAll(home.Home() + QStringLiteral("/Docs/.hidden")), QByteArray("alpha\nbeta\nSecret\n"));
+    EXPECT_EQ(ReadAll(home.Home() + QStringLiteral("/Docs/.hidden")),
+              QByteArray("alpha\nbeta\nSecret\n"));
     fs::UnmarkHidden(folder);
     EXPECT_EQ(ReadAll(home.Home() + QStringLiteral("/Docs/.hidden")), QByteArray("alpha\nbeta\n"));
 }

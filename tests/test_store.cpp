@@ -1,9 +1,9 @@
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "platform/error.h"
 #include "security/cipher.h"
@@ -86,8 +86,9 @@ TEST_F(StoreTest, NeverOverwritesAnExistingDatabase) {
 
 TEST_F(StoreTest, ATemplateInTheDocumentsFolderIsPreferred) {
     const QString own = home.Documents() + QStringLiteral("/brackenvale-template.db");
-    test::RunSql(own, "create table TBMAIN (RKEY integer, FNAME text, OLDPATH text, STATUS smallint);"
-                      "insert into TBMAIN values (4, 'Mine', '/x/', 0);");
+    test::RunSql(own,
+                 "create table TBMAIN (RKEY integer, FNAME text, OLDPATH text, STATUS smallint);"
+                 "insert into TBMAIN values (4, 'Mine', '/x/', 0);");
     ProvisionFolderStore();
     EXPECT_EQ(test::QueryText(database(), "select FNAME from TBMAIN"), QStringLiteral("Mine"));
 }
@@ -105,7 +106,8 @@ TEST_F(StoreTest, OpenerReportsAFileThatIsNotADatabaseAndLeavesIt) {
     DatabaseSlot slot;
     OpenFolderDatabase(slot, db::Workspace::Default());
     ASSERT_EQ(boxes.calls.size(), 1u);
-    EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 47"))) << boxes.calls[0].text.toStdString();
+    EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 47")))
+        << boxes.calls[0].text.toStdString();
     EXPECT_EQ(boxes.calls[0].icon, MsgIcon::None);
     EXPECT_EQ(ReadAll(database()), junk);
 }
@@ -208,7 +210,8 @@ TEST_F(StatementsTest, TwoProcessesShareTheFileWhileOneWritesInATransaction) {
             mine = db::Workspace::Default().OpenDatabase(database());
             db::Workspace::Default().BeginTrans();
             for (int key = 1; key <= 50; ++key) {
-                mine->Execute(QStringLiteral("insert into TBMAIN values (%1, 'F', '/p/', 0)").arg(key));
+                mine->Execute(
+                    QStringLiteral("insert into TBMAIN values (%1, 'F', '/p/', 0)").arg(key));
                 ::usleep(4000);
             }
             db::Workspace::Default().CommitTrans();

@@ -1,9 +1,9 @@
 // Builds the template database at build time: the schema script, and the
 // REGB row 101 holding the stored form of the initial password, enciphered
 // with the program's own cipher.
+#include <sqlite3.h>
 #include <QFile>
 #include <cstdio>
-#include <sqlite3.h>
 
 #include "security/cipher.h"
 

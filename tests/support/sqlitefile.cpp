@@ -1,8 +1,8 @@
 #include "tests/support/sqlitefile.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <QFile>
 
 namespace bv::test {
 
@@ -22,7 +22,8 @@ QString QueryText(const QString& path, const char* sql) {
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
     QString result;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
         result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
     sqlite3_finalize(stmt);
     sqlite3_close(db);

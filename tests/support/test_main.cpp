@@ -1,9 +1,9 @@
 // Every test program starts here: a headless application, and a home folder
 // of the run's own so that nothing can reach the real one even before a
 // test's fixture points HOME at its own temporary folder.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

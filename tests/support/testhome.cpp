@@ -10,7 +10,7 @@
 namespace bv::test {
 namespace {
 
-const char* const kVariables[] = {"HOME",          "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+const char* const kVariables[] = {"HOME",           "XDG_CONFIG_HOME", "XDG_DATA_HOME",
                                   "XDG_STATE_HOME", "XDG_CACHE_HOME",  "XDG_RUNTIME_DIR"};
 
 }  // namespace
@@ -25,8 +25,8 @@ TempHome::TempHome() : home_(QDir(dir_.path()).canonicalPath() + QStringLiteral(
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home_ + QStringLiteral("/.cache")));
     const QString runtime = home_ + QStringLiteral("/.run");
     QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
 }
 
@@ -35,8 +35,8 @@ TempHome::~TempHome() {
     // Folders a test made unreadable would stop the clean-up.
     const QString root = dir_.path();
     std::function<void(const QString&)> open = [&](const QString& path) {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                        QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         for (const QFileInfo& e : QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot |
                                                            QDir::Hidden | QDir::NoSymLinks))
             open(e.filePath());
@@ -70,7 +70,9 @@ MsgBoxRecorder::MsgBoxRecorder() {
     });
 }
 
-MsgBoxRecorder::~MsgBoxRecorder() { SetMsgBoxAnswerer({}); }
+MsgBoxRecorder::~MsgBoxRecorder() {
+    SetMsgBoxAnswerer({});
+}
 
 HomeTest::HomeTest() {
     ResetState();
@@ -78,6 +80,8 @@ HomeTest::HomeTest() {
     QDir().mkpath(home.Documents());
 }
 
-HomeTest::~HomeTest() { ResetState(); }
+HomeTest::~HomeTest() {
+    ResetState();
+}
 
 }  // namespace bv::test

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include "platform/messagebox.h"
