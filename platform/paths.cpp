@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 
@@ -55,6 +56,10 @@ QString DriveRoot(const QString& path) {
     const QString home = HomeFolder();
     if (DeviceOf(home, &homeDev) && homeDev == dev) return home;
 
+    // Walk up the real path: a symbolic link on the way would otherwise make a
+    // folder of the other file system look like its top.
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    if (!real.isEmpty()) existing = real;
     dev_t parentDev = 0;
     while (existing != QStringLiteral("/") && DeviceOf(Parent(existing), &parentDev) &&
            parentDev == dev)

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"%H/Data.....2", StartBranch::HandOff, "", "", "%H/Data", ""},
         LineCase{"a.....2b.....2", StartBranch::HandOff, "", "", "ab", ""},
         LineCase{"%H/Data..Lx", StartBranch::HandOff, "", "", "%H/Data..Lx", ""},
-        LineCase{"%H/Data..l", StartBranch::HandOff, "", "", "%H/Data..l", ""}));
+        LineCase{"%H/Data..l", StartBranch::HandOff, "", "", "%H/Data..l", ""}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(HomeTest, ExpandLongPathGivesTheStoredNames) {
     home.MakeFolder(QStringLiteral("Photos/Summer"));

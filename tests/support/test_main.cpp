@@ -2,8 +2,10 @@
 // of the run's own so that nothing can reach the real one even before a
 // test's fixture points HOME at its own temporary folder.
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
+#include "tests/support/childentry.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
         qunsetenv(v);
     qputenv("XDG_RUNTIME_DIR", runHome.path().toLocal8Bit());
     QApplication app(argc, argv);
+    if (const int child = bv::test::RunChildEntry(argc, argv); child >= 0) return child;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

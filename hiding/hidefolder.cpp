@@ -1,0 +1,114 @@
+#include "hiding/hidefolder.h"
+
+#include "hiding/layout.h"
+#include "platform/error.h"
+#include "platform/events.h"
+#include "platform/filesystem.h"
+#include "platform/messagebox.h"
+#include "startup/state.h"
+
+namespace bv {
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+void ShowHideFailure(const RuntimeError& e, const QString& folderPath) {
+    if (e.Number() == kErrAccessDenied) {
+        MsgBox(QStringLiteral("One or more files in this folder is in using, ") + CrLf +
+                   QStringLiteral("this folder cannot be hidden now, ") + CrLf +
+                   QStringLiteral("please reboot the computer and try again. ") + CrLf + CrLf +
+                   folderPath,
+               QStringLiteral("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
+    } else {
+        MsgBox(HandlerErrorText(e, 43), QString(), MsgButtons::OK, MsgIcon::Critical);
+    }
+}
+
+void ShowSameFolderWarning(const QString& targetPath) {
+    MsgBox(QStringLiteral("There are a same folder has existed, please rename it first: ") + CrLf +
+               CrLf + QStringLiteral("      ") + targetPath + CrLf + CrLf +
+               QStringLiteral(" or use the following menu to resume this hidden folder to a new "
+                              "location. ") +
+               CrLf + CrLf + QStringLiteral("      Operate | Resume the Selected Folder"),
+           QStringLiteral("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+void ShowUnhideFailure(const RuntimeError& e) {
+    MsgBox(QStringLiteral("Error: ") + e.Description() + CrLf + CrLf +
+               QStringLiteral("This folder cannot be unhidden now, ") + CrLf +
+               QStringLiteral("please reboot the computer and try again. ") + CrLf + CrLf +
+               QStringLiteral(
+                   "If the error continue, please use the menu \"Operate | Resume All Hidden "
+                   "Folder\"."),
+           QStringLiteral("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+// A leftover entry of the same key: an empty one goes, a full one is set
+// aside under a stamped name and kept.
+void ClearEntry(const QString& entry) {
+    if (!fs::FolderExists(entry)) return;
+    const fs::FolderCounts counts = fs::GetFolder(entry);
+    if (counts.files + counts.subFolders == 0) {
+        fs::DeleteFolder(entry);
+    } else {
+        fs::MoveFolder(entry, entry + QLatin1Char('_') + Stamp(QDateTime::currentDateTime()));
+        DoEvents(501);
+    }
+}
+
+}  // namespace
+
+void HideFolder(const QString& folderPath, int key) {
+    ProcessState& s = State();
+    try {
+        if (!fs::FolderExists(folderPath)) {
+            s.HideSucceeded = false;
+            return;
+        }
+        // Moving a link would hide the link and leave its folder in view.
+        if (fs::IsSymbolicLink(folderPath))
+            throw RuntimeError(kErrPathNotFound,
+                               QStringLiteral("This is a symbolic link; hide the folder it points "
+                                              "to instead: ") +
+                                   folderPath);
+        const QString holding = PrimaryHoldingFolder(folderPath);
+        if (!fs::FolderExists(holding)) {
+            fs::CreateFolder(holding, fs::FolderMode::PrivateToUser);
+            DoEvents(1);
+        }
+        fs::MarkHidden(holding);
+        const QString entry = HoldingEntry(holding, key);
+        ClearEntry(entry);
+        DoEvents(1001);
+        fs::MoveFolder(folderPath, entry);
+        s.HideSucceeded = true;
+    } catch (const RuntimeError& e) {
+        s.HideFailed = true;
+        ShowHideFailure(e, folderPath);
+    }
+}
+
+void UnhideFolder(const QString& targetPath, int key) {
+    ProcessState& s = State();
+    try {
+        if (fs::FolderExists(targetPath)) {
+            ShowSameFolderWarning(targetPath);
+            s.HideFailed = true;
+            return;
+        }
+        for (const QString& holding :
+             {PrimaryHoldingFolder(targetPath), AlternateHoldingFolder(targetPath)}) {
+            const QString entry = HoldingEntry(holding, key);
+            if (!fs::FolderExists(entry + QLatin1Char('/'))) continue;
+            EnsureParentFolder(targetPath);
+            fs::MoveFolder(entry, targetPath);
+            s.HideSucceeded = true;
+            return;
+        }
+    } catch (const RuntimeError& e) {
+        s.HideFailed = true;
+        ShowUnhideFailure(e);
+    }
+}
+
+}  // namespace bv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace bv {
+
+// Moves one folder into the primary holding folder of its drive as
+// Folder<key>. Sets HideSucceeded when it moved and clears it when there is no
+// folder at the path; on an error it shows its own message, sets HideFailed
+// and leaves the folder where it was. Touches no database row.
+void HideFolder(const QString& folderPath, int key);
+
+// Moves the hidden folder of `key` back from a holding folder of the target's
+// drive (the primary first, then the alternate) to the target path, recreating
+// missing parents. Sets HideSucceeded when it moved; HideFailed when the target
+// is taken or an error stopped it (with its message). An entry on no holding
+// folder of that drive changes nothing and shows nothing.
+void UnhideFolder(const QString& targetPath, int key);
+
+}  // namespace bv

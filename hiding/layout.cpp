@@ -1,0 +1,63 @@
+#include "hiding/layout.h"
+
+#include "platform/error.h"
+#include "platform/events.h"
+#include "platform/filesystem.h"
+#include "platform/paths.h"
+
+namespace bv {
+namespace {
+
+QString HoldingFolder(const QString& path, const QString& name) {
+    const QString root = paths::DriveRoot(path);
+    if (root.isEmpty())
+        throw RuntimeError(kErrPathNotFound,
+                           QStringLiteral("Path not found: the folder is not on a drive"));
+    return paths::JoinRoot(root, name);
+}
+
+}  // namespace
+
+QString Stamp(const QDateTime& when) {
+    const QDate d = when.date();
+    const QTime t = when.time();
+    QString s;
+    for (int part : {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()})
+        s += QString::number(part);
+    return s;
+}
+
+QString PrimaryHoldingFolder(const QString& path) {
+    return HoldingFolder(path, HoldingFolderName);
+}
+
+QString AlternateHoldingFolder(const QString& path) {
+    return HoldingFolder(path, AlternateHoldingFolderName);
+}
+
+QString HoldingEntry(const QString& holdingFolder, int key) {
+    return holdingFolder + QStringLiteral("/Folder") + QString::number(key);
+}
+
+void CreateFolderQuiet(const QString& path) {
+    try {
+        fs::CreateFolder(path);
+    } catch (const RuntimeError&) {
+    }
+}
+
+void EnsureParentFolder(const QString& path) {
+    const qsizetype cut = path.lastIndexOf(paths::kSeparator);
+    const QString parent = cut < 0 ? path : path.left(cut);
+    if (parent.isEmpty() || fs::FolderExists(parent)) return;
+    // Every ancestor below the root, outermost first, quietly; then the parent.
+    for (qsizetype j = 1; j < parent.size(); ++j) {
+        if (parent[j] != paths::kSeparator) continue;
+        CreateFolderQuiet(parent.left(j + 1));
+        DoEvents(1);
+    }
+    fs::CreateFolder(parent);
+    DoEvents(1);
+}
+
+}  // namespace bv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace bv::test {
+
+// A second drive for the test: a small tmpfs mounted on a folder of the
+// test's own (root, or a user namespace, is needed; without it the drive is
+// not there and the test skips). Unmounted when the object goes.
+class MountedDrive {
+public:
+    explicit MountedDrive(const QString& mountPoint);
+    ~MountedDrive();
+    MountedDrive(const MountedDrive&) = delete;
+    MountedDrive& operator=(const MountedDrive&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    QString Root() const { return root_; }
+    bool MakeReadOnly();
+
+private:
+    QString root_;
+    bool mounted_ = false;
+};
+
+}  // namespace bv::test
