@@ -4,6 +4,24 @@
 
 namespace bv {
 
+namespace {
+
+std::function<void()>& EndHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
+void SetEndProgramHook(std::function<void()> hook) {
+    EndHook() = std::move(hook);
+}
+
+void EndProgram() {
+    if (EndHook()) return EndHook()();
+    QCoreApplication::exit(0);
+}
+
 void DoEvents(int passes) {
     if (!QCoreApplication::instance()) return;
     for (int i = 0; i < passes; ++i) QCoreApplication::processEvents();

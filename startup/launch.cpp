@@ -6,6 +6,8 @@
 #include "platform/paths.h"
 #include "startup/commandline.h"
 #include "startup/state.h"
+#include "store/folderdb.h"
+#include "ui/formlocker.h"
 
 namespace bv {
 
@@ -23,8 +25,18 @@ void Main(const QString& commandLine) {
 
     switch (branch) {
         case StartBranch::HideRequest:
-        case StartBranch::DirectOpen:
             return;
+        case StartBranch::DirectOpen:
+            // The main window opens at once only for the stored form of the
+            // master password; any other text takes the normal start, so that
+            // no command line opens the list without the password.
+            if (!s.CurrentMasterCipher.isEmpty() &&
+                s.CurrentMasterCipher == StoredMasterPassword()) {
+                (new FormLocker)->show();
+                return;
+            }
+            s.CurrentMasterCipher.clear();
+            [[fallthrough]];
         case StartBranch::NormalStart:
         case StartBranch::OpenRequest:
         case StartBranch::HandOff:

@@ -37,6 +37,18 @@ int NextFolderKey(db::Database& database) {
     return rs->Field(QStringLiteral("RKEY")).toInt() + 1;
 }
 
+QString StoredMasterPassword() {
+    const QString path = DatabasePath();
+    if (!fs::FileExists(path)) return QString();
+    try {
+        auto database = db::Workspace::Default().OpenDatabase(path);
+        auto rs = database->OpenRecordset(sql::MasterPassword(), db::dbOpenDynaset, db::dbReadOnly);
+        return rs->RecordCount() == 0 ? QString() : rs->Field(QStringLiteral("VAL1")).toString();
+    } catch (const RuntimeError&) {
+        return QString();
+    }
+}
+
 void ProvisionFolderStore() {
     const QString database = DatabasePath();
     if (fs::FileExists(database)) return;

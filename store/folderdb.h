@@ -18,6 +18,10 @@ void CloseFolderDatabase(DatabaseSlot& slot);
 // The key for a new folder row: 1 for an empty list, else the highest + 1.
 int NextFolderKey(db::Database& database);
 
+// The stored form of the master password (VAL1 of REGB row 101), read on a
+// connection of its own; empty when there is no store or it cannot be read.
+QString StoredMasterPassword();
+
 // First start: the private, hidden data folder and a copy of the template,
 // never overwriting a file that is already there. Failures propagate.
 void ProvisionFolderStore();

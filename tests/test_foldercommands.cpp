@@ -1,0 +1,189 @@
+#include <QApplication>
+#include <QDir>
+
+#include "security/cipher.h"
+#include "startup/launch.h"
+#include "startup/state.h"
+#include "tests/uifixture.h"
+
+namespace bv {
+namespace {
+
+using test::UiTest;
+
+class AddTest : public UiTest {
+protected:
+    // Adds the folder the picker answers with.
+    void AddChosen(const QString& chosen) {
+        shell::SetFolderPicker([chosen](const QString& prompt) {
+            EXPECT_EQ(prompt, QStringLiteral("Please select source folder:"));
+            return chosen;
+        });
+        boxes.calls.clear();
+        form->AddFolder();
+    }
+};
+
+TEST_F(AddTest, RefusesADriveRootWithTheDriveMessage) {
+    Open();
+    for (const QString& root : {home.Home(), QStringLiteral("/")}) {
+        AddChosen(root);
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Please select a folder in the ") + root +
+                                           QStringLiteral(" drive.   "));
+        EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Warning"));
+    }
+    EXPECT_EQ(RowCount(), 0);
+}
+
+TEST_F(AddTest, RefusesASubFolderAndAParentFolderOfAListedOne) {
+    const QString data = AddFolder(1, QStringLiteral("Work/Data"));
+    Open();
+    AddChosen(home.MakeFolder(QStringLiteral("Work/Data/Sub")));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(
+        boxes.calls[0].text,
+        QStringLiteral("Cannot hide this folder because it is a sub-folder of \r\n\r\n\"") + data +
+            QStringLiteral(
+                "\"\r\n\r\nwhich has existed in the private folders list, \r\n\r\nyou need to "
+                "first remove the parent-folder from the private folders list.   "));
+    AddChosen(home.Home() + QStringLiteral("/Work/"));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(
+        QStringLiteral("Cannot hide this folder because it is a parent-folder of \r\n\r\n\"") +
+        data));
+    EXPECT_EQ(RowCount(), 1);
+    EXPECT_TRUE(QFile::exists(data + QStringLiteral("/Sub")));
+}
+
+TEST_F(AddTest, AcceptsAPlainPrefixAndHidesItAtOnce) {
+    AddFolder(1, QStringLiteral("Work/Data"));
+    FormLocker& f = Open();
+    const QString dat = home.MakeFolder(QStringLiteral("Work/Dat"));
+    AddChosen(dat + QLatin1Char('/'));
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(RowCount(), 2);
+    EXPECT_EQ(Status(2), 1);
+    EXPECT_FALSE(QFile::exists(dat));
+    EXPECT_TRUE(QFile::exists(home.Home() + QStringLiteral("/Backup6271395048/Folder2")));
+    EXPECT_EQ(test::QueryText(DatabasePath(),
+                              "select OLDPATH || '|' || FNAME from TBMAIN where RKEY = 2"),
+              home.Home() + QStringLiteral("/Work/|Dat"));
+    // The new folder is selected.
+    EXPECT_EQ(f.SelectedKey(), 2);
+    EXPECT_EQ(f.SelectedName(), QStringLiteral("Dat"));
+}
+
+TEST_F(AddTest, AListedFolderIsHiddenThroughItsOwnRow) {
+    const QString data = AddFolder(1, QStringLiteral("A"));
+    const QString b = AddFolder(2, QStringLiteral("B"));
+    FormLocker& f = Open();
+    AddChosen(b);
+    EXPECT_EQ(RowCount(), 2);
+    EXPECT_EQ(Status(2), 1);
+    EXPECT_EQ(Status(1), 0);
+    EXPECT_EQ(f.SelectedKey(), 2);
+    EXPECT_TRUE(QFile::exists(data));
+}
+
+TEST_F(AddTest, AFolderThatCannotBeHiddenIsNotListed) {
+    AddFolder(1, QStringLiteral("A"));
+    Open();
+    const QString busy = home.MakeFolder(QStringLiteral("Busy"));
+    QFile holder(home.MakeFile(QStringLiteral("Busy/open.txt")));
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    AddChosen(busy);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(
+        QStringLiteral("One or more files in this folder is in using")));
+    EXPECT_EQ(RowCount(), 1);
+    EXPECT_EQ(Grid()->Rows(), 1);
+    EXPECT_TRUE(QFile::exists(busy));
+}
+
+TEST_F(AddTest, CancellingThePickerChangesNothing) {
+    Open();
+    AddChosen(QString());
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(RowCount(), 0);
+}
+
+TEST_F(UiTest, RemoveAsksOnceAndRefusesAHiddenFolder) {
+    const QString folder = AddFolder(1, QStringLiteral("Keep"));
+    AddFolder(2, QStringLiteral("Secret"), 1);
+    FormLocker& f = Open();
+    boxes.answers = {MsgAnswer::No};
+    f.RemoveFolder();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text,
+              QStringLiteral(
+                  "Are you sure want to remove the folder 'Keep' from private folders list ?"));
+    EXPECT_EQ(boxes.calls[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(RowCount(), 2);
+
+    boxes.calls.clear();
+    f.RemoveFolder();  // answered Yes
+    EXPECT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(RowCount(), 1);
+    EXPECT_TRUE(QFile::exists(folder));  // only the row goes
+
+    boxes.calls.clear();
+    EXPECT_EQ(f.SelectedKey(), 2);
+    f.RemoveFolder();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Please first unhide this folder.  "));
+    EXPECT_EQ(RowCount(), 1);
+}
+
+TEST_F(UiTest, OpenRefusesAHiddenFolderAndOpensAVisibleOne) {
+    const QString visible = AddFolder(1, QStringLiteral("Shown"));
+    AddFolder(2, QStringLiteral("Secret"), 1);
+    QStringList opened;
+    shell::SetOpener([&](const QString& path) { opened << path; });
+    Open();
+    form->OpenFolder();
+    EXPECT_EQ(opened, QStringList{visible});
+    Select(1);
+    form->OpenFolder();
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Please first unhide this folder.  "));
+}
+
+TEST_F(UiTest, CommandsWithNothingSelectedSayWhatIsMissing) {
+    Open();
+    form->RemoveFolder();
+    form->OpenFolder();
+    form->HideSelected();
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Please select a folder to be delete.  "));
+    EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Remove Folder"));
+    EXPECT_EQ(boxes.calls[1].text,
+              QStringLiteral("Please select folder to be open on the privete folders list"));
+}
+
+FormLocker* MainWindowShown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<FormLocker*>(w)) return f;
+    return nullptr;
+}
+
+// Anyone could open the list by passing any text with "....D": only the
+// stored form of the master password opens it.
+TEST_F(UiTest, DirectOpenNeedsTheStoredPassword) {
+    const QString cwd = QDir::currentPath();  // the entry procedure moves to the home folder
+    Main(QStringLiteral("12345....D"));
+    EXPECT_EQ(MainWindowShown(), nullptr);
+    EXPECT_EQ(State().CurrentMasterCipher, QString());
+
+    const QString stored = EncryptText(QStringLiteral("47251"), CipherKind::Master);
+    Main(stored + QStringLiteral("....D"));
+    FormLocker* shown = MainWindowShown();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(State().CurrentMasterCipher, stored);
+    delete shown;
+    QDir::setCurrent(cwd);
+}
+
+}  // namespace
+}  // namespace bv

@@ -1,0 +1,170 @@
+#include <QTest>
+#include <QTimer>
+
+#include "platform/events.h"
+#include "security/cipher.h"
+#include "startup/launch.h"
+#include "startup/state.h"
+#include "tests/hidingfixture.h"
+#include "tests/uifixture.h"
+
+namespace bv {
+namespace {
+
+using test::UiTest;
+
+TEST_F(UiTest, AnEmptyListShowsTheTipsAndAnEmptyPanel) {
+    FormLocker& f = Open();
+    EXPECT_EQ(Grid()->Rows(), 0);
+    EXPECT_TRUE(Visible("TextTipLocker"));
+    EXPECT_TRUE(Text("TextTipLocker").startsWith(QStringLiteral("Tips:")));
+    EXPECT_EQ(Text("TextFolder"), QString());
+    EXPECT_EQ(Text("TextPath"), QString());
+    EXPECT_FALSE(Visible("ImageStatus"));
+    EXPECT_EQ(f.SelectedKey(), 0);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Free Brackenvale  12.03"));
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(UiTest, TheNameColumnNarrowsFromEightRowsForTheScrollBar) {
+    for (int key = 1; key <= 7; ++key) AddFolder(key, QStringLiteral("F%1").arg(key));
+    Open();
+    EXPECT_EQ(Grid()->Rows(), 7);
+    EXPECT_EQ(Grid()->ColWidth(4), 2655);  // 2650 twips, as whole pixels
+    EXPECT_FALSE(Visible("TextTipLocker"));
+    AddFolder(8, QStringLiteral("F8"));
+    form->Refresh(true);
+    EXPECT_EQ(Grid()->ColWidth(4), 2460);
+}
+
+TEST_F(UiTest, SelectingARowOffersHideOrUnhideByItsState) {
+    AddFolder(1, QStringLiteral("Visible"));
+    AddFolder(2, QStringLiteral("Hidden"), 1);
+    FormLocker& f = Open();
+    // The first row is selected on load.
+    EXPECT_EQ(f.SelectedKey(), 1);
+    EXPECT_EQ(Text("TextFolder"), QStringLiteral("Visible"));
+    EXPECT_EQ(Text("TextStatus"), QStringLiteral("Unhidden"));
+    EXPECT_EQ(Text("TextPath"), home.Home() + QLatin1Char('/'));
+    EXPECT_TRUE(Visible("ImageB"));
+    EXPECT_FALSE(Visible("ImageU"));
+    EXPECT_TRUE(Enabled("mnuLockSel"));
+    EXPECT_FALSE(Enabled("mnuUnlockSel"));
+    EXPECT_EQ(PictureKey("ImageStatus"), PictureKey("ImageStatusUnLock"));
+
+    Select(1);
+    EXPECT_EQ(f.SelectedKey(), 2);
+    EXPECT_EQ(f.SelectedName(), QStringLiteral("Hidden"));
+    EXPECT_EQ(Text("TextStatus"), QStringLiteral("Hidden"));
+    EXPECT_FALSE(Visible("ImageB"));
+    EXPECT_TRUE(Visible("ImageU"));
+    EXPECT_FALSE(Enabled("mnuLockSel"));
+    EXPECT_TRUE(Enabled("mnuUnlockSel"));
+    EXPECT_EQ(PictureKey("ImageStatus"), PictureKey("ImageStatusLock"));
+    EXPECT_EQ(Grid()->CellPicture(1, 1).cacheKey(), PictureKey("ImageLocked"));
+    EXPECT_EQ(Grid()->CellPicture(0, 1).cacheKey(), PictureKey("ImageUnlock"));
+}
+
+TEST_F(UiTest, HideAndUnhideSelectedUpdateDiskRowAndDatabase) {
+    const QString folder = AddFolder(4, QStringLiteral("Work/Plans"));
+    FormLocker& f = Open();
+    f.HideSelected();
+    EXPECT_FALSE(QFile::exists(folder));
+    EXPECT_TRUE(QFile::exists(home.Home() + QStringLiteral("/Backup6271395048/Folder4")));
+    EXPECT_EQ(Status(4), 1);
+    EXPECT_EQ(Grid()->TextMatrix(0, 5), QStringLiteral("1"));
+    EXPECT_EQ(Grid()->CellPicture(0, 1).cacheKey(), PictureKey("ImageLocked"));
+    EXPECT_TRUE(Visible("ImageU"));
+    EXPECT_EQ(Text("TextStatus"), QStringLiteral("Hidden"));
+
+    f.UnhideSelected();
+    EXPECT_TRUE(QFile::exists(folder));
+    EXPECT_EQ(Status(4), 0);
+    EXPECT_EQ(Grid()->TextMatrix(0, 5), QStringLiteral("0"));
+    EXPECT_TRUE(Visible("ImageB"));
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(UiTest, ASelectedCommandDuringHideAllDoesNothingAndKeepsTheHourglass) {
+    for (int key = 1; key <= 3; ++key) AddFolder(key, QStringLiteral("F%1").arg(key));
+    FormLocker& f = Open();
+    bool ranWhileBusy = false;
+    Qt::CursorShape during = Qt::ArrowCursor;
+    QTimer::singleShot(0, &f, [&] {
+        ranWhileBusy = f.Busy();
+        f.UnhideSelected();
+        f.HideSelected();
+        during = f.cursor().shape();
+    });
+    f.HideAll();
+    EXPECT_TRUE(ranWhileBusy);
+    EXPECT_EQ(during, Qt::WaitCursor);
+    EXPECT_EQ(f.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(f.Busy());
+    for (int key = 1; key <= 3; ++key) EXPECT_EQ(Status(key), 1) << key;
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(UiTest, HideAllGoesOnPastAFolderInUse) {
+    AddFolder(1, QStringLiteral("One"));
+    const QString two = AddFolder(2, QStringLiteral("Two"));
+    AddFolder(3, QStringLiteral("Three"));
+    const QString open = home.MakeFile(QStringLiteral("Two/open.txt"));
+    QFile holder(open);
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    FormLocker& f = Open();
+    f.HideAll();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(
+        QStringLiteral("One or more files in this folder is in using")));
+    EXPECT_TRUE(boxes.calls[0].text.endsWith(two));
+    EXPECT_EQ(Status(1), 1);
+    EXPECT_EQ(Status(2), 0);
+    EXPECT_EQ(Status(3), 1);
+    EXPECT_TRUE(QFile::exists(open));
+    EXPECT_EQ(Grid()->TextMatrix(1, 5), QStringLiteral("0"));
+}
+
+TEST_F(UiTest, AMenuShortcutRunsTheButtonsCommand) {
+    const QString folder = AddFolder(1, QStringLiteral("Keys"));
+    FormLocker& f = Open();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(QFile::exists(folder));
+    EXPECT_EQ(Status(1), 1);
+    QTest::keyClick(&f, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(folder));
+    EXPECT_EQ(Status(1), 0);
+}
+
+TEST_F(UiTest, ClickingTheHideButtonHidesTheSelectedFolder) {
+    const QString folder = AddFolder(1, QStringLiteral("Click"));
+    Open();
+    QTest::mouseClick(Find<QWidget>("ImageB"), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(folder));
+    EXPECT_TRUE(Visible("ImageU"));
+}
+
+TEST_F(UiTest, HoverShowsTheTipAndTheBackgroundEndsIt) {
+    AddFolder(1, QStringLiteral("Tipped"));
+    Open();
+    QWidget* add = Find<QWidget>("ImageAdd");
+    QWidget* remove = Find<QWidget>("ImageRemove");
+    QMouseEvent moveAdd(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(add, &moveAdd);
+    EXPECT_EQ(Text("TextTip"), QStringLiteral("Add a folder to private folders list."));
+    QMouseEvent moveRemove(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                           Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(remove, &moveRemove);
+    EXPECT_EQ(Text("TextTip"),
+              QStringLiteral("Remove the selected folder 'Tipped' from private folders list."));
+    QMouseEvent background(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
+                           Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Find<QWidget>("ClientArea"), &background);
+    EXPECT_EQ(Text("TextTip"), QString());
+}
+
+}  // namespace
+}  // namespace bv

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <memory>
+
+#include "platform/shell.h"
+#include "store/folderdb.h"
+#include "store/location.h"
+#include "tests/support/sqlitefile.h"
+#include "tests/support/testhome.h"
+#include "ui/flexgrid.h"
+#include "ui/formlocker.h"
+#include "ui/shapes.h"
+
+namespace bv::test {
+
+// A provisioned folder store in the test's home, folders on disk, and the
+// main window over them.
+class UiTest : public HomeTest {
+protected:
+    UiTest() { ProvisionFolderStore(); }
+    ~UiTest() override {
+        form.reset();
+        shell::SetFolderPicker({});
+        shell::SetOpener({});
+    }
+
+    // A listed folder: the row, and the folder on disk unless it is hidden.
+    QString AddFolder(int key, const QString& relative, int status = 0) {
+        const QString full = home.Home() + QLatin1Char('/') + relative;
+        const qsizetype cut = full.lastIndexOf(QLatin1Char('/'));
+        const QString sql = QStringLiteral("insert into TBMAIN values (%1, '%2', '%3', %4)")
+                                .arg(key)
+                                .arg(full.mid(cut + 1), full.left(cut + 1))
+                                .arg(status);
+        RunSql(DatabasePath(), sql.toUtf8().constData());
+        if (status == 0)
+            home.MakeFolder(relative);
+        else
+            home.MakeFolder(QStringLiteral("Backup6271395048/Folder") + QString::number(key));
+        return full;
+    }
+    int Status(int key) const {
+        return QueryText(DatabasePath(), QStringLiteral("select STATUS from TBMAIN where RKEY = %1")
+                                             .arg(key)
+                                             .toUtf8()
+                                             .constData())
+            .toInt();
+    }
+    int RowCount() const {
+        return QueryText(DatabasePath(), "select count(*) from TBMAIN").toInt();
+    }
+
+    FormLocker& Open() {
+        form = std::make_unique<FormLocker>();
+        form->show();
+        QApplication::processEvents();
+        return *form;
+    }
+    template <typename T>
+    T* Find(const char* name) const {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    FlexGrid* Grid() const { return Find<FlexGrid>("MSHFlexGrid1"); }
+    bool Visible(const char* name) const { return Find<QWidget>(name)->isVisibleTo(form.get()); }
+    bool Enabled(const char* action) const { return Find<QAction>(action)->isEnabled(); }
+    QString Text(const char* name) const {
+        if (auto* line = Find<QLineEdit>(name)) return line->text();
+        if (auto* plain = Find<QPlainTextEdit>(name)) return plain->toPlainText();
+        return Find<QTextEdit>(name)->toPlainText();
+    }
+    qint64 PictureKey(const char* label) const { return Find<QLabel>(label)->pixmap().cacheKey(); }
+    void Select(int row) {
+        Grid()->setCurrentIndex(Grid()->model()->index(row, 4));
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<FormLocker> form;
+};
+
+}  // namespace bv::test

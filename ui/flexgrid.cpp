@@ -1,0 +1,125 @@
+#include "ui/flexgrid.h"
+
+#include <QHeaderView>
+
+#include "ui/twips.h"
+
+namespace bv {
+
+QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+            return Text(index.row(), index.column());
+        case Qt::DecorationRole: {
+            const auto it = pictures_.constFind(Key(index.row(), index.column()));
+            return it == pictures_.constEnd() ? QVariant() : QVariant(*it);
+        }
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(
+                alignment_.value(index.column(), Qt::AlignLeft | Qt::AlignVCenter));
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const {
+    if (index.column() < fixedCols_) return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void FlexGridModel::Reshape(int rows, int cols, int fixedCols) {
+    beginResetModel();
+    rows_ = rows, cols_ = cols, fixedCols_ = fixedCols;
+    text_.assign(size_t(rows) * size_t(cols), QString());
+    pictures_.clear();
+    endResetModel();
+}
+
+QString FlexGridModel::Text(int row, int col) const {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return QString();
+    return text_[size_t(Key(row, col))];
+}
+
+void FlexGridModel::SetText(int row, int col, const QString& text) {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
+    text_[size_t(Key(row, col))] = text;
+    const QModelIndex i = index(row, col);
+    Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
+}
+
+void FlexGridModel::SetPicture(int row, int col, const QPixmap& picture) {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
+    pictures_.insert(Key(row, col), picture);
+    const QModelIndex i = index(row, col);
+    Q_EMIT dataChanged(i, i, {Qt::DecorationRole});
+}
+
+void FlexGridModel::SetAlignment(int col, Qt::Alignment alignment) {
+    alignment_.insert(col, alignment);
+}
+
+FlexGrid::FlexGrid(const QString& name, QWidget* parent) : QTableView(parent) {
+    setObjectName(name);
+    setModel(&model_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setWordWrap(false);
+    setIconSize(QSize(28, 28));
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!byProgram_) Q_EMIT RowColChange();
+    });
+}
+
+void FlexGrid::Clear() {
+    model_.Reshape(0, model_.columnCount(), 0);
+}
+
+void FlexGrid::SetShape(int rows, int cols, int fixedCols) {
+    model_.Reshape(rows, cols, fixedCols);
+}
+
+int FlexGrid::Row() const {
+    return std::max(0, currentIndex().row());
+}
+int FlexGrid::Col() const {
+    return std::max(0, currentIndex().column());
+}
+
+void FlexGrid::SetCurrentCell(int row, int col) {
+    byProgram_ = true;
+    selectionModel()->setCurrentIndex(
+        model_.index(row, col), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    byProgram_ = false;
+}
+
+void FlexGrid::SetColWidth(int col, int twips) {
+    setColumnWidth(col, Px(twips));
+}
+int FlexGrid::ColWidth(int col) const {
+    return Twips(columnWidth(col));
+}
+
+void FlexGrid::SetRowHeight(int twips) {
+    verticalHeader()->setDefaultSectionSize(Px(twips));
+}
+int FlexGrid::RowHeight() const {
+    return Twips(verticalHeader()->defaultSectionSize());
+}
+
+int FlexGrid::RowPos(int row) const {
+    return Twips(rowViewportPosition(row) + frameWidth());
+}
+
+void FlexGrid::SetTopRow(int row) {
+    if (row >= 0 && row < Rows()) scrollTo(model_.index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+}  // namespace bv

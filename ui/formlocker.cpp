@@ -1,0 +1,269 @@
+#include "ui/formlocker.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "platform/error.h"
+#include "platform/events.h"
+#include "startup/state.h"
+#include "ui/flexgrid.h"
+#include "ui/pictures.h"
+#include "ui/shapes.h"
+#include "ui/twips.h"
+
+namespace bv {
+namespace {
+
+// The client area of the fixed-size window; ">> How to use ?" lies just below it.
+constexpr int kClientWidth = 9360;
+constexpr int kClientHeight = 5940;
+
+QFont Font(const char* family, qreal points, bool bold) {
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void SetTextColors(QWidget* w, const QColor& text, const QColor& back) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::Window, back);
+    w->setPalette(p);
+}
+
+template <typename T>
+T* Place(T* w, const QString& name, QRect twipsGeometry) {
+    w->setObjectName(name);
+    w->setGeometry(twipsGeometry);
+    return w;
+}
+
+}  // namespace
+
+std::function<void(QWidget*)>& FormLocker::ChangePasswordOpener() {
+    static std::function<void(QWidget*)> show;
+    return show;
+}
+
+void FormLocker::SetChangePasswordDialog(std::function<void(QWidget*)> show) {
+    ChangePasswordOpener() = std::move(show);
+}
+
+// The dialog is modal; activation runs again when it closes over the window.
+void FormLocker::ShowChangePassword() {
+    if (!ChangePasswordOpener()) return;
+    ChangePasswordOpener()(this);
+    Form_Activate();
+}
+
+FormLocker::FormLocker(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("FormLocker"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint);
+    BuildLayout();
+    BuildButtons();
+    BuildMenus();
+    setFixedSize(Px(kClientWidth), Px(kClientHeight) + menuBar()->sizeHint().height());
+    Form_Load();
+}
+
+FormLocker::~FormLocker() {
+    CloseFolderDatabase(database_);
+}
+
+void FormLocker::BuildLayout() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
+    client_->setAutoFillBackground(true);
+    setCentralWidget(client_);
+
+    auto panel = [this](const char* name, bool rounded, QRect r) {
+        auto* p =
+            Place(new RoundedPanel(QString(), rounded, client_), QString::fromLatin1(name), r);
+        p->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return p;
+    };
+    panel("Shape5", true, TwipsRect(240, 240, 3855, 3255));
+    panel("Shape6", false, TwipsRect(240, 840, 3855, 4935));
+    shape1_ = panel("Shape1", true, TwipsRect(4695, 240, 4455, 2895));
+    shape10_ = panel("Shape10", true, TwipsRect(4695, 3360, 4455, 1695));
+    panel("Shape2", true, TwipsRect(4695, 5160, 4455, 615));
+
+    auto* title =
+        Place(new QLabel(client_), QStringLiteral("Image1"), TwipsRect(1080, 375, 2310, 435));
+    title->setPixmap(pictures::Title(title->size()));
+
+    grid_ = new FlexGrid(QStringLiteral("MSHFlexGrid1"), client_);
+    grid_->setGeometry(TwipsRect(345, 1080, 3615, 4425));
+    grid_->setFont(Font("MS Sans Serif", 8.25, true));
+    connect(grid_, &FlexGrid::RowColChange, this, &FormLocker::RowSelection);
+
+    textTipLocker_ = Place(new QTextEdit(client_), QStringLiteral("TextTipLocker"),
+                           TwipsRect(525, 1560, 3085, 2535));
+    textTipLocker_->setReadOnly(true);
+    textTipLocker_->setFrameShape(QFrame::NoFrame);
+    textTipLocker_->setPlainText(QStringLiteral(
+        "Tips:\r\n\r\nFree Brackenvale has a recovery function, \r\nthis function is used to "
+        "resume the "
+        "folders \r\non the occasion that the windows system is \r\ncorrupted and the lock folder "
+        "information \r\nhas lost. Just click the menu \"Operate --> \r\nResume all locked "
+        "folders\".\r\n"));
+    textTipLocker_->hide();
+
+    const QFont caption = Font("Tahoma", 9.75, true);
+    auto label = [&](const char* name, const char* text, int left, int top) {
+        auto* l = Place(new QLabel(QString::fromLatin1(text), client_), QString::fromLatin1(name),
+                        TwipsRect(left, top, 1000, 285));
+        l->setFont(caption);
+        SetTextColors(l, QColor(0, 0, 192), Qt::transparent);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    };
+    label("Label6", "Folder:", 4965, 525);
+    label("Label7", "Status:", 4965, 945);
+    label("Label1", "Path:", 4965, 1350);
+    auto lineBox = [&](const char* name, QRect r) {
+        auto* box = Place(new QLineEdit(client_), QString::fromLatin1(name), r);
+        box->setReadOnly(true);
+        box->setFrame(false);
+        box->setFont(caption);
+        return box;
+    };
+    textFolder_ = lineBox("TextFolder", TwipsRect(6030, 525, 2895, 285));
+    textStatus_ = lineBox("TextStatus", TwipsRect(6030, 945, 975, 300));
+    textPath_ = Place(new QPlainTextEdit(client_), QStringLiteral("TextPath"),
+                      TwipsRect(6030, 1350, 2895, 975));
+    textPath_->setReadOnly(true);
+    textPath_->setFrameShape(QFrame::NoFrame);
+    textPath_->setFont(caption);
+    imageStatus_ =
+        Place(new QLabel(client_), QStringLiteral("ImageStatus"), TwipsRect(6990, 900, 240, 240));
+
+    textTip_ =
+        Place(new QTextEdit(client_), QStringLiteral("TextTip"), TwipsRect(4830, 5220, 4215, 500));
+    textTip_->setReadOnly(true);
+    textTip_->setFrameShape(QFrame::NoFrame);
+    textTip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textTip_->setFont(Font("MS Sans Serif", 9.75, false));
+
+    labelHowTo_ = Place(new QLabel(QStringLiteral(">> How to use ?"), client_),
+                        QStringLiteral("LabelHowTo"), TwipsRect(4830, 6095, 1935, 225));
+    labelHowTo_->setFont(caption);
+    labelHowTo_->setCursor(Qt::PointingHandCursor);
+    labelHowTo_->setMouseTracking(true);
+
+    for (const char* name : {"Line1", "Line2", "Line3", "Line4", "Line5"})
+        lines_.insert(QString::fromLatin1(name), new LineShape(QString::fromLatin1(name), client_));
+    lines_[QStringLiteral("Line1")]->SetEnds(4350, 1395, 4350, 1515);
+    lines_[QStringLiteral("Line2")]->SetEnds(3990, 1395, 4350, 1395);
+    lines_[QStringLiteral("Line3")]->SetEnds(4350, 1515, 4710, 1515);
+    lines_[QStringLiteral("Line4")]->SetEnds(4515, 1365, 4635, 1485);
+    lines_[QStringLiteral("Line5")]->SetEnds(4515, 1665, 4635, 1545);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, &FormLocker::Timer1_Timer);
+    timer1_->start();
+}
+
+void FormLocker::ApplyTheme() {
+    const QColor theme =
+        State().ThemeBackColor.isValid() ? State().ThemeBackColor : QColor(255, 255, 238);
+    for (const char* name : {"Shape1", "Shape2", "Shape5", "Shape6"})
+        client_->findChild<RoundedPanel*>(QString::fromLatin1(name))->SetFillColor(theme);
+    SetTextColors(textFolder_, QColor(0, 0, 255), theme);
+    SetTextColors(textStatus_, QColor(0, 0, 255), theme);
+    SetTextColors(textPath_, QColor(0, 0, 255), theme);
+    SetTextColors(textTip_, QColor(0, 0, 128), theme);
+    SetTextColors(textTipLocker_, QColor(0, 128, 0), theme);
+    labelHowTo_->setStyleSheet(QStringLiteral("color: rgb(0, 192, 0)"));
+    QPalette gridPalette = grid_->palette();
+    gridPalette.setColor(QPalette::Base, theme);
+    gridPalette.setColor(QPalette::Window, theme);
+    grid_->setPalette(gridPalette);
+}
+
+void FormLocker::Form_Load() {
+    // A step that fails is skipped and loading goes on.
+    auto step = [](const std::function<void()>& fn) {
+        try {
+            fn();
+        } catch (const std::exception&) {
+        }
+    };
+    step([this] { ApplyTheme(); });
+    step([this] { workspace_ = &db::Workspace::Default(); });
+    step([this] {
+        textFolder_->clear();
+        textStatus_->clear();
+        textPath_->clear();
+        imageStatus_->hide();
+    });
+    step([this] { OpenFolderDatabase(database_, *workspace_); });
+    step([] { DoEvents(1); });
+    step([this] { Refresh(true); });
+}
+
+void FormLocker::Form_Activate() {
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - frameGeometry().width()) / 2,
+             area.top() + (area.height() - frameGeometry().height()) / 2);
+    }
+    setWindowTitle(MainWindowTitle);
+    shape10_->SetFillColor(QColor(239, 239, 222));
+    // The dialog clears the flag as it opens, so this asks once per login.
+    if (State().DefaultPasswordInUse) ShowChangePassword();
+}
+
+void FormLocker::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (activatedOnce_) return;
+    activatedOnce_ = true;
+    // After the window is on screen, as activation follows showing.
+    QTimer::singleShot(0, this, &FormLocker::Form_Activate);
+}
+
+void FormLocker::closeEvent(QCloseEvent* e) {
+    DoEvents(501);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->windowTitle() != windowTitle()) w->close();
+    e->accept();
+}
+
+std::shared_ptr<db::Database> FormLocker::FolderDatabase() {
+    if (!database_ || !database_->IsOpen())
+        throw RuntimeError(kErrDatabase + 21, QStringLiteral("Object variable not set"));
+    return database_;
+}
+
+void FormLocker::SetBusyPointer(bool busy) {
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+    buttons_[QStringLiteral("ImageU")]->setCursor(busy ? Qt::WaitCursor : Qt::PointingHandCursor);
+}
+
+void FormLocker::WithBusyPointer(QWidget* button, const std::function<void()>& work) {
+    setCursor(Qt::WaitCursor);
+    button->setCursor(Qt::WaitCursor);
+    work();
+    unsetCursor();
+    button->setCursor(Qt::PointingHandCursor);
+}
+
+}  // namespace bv

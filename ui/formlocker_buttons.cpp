@@ -1,0 +1,187 @@
+// The picture buttons of the main window and their hover protocol, the tip
+// box and its clock.
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QTextEdit>
+
+#include "ui/formlocker.h"
+#include "ui/pictures.h"
+#include "ui/shapes.h"
+#include "ui/twips.h"
+
+namespace bv {
+
+struct FormLocker::ButtonSpec {
+    const char* name;
+    const char* images;  // the names of its three hidden images, without the 1, 2, 3
+    pictures::Glyph glyph;
+    const char* caption;
+    QRect geometry;
+    void (FormLocker::*command)();
+};
+
+namespace {
+
+QLabel* HiddenImage(QWidget* parent, const QString& name, const QPixmap& picture) {
+    auto* holder = new QLabel(parent);
+    holder->setObjectName(name);
+    holder->setPixmap(picture);
+    holder->hide();
+    return holder;
+}
+
+}  // namespace
+
+void FormLocker::BuildButtons() {
+    using G = pictures::Glyph;
+    static const ButtonSpec specs[] = {
+        {"ImageOpen", "ImageOpenButton", G::Open, "Open", TwipsRect(4965, 2400, 1875, 495),
+         &FormLocker::OpenFolder},
+        {"ImageB", "ImageLockButton", G::Lock, "Hide", TwipsRect(6984, 2400, 1875, 495),
+         &FormLocker::HideSelected},
+        {"ImageU", "ImageUnlockButton", G::Unlock, "Unhide", TwipsRect(6984, 2400, 1875, 495),
+         &FormLocker::UnhideSelected},
+        {"ImageAdd", "ImageAddButton", G::Add, "Add", TwipsRect(4965, 3555, 1875, 495),
+         &FormLocker::AddFolder},
+        {"ImageRemove", "ImageRemoveButton", G::Remove, "Remove", TwipsRect(6984, 3555, 1875, 495),
+         &FormLocker::RemoveFolder},
+        {"ImageHideAll", "ImageHideAll", G::HideAll, "Hide All", TwipsRect(4965, 4320, 1815, 465),
+         &FormLocker::HideAll},
+        {"ImageUnhideAll", "ImageUnhideAll", G::UnhideAll, "Unhide All",
+         TwipsRect(6984, 4320, 1875, 495), &FormLocker::UnhideAll},
+    };
+    using S = pictures::ButtonState;
+    for (const ButtonSpec& spec : specs) {
+        auto* button = new PictureButton(QString::fromLatin1(spec.name), client_);
+        button->setGeometry(spec.geometry);
+        QPixmap images[3];
+        const S states[3] = {S::Normal, S::Hover, S::Pressed};
+        for (int i = 0; i < 3; ++i) {
+            images[i] = pictures::Button(spec.glyph, QString::fromLatin1(spec.caption),
+                                         spec.geometry.size(), states[i]);
+            HiddenImage(client_, QString::fromLatin1(spec.images) + QString::number(i + 1),
+                        images[i]);
+        }
+        button->SetImages(images[0], images[1], images[2]);
+        buttons_.insert(button->objectName(), button);
+        hover_.insert(button, false);
+
+        const bool selectedButton = button->objectName() == QLatin1String("ImageB") ||
+                                    button->objectName() == QLatin1String("ImageU");
+        connect(button, &PictureButton::MouseMoved, this, [this, button] { HoverOn(button); });
+        connect(button, &PictureButton::MouseDown, this, [this, button, selectedButton] {
+            button->ShowPressed();
+            if (selectedButton) shape1_->SetBorderColor(QColor(255, 255, 0));
+        });
+        connect(button, &PictureButton::MouseUp, this, [this, button, selectedButton] {
+            button->ShowHover();
+            if (selectedButton) shape1_->SetBorderColor(QColor(0, 192, 0));
+        });
+        const auto command = spec.command;
+        connect(button, &PictureButton::Clicked, this, [this, command] { (this->*command)(); });
+    }
+    buttons_[QStringLiteral("ImageU")]->hide();
+    hover_.insert(labelHowTo_, false);
+    labelHowTo_->installEventFilter(this);
+
+    images_.insert(QStringLiteral("ImageLocked"),
+                   HiddenImage(client_, QStringLiteral("ImageLocked"), pictures::RowIcon(true)));
+    images_.insert(QStringLiteral("ImageUnlock"),
+                   HiddenImage(client_, QStringLiteral("ImageUnlock"), pictures::RowIcon(false)));
+    images_.insert(
+        QStringLiteral("ImageStatusLock"),
+        HiddenImage(client_, QStringLiteral("ImageStatusLock"), pictures::StateIcon(true)));
+    images_.insert(
+        QStringLiteral("ImageStatusUnLock"),
+        HiddenImage(client_, QStringLiteral("ImageStatusUnLock"), pictures::StateIcon(false)));
+}
+
+QString FormLocker::ButtonTip(const PictureButton* button, int* top, int* height) const {
+    const QString name = button->objectName();
+    *top = 5330;
+    *height = 350;
+    if (name == QLatin1String("ImageOpen"))
+        return selectedName_.isEmpty()
+                   ? QStringLiteral("Open the selected folder.")
+                   : QStringLiteral("Open the selected folder: ") + selectedName_;
+    if (name == QLatin1String("ImageRemove")) {
+        if (selectedName_.isEmpty())
+            return QStringLiteral("Remove the selected folder from private folders list.");
+        *top = 5200;
+        *height = 500;
+        return QStringLiteral("Remove the selected folder '") + selectedName_ +
+               QStringLiteral("' from private folders list.");
+    }
+    if (name == QLatin1String("ImageB") || name == QLatin1String("ImageU")) {
+        *top = 5200;
+        *height = 500;
+        return name == QLatin1String("ImageB")
+                   ? QStringLiteral(
+                         "Hide the selected folder, it will not visible in Windows Explorer")
+                   : QStringLiteral(
+                         "Unhide the selected folder, it will visible in Windows Explorer");
+    }
+    if (name == QLatin1String("ImageAdd"))
+        return QStringLiteral("Add a folder to private folders list.");
+    if (name == QLatin1String("ImageHideAll"))
+        return QStringLiteral("Hide all folders in the private folders list.");
+    return QStringLiteral("Unhide all folders in the private folders list.");
+}
+
+void FormLocker::HoverOn(PictureButton* button) {
+    if (hover_.value(button)) return;
+    hover_[button] = true;
+    button->ShowHover();
+    int top = 0, height = 0;
+    textTip_->setPlainText(ButtonTip(button, &top, &height));
+    textTip_->setGeometry(TwipsRect(4830, top, 4215, height));
+    tipIdle_ = false;
+}
+
+void FormLocker::BackgroundMouseMove() {
+    for (auto it = hover_.begin(); it != hover_.end(); ++it) {
+        if (!it.value()) continue;
+        it.value() = false;
+        if (it.key() == labelHowTo_) {
+            labelHowTo_->setStyleSheet(QStringLiteral("color: rgb(0, 192, 0)"));
+            continue;
+        }
+        auto* button = static_cast<PictureButton*>(it.key());
+        button->ShowNormal();
+        if (button->objectName() == QLatin1String("ImageB") ||
+            button->objectName() == QLatin1String("ImageU"))
+            shape1_->SetBorderColor(QColor(0, 192, 0));
+    }
+    if (tipIdle_) return;
+    textTip_->clear();
+    textTip_->setGeometry(TwipsRect(4830, 5330, 4215, 350));
+    textTip_->setAlignment(Qt::AlignCenter);
+    tipIdle_ = true;
+}
+
+bool FormLocker::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == client_ && e->type() == QEvent::MouseMove) {
+        BackgroundMouseMove();
+    } else if (watched == labelHowTo_) {
+        // The how-to label follows the protocol with colours instead of images.
+        if (e->type() == QEvent::MouseMove && !hover_.value(labelHowTo_)) {
+            hover_[labelHowTo_] = true;
+            labelHowTo_->setStyleSheet(QStringLiteral("color: rgb(255, 128, 0)"));
+        } else if (e->type() == QEvent::MouseButtonPress) {
+            labelHowTo_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            labelHowTo_->setStyleSheet(QStringLiteral("color: rgb(255, 128, 0)"));
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void FormLocker::Timer1_Timer() {
+    if (!tipIdle_) return;
+    textTip_->setPlainText(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    textTip_->setAlignment(Qt::AlignCenter);
+}
+
+}  // namespace bv

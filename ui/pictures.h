@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// The pictures of the main window, painted in code for this program: sharp
+// at any device pixel ratio, nothing copied from elsewhere.
+namespace bv::pictures {
+
+enum class ButtonState { Normal, Hover, Pressed };
+enum class Glyph { Open, Lock, Unlock, Add, Remove, HideAll, UnhideAll };
+
+// A picture button of `size` logical pixels with its caption and glyph.
+QPixmap Button(Glyph glyph, const QString& caption, QSize size, ButtonState state);
+// The title picture above the grid.
+QPixmap Title(QSize size);
+// Row icons of the grid (a closed and an open folder) and the 16x16 state icons.
+QPixmap RowIcon(bool hidden);
+QPixmap StateIcon(bool hidden);
+
+}  // namespace bv::pictures
