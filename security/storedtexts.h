@@ -12,5 +12,6 @@ QString TemplateFileName();     // begins with "/"
 QString MasterPasswordQuery();  // first row, field VAL1: the stored master password
 QString StateColumn();          // the column the status updates set
 QString KeyComparison();        // what stands between "where " and the key
+QString HelpAddress();          // what the login's help button opens
 
 }  // namespace bv::stored

@@ -12,19 +12,18 @@
 namespace bv {
 namespace {
 
-// The system trims blanks only, not other white space.
+QString Removed(QString text, const QString& piece) {
+    return text.remove(piece);
+}
+
+}  // namespace
+
 QString TrimBlanks(const QString& text) {
     qsizetype first = 0, last = text.size();
     while (first < last && text[first] == QLatin1Char(' ')) ++first;
     while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
     return text.mid(first, last - first);
 }
-
-QString Removed(QString text, const QString& piece) {
-    return text.remove(piece);
-}
-
-}  // namespace
 
 StartBranch ReadCommandLine(const QString& commandLine) {
     ProcessState& s = State();

@@ -13,6 +13,10 @@ enum class StartBranch {
     HandOff,      // anything else: a normal start whose text goes to a running instance
 };
 
+// Removes blanks at both ends, and no other white space (command lines and
+// typed passwords are trimmed this way).
+QString TrimBlanks(const QString& text);
+
 // Sorts the command line (the program's arguments joined by single blanks)
 // into its branch and sets the process-wide values that branch carries.
 StartBranch ReadCommandLine(const QString& commandLine);

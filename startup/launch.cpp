@@ -4,6 +4,7 @@
 
 #include "platform/messagebox.h"
 #include "platform/paths.h"
+#include "security/frmlogin.h"
 #include "startup/commandline.h"
 #include "startup/state.h"
 #include "store/folderdb.h"
@@ -41,6 +42,7 @@ void Main(const QString& commandLine) {
         case StartBranch::OpenRequest:
         case StartBranch::HandOff:
             SetApplicationTitle(ApplicationExeTitle);
+            (new frmLogin([] { (new FormLocker)->show(); }))->show();
             return;
     }
 }

@@ -175,6 +175,12 @@ TEST_F(UiTest, DirectOpenNeedsTheStoredPassword) {
     Main(QStringLiteral("12345....D"));
     EXPECT_EQ(MainWindowShown(), nullptr);
     EXPECT_EQ(State().CurrentMasterCipher, QString());
+    // It took the normal start: the login asks for the password.
+    QWidget* login = QApplication::activeModalWidget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmLogin")) login = w;
+    ASSERT_NE(login, nullptr);
+    delete login;
 
     const QString stored = EncryptText(QStringLiteral("47251"), CipherKind::Master);
     Main(stored + QStringLiteral("....D"));

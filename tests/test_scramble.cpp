@@ -92,6 +92,8 @@ TEST(StoredTexts, UnscrambleToTheirPlainValues) {
     EXPECT_EQ(stored::MasterPasswordQuery(), QStringLiteral("select VAL1 from REGB where ID1=101"));
     EXPECT_EQ(stored::StateColumn(), QStringLiteral("STATUS"));
     EXPECT_EQ(stored::KeyComparison(), QStringLiteral("RKEY = "));
+    EXPECT_EQ(stored::HelpAddress(),
+              QStringLiteral("https://www.example.org/brackenvale/how-to-use.html"));
 }
 
 }  // namespace

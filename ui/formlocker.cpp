@@ -12,6 +12,7 @@
 
 #include "platform/error.h"
 #include "platform/events.h"
+#include "security/frmchangepassword.h"
 #include "startup/state.h"
 #include "ui/flexgrid.h"
 #include "ui/pictures.h"
@@ -50,19 +51,12 @@ T* Place(T* w, const QString& name, QRect twipsGeometry) {
 
 }  // namespace
 
-std::function<void(QWidget*)>& FormLocker::ChangePasswordOpener() {
-    static std::function<void(QWidget*)> show;
-    return show;
-}
-
-void FormLocker::SetChangePasswordDialog(std::function<void(QWidget*)> show) {
-    ChangePasswordOpener() = std::move(show);
-}
-
 // The dialog is modal; activation runs again when it closes over the window.
 void FormLocker::ShowChangePassword() {
-    if (!ChangePasswordOpener()) return;
-    ChangePasswordOpener()(this);
+    {
+        frmChangePassword dialog(this);
+        dialog.exec();
+    }
     Form_Activate();
 }
 

@@ -51,9 +51,6 @@ public:
     void RemoveFolder();
     void OpenFolder();
 
-    // Where "change password" goes, once that dialog exists.
-    static void SetChangePasswordDialog(std::function<void(QWidget* owner)> show);
-
     // FolderListHost
     std::shared_ptr<db::Database> FolderDatabase() override;
     void SetSelectedKey(int key) override { selectedKey_ = key; }
@@ -81,7 +78,6 @@ private:
     void MoveArrow(int row);
     QString ButtonTip(const PictureButton* button, int* top, int* height) const;
     void WithBusyPointer(QWidget* button, const std::function<void()>& work);
-    static std::function<void(QWidget*)>& ChangePasswordOpener();
     void ShowChangePassword();
 
     QWidget* client_ = nullptr;

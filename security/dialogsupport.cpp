@@ -1,0 +1,31 @@
+#include "security/dialogsupport.h"
+
+#include <QEvent>
+#include <QScreen>
+
+namespace bv {
+
+QLineEdit* MakePasswordBox(const QString& name, int maxLength, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    if (maxLength > 0) box->setMaxLength(maxLength);
+    return box;
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    window->move(area.left() + (area.width() - frame.width()) / 2,
+                 area.top() + (area.height() - frame.height()) / 2);
+}
+
+bool CentredDialog::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) CentreOnScreen(this);
+    return QDialog::event(e);
+}
+
+}  // namespace bv

@@ -1,0 +1,147 @@
+#include "security/frmlogin.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/database.h"
+#include "platform/error.h"
+#include "platform/events.h"
+#include "platform/messagebox.h"
+#include "platform/shell.h"
+#include "security/cipher.h"
+#include "security/storedtexts.h"
+#include "startup/commandline.h"
+#include "startup/state.h"
+#include "store/folderdb.h"
+#include "store/location.h"
+#include "store/statements.h"
+
+namespace bv {
+namespace {
+
+const QString InitialPassword = QStringLiteral("47251");
+
+}  // namespace
+
+frmLogin::frmLogin(std::function<void()> openMainWindow, QWidget* parent)
+    : CentredDialog(parent), openMainWindow_(std::move(openMainWindow)) {
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(LoginWindowTitle);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* prompt = new QLabel(QStringLiteral("Enter Password:"), this);
+    prompt->setObjectName(QStringLiteral("lblLabels"));
+    layout->addWidget(prompt);
+    txtPassword_ = MakePasswordBox(QStringLiteral("txtPassword"), 0, this);
+    txtPassword_->setReadOnly(true);
+    layout->addWidget(txtPassword_);
+    label1_ = new QLabel(QStringLiteral("( Default password is:  47251 )"), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(label1_);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    auto* help = new QPushButton(QStringLiteral(" How to use this software "), this);
+    help->setObjectName(QStringLiteral("cmdHelp"));
+    help->setAutoDefault(false);
+    layout->addWidget(help);
+    connect(ok, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+    connect(help, &QPushButton::clicked, this, &frmLogin::cmdHelp_Click);
+
+    Form_Load();
+}
+
+frmLogin::~frmLogin() {
+    CloseConnection();
+}
+
+void frmLogin::Form_Load() {
+    try {
+        ProvisionFolderStore();
+        database_ = db::Workspace::Default().OpenDatabase(DatabasePath());
+        txtPassword_->setMaxLength(46);
+        password_ =
+            database_->OpenRecordset(sql::MasterPassword(), db::dbOpenDynaset, db::dbReadOnly);
+        password_->MoveFirst();
+        if (password_->Field(QStringLiteral("VAL1")).toString() ==
+            EncryptText(InitialPassword, CipherKind::Master)) {
+            label1_->show();
+            txtPassword_->setText(InitialPassword);
+            txtPassword_->setSelection(0, 9);
+        } else {
+            label1_->hide();
+        }
+        txtPassword_->setReadOnly(false);
+    } catch (const std::exception& e) {
+        label1_->show();
+        MsgBox(HandlerErrorText(e, 53));
+    }
+}
+
+void frmLogin::cmdOK_Click() {
+    setCursor(Qt::WaitCursor);
+    try {
+        if (!password_)
+            throw RuntimeError(kErrDatabase + 21, QStringLiteral("Object variable not set"));
+        password_->MoveFirst();
+        const QString typed = TrimBlanks(txtPassword_->text());
+        const QString cipher = EncryptText(typed, CipherKind::Master);
+        if (cipher == password_->Field(QStringLiteral("VAL1")).toString()) {
+            password_->Close();
+            State().CurrentMasterCipher = cipher;
+            State().DefaultPasswordInUse = typed == InitialPassword;
+            if (openMainWindow_) openMainWindow_();
+            unsetCursor();
+            close();
+            return;
+        }
+        MsgBox(QStringLiteral("Invalid Password, try again!"), QStringLiteral("Login"),
+               MsgButtons::OK, MsgIcon::Critical);
+        txtPassword_->setFocus();
+        txtPassword_->selectAll();
+        unsetCursor();
+    } catch (const std::exception& e) {
+        unsetCursor();
+        MsgBox(HandlerErrorText(e, 52));
+    }
+}
+
+void frmLogin::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) return cmdCancel_Click();
+    CentredDialog::keyPressEvent(e);
+}
+
+void frmLogin::cmdCancel_Click() {
+    close();
+    EndProgram();
+}
+
+void frmLogin::cmdHelp_Click() {
+    try {
+        shell::OpenWithDesktop(stored::HelpAddress());
+    } catch (const std::exception& e) {
+        MsgBox(HandlerErrorText(e, 101), QString(), MsgButtons::OK, MsgIcon::Critical);
+        EndProgram();
+    }
+}
+
+void frmLogin::CloseConnection() {
+    password_.reset();
+    if (database_) database_->Close();
+    database_.reset();
+}
+
+}  // namespace bv
