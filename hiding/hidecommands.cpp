@@ -9,16 +9,6 @@
 #include "store/statements.h"
 
 namespace bv {
-namespace {
-
-// Error numbers of the four commands.
-int CommandNumber(bool all, bool hide) {
-    if (all) return hide ? 2701 : 30;
-    return hide ? 10 : 20;
-}
-
-}  // namespace
-
 void HideCommands::HideSelected() {
     RunSelected(true);
 }
@@ -32,15 +22,27 @@ void HideCommands::UnhideAll() {
     RunAll(false);
 }
 
-void HideCommands::RunSelected(bool hide) {
-    if (host_.SelectedKey() == 0) return;
+void HideCommands::Guarded(int errorNumber, const std::function<void()>& body) {
     host_.SetBusyPointer(true);
     // Another command is walking; it restores the pointer when it ends.
     if (busy_) return;
     busy_ = true;
-    ProcessState& s = State();
-    s.HideSucceeded = false;
+    QString error;
     try {
+        body();
+    } catch (const std::exception& e) {
+        error = HandlerErrorText(e, errorNumber);
+    }
+    busy_ = false;
+    host_.SetBusyPointer(false);
+    if (!error.isEmpty()) MsgBox(error);
+}
+
+void HideCommands::RunSelected(bool hide) {
+    if (host_.SelectedKey() == 0) return;
+    Guarded(hide ? 10 : 20, [this, hide] {
+        ProcessState& s = State();
+        s.HideSucceeded = false;
         const int row = host_.SelectedRow();
         const QString path = host_.Cell(row, 3) + host_.Cell(row, 4);
         const int key = host_.Cell(row, 2).toInt();
@@ -54,50 +56,31 @@ void HideCommands::RunSelected(bool hide) {
             host_.ShowRowState(row, hide);
         }
         host_.DetailsUpdate(row);
-    } catch (const std::exception& e) {
-        busy_ = false;
-        host_.SetBusyPointer(false);
-        MsgBox(HandlerErrorText(e, CommandNumber(false, hide)));
-        return;
-    }
-    host_.SetBusyPointer(false);
-    busy_ = false;
+    });
 }
 
 void HideCommands::RunAll(bool hide) {
-    host_.SetBusyPointer(true);
-    if (busy_) return;
-    busy_ = true;
-    ProcessState& s = State();
-    try {
+    Guarded(hide ? 2701 : 30, [this, hide] {
+        ProcessState& s = State();
         const std::shared_ptr<db::Database> database = host_.FolderDatabase();
         // A snapshot: the updates made while walking do not change the set walked.
         auto rs = database->OpenRecordset(hide ? sql::VisibleFolders() : sql::HiddenFolders(),
                                           db::dbOpenSnapshot, db::dbReadOnly);
-        if (rs->RecordCount() > 0) {
-            for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
-                s.HideFailed = false;
-                host_.SetSelectedKey(rs->Field(QStringLiteral("RKEY")).toInt());
-                const QString path = rs->Field(QStringLiteral("OLDPATH")).toString() +
-                                     rs->Field(QStringLiteral("FNAME")).toString();
-                hide ? HideFolder(path, host_.SelectedKey())
-                     : UnhideFolder(path, host_.SelectedKey());
-                DoEvents(1001);
-                if (!s.HideFailed)
-                    database->Execute(hide ? sql::MarkHidden(host_.SelectedKey())
-                                           : sql::MarkVisible(host_.SelectedKey()));
-                DoEvents(1);
-            }
-            host_.RefreshList(true);
+        if (rs->RecordCount() == 0) return;
+        for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
+            s.HideFailed = false;
+            host_.SetSelectedKey(rs->Field(QStringLiteral("RKEY")).toInt());
+            const QString path = rs->Field(QStringLiteral("OLDPATH")).toString() +
+                                 rs->Field(QStringLiteral("FNAME")).toString();
+            hide ? HideFolder(path, host_.SelectedKey()) : UnhideFolder(path, host_.SelectedKey());
+            DoEvents(1001);
+            if (!s.HideFailed)
+                database->Execute(hide ? sql::MarkHidden(host_.SelectedKey())
+                                       : sql::MarkVisible(host_.SelectedKey()));
+            DoEvents(1);
         }
-    } catch (const std::exception& e) {
-        busy_ = false;
-        host_.SetBusyPointer(false);
-        MsgBox(HandlerErrorText(e, CommandNumber(true, hide)));
-        return;
-    }
-    host_.SetBusyPointer(false);
-    busy_ = false;
+        host_.RefreshList(true);
+    });
 }
 
 }  // namespace bv

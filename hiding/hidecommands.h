@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace bv {
@@ -44,6 +45,8 @@ public:
 private:
     void RunSelected(bool hide);
     void RunAll(bool hide);
+    // The busy pointer and Busy around a command; its errors reported with its number.
+    void Guarded(int errorNumber, const std::function<void()>& body);
 
     FolderListHost& host_;
     bool busy_ = false;

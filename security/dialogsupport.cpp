@@ -1,6 +1,8 @@
 #include "security/dialogsupport.h"
 
+#include <QBoxLayout>
 #include <QEvent>
+#include <QPushButton>
 #include <QScreen>
 
 namespace bv {
@@ -12,6 +14,19 @@ QLineEdit* MakePasswordBox(const QString& name, int maxLength, QWidget* parent) 
     box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     if (maxLength > 0) box->setMaxLength(maxLength);
     return box;
+}
+
+OkCancel AddOkCancel(QDialog* dialog, QBoxLayout* layout) {
+    auto* row = new QHBoxLayout;
+    OkCancel buttons{new QPushButton(QStringLiteral("OK"), dialog),
+                     new QPushButton(QStringLiteral("Cancel"), dialog)};
+    buttons.ok->setObjectName(QStringLiteral("cmdOK"));
+    buttons.ok->setDefault(true);
+    buttons.cancel->setObjectName(QStringLiteral("cmdCancel"));
+    row->addWidget(buttons.ok);
+    row->addWidget(buttons.cancel);
+    layout->addLayout(row);
+    return buttons;
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -31,17 +31,9 @@ frmChangePassword::frmChangePassword(QWidget* parent) : CentredDialog(parent) {
     form->addRow(QStringLiteral("&New Password:"), txtUserName_);
     form->addRow(QStringLiteral("&Confirm:"), txtPassword_);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &frmChangePassword::cmdOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &frmChangePassword::cmdCancel_Click);
+    const OkCancel buttons = AddOkCancel(this, layout);
+    connect(buttons.ok, &QPushButton::clicked, this, &frmChangePassword::cmdOK_Click);
+    connect(buttons.cancel, &QPushButton::clicked, this, &frmChangePassword::cmdCancel_Click);
 
     // Cleared on opening, so the main window asks only once per login.
     State().DefaultPasswordInUse = false;

@@ -44,21 +44,13 @@ frmLogin::frmLogin(std::function<void()> openMainWindow, QWidget* parent)
     label1_->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(label1_);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const OkCancel buttons = AddOkCancel(this, layout);
     auto* help = new QPushButton(QStringLiteral(" How to use this software "), this);
     help->setObjectName(QStringLiteral("cmdHelp"));
     help->setAutoDefault(false);
     layout->addWidget(help);
-    connect(ok, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+    connect(buttons.ok, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    connect(buttons.cancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
     connect(help, &QPushButton::clicked, this, &frmLogin::cmdHelp_Click);
 
     Form_Load();

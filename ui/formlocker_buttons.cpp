@@ -36,7 +36,7 @@ QLabel* HiddenImage(QWidget* parent, const QString& name, const QPixmap& picture
 
 void FormLocker::BuildButtons() {
     using G = pictures::Glyph;
-    static const ButtonSpec specs[] = {
+    static const ButtonSpec kinds[] = {
         {"ImageOpen", "ImageOpenButton", G::Open, "Open", TwipsRect(4965, 2400, 1875, 495),
          &FormLocker::OpenFolder},
         {"ImageB", "ImageLockButton", G::Lock, "Hide", TwipsRect(6984, 2400, 1875, 495),
@@ -53,15 +53,15 @@ void FormLocker::BuildButtons() {
          TwipsRect(6984, 4320, 1875, 495), &FormLocker::UnhideAll},
     };
     using S = pictures::ButtonState;
-    for (const ButtonSpec& spec : specs) {
-        auto* button = new PictureButton(QString::fromLatin1(spec.name), client_);
-        button->setGeometry(spec.geometry);
+    for (const ButtonSpec& kind : kinds) {
+        auto* button = new PictureButton(QString::fromLatin1(kind.name), client_);
+        button->setGeometry(kind.geometry);
         QPixmap images[3];
         const S states[3] = {S::Normal, S::Hover, S::Pressed};
         for (int i = 0; i < 3; ++i) {
-            images[i] = pictures::Button(spec.glyph, QString::fromLatin1(spec.caption),
-                                         spec.geometry.size(), states[i]);
-            HiddenImage(client_, QString::fromLatin1(spec.images) + QString::number(i + 1),
+            images[i] = pictures::Button(kind.glyph, QString::fromLatin1(kind.caption),
+                                         kind.geometry.size(), states[i]);
+            HiddenImage(client_, QString::fromLatin1(kind.images) + QString::number(i + 1),
                         images[i]);
         }
         button->SetImages(images[0], images[1], images[2]);
@@ -79,7 +79,7 @@ void FormLocker::BuildButtons() {
             button->ShowHover();
             if (selectedButton) shape1_->SetBorderColor(QColor(0, 192, 0));
         });
-        const auto command = spec.command;
+        const auto command = kind.command;
         connect(button, &PictureButton::Clicked, this, [this, command] { (this->*command)(); });
     }
     buttons_[QStringLiteral("ImageU")]->hide();
