@@ -1,7 +1,9 @@
 #include "platform/paths.h"
 
 #include <mntent.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +43,12 @@ QString AddBackslash(const QString& path) {
 }
 
 QString HomeFolder() {
-    return QDir::cleanPath(QDir::homePath());
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.startsWith(kSeparator)) return QDir::cleanPath(home);
+    // No usable $HOME: the account's own home folder.
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_dir ? QDir::cleanPath(QFile::decodeName(account->pw_dir))
+                                      : QDir::cleanPath(QDir::homePath());
 }
 
 QString DriveRoot(const QString& path) {

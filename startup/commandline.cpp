@@ -67,8 +67,11 @@ QString ExpandLongPath(const QString& path) {
 }
 
 QString GetDocumentsPath() {
+    // The XDG setting may hold a relative path or an empty one; neither is a
+    // folder the store can live in.
     const QString documents = shell::DocumentsFolder();
-    if (documents.startsWith(paths::kSeparator)) return documents;
+    if (documents.startsWith(paths::kSeparator) && documents != QStringLiteral("/"))
+        return QDir::cleanPath(documents);
     const QString fallback = paths::HomeFolder() + QStringLiteral("/Documents");
     MsgBox(QStringLiteral("The documents folder cannot be found."));
     return fallback;

@@ -99,5 +99,17 @@ TEST_F(HomeTest, DocumentsPathFollowsTheUserDirsSetting) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
+TEST_F(HomeTest, AnUnusableDocumentsSettingFallsBackWithAMessage) {
+    for (const char* setting :
+         {"XDG_DOCUMENTS_DIR=\"relative/docs\"\n", "XDG_DOCUMENTS_DIR=\"\"\n"}) {
+        boxes.calls.clear();
+        home.MakeFile(QStringLiteral(".config/user-dirs.dirs"), setting);
+        EXPECT_EQ(GetDocumentsPath(), home.Home() + QStringLiteral("/Documents")) << setting;
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, QStringLiteral("The documents folder cannot be found."));
+        EXPECT_EQ(boxes.calls[0].icon, MsgIcon::None);
+    }
+}
+
 }  // namespace
 }  // namespace bv

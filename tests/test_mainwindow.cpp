@@ -166,5 +166,28 @@ TEST_F(UiTest, HoverShowsTheTipAndTheBackgroundEndsIt) {
     EXPECT_EQ(Text("TextTip"), QString());
 }
 
+TEST_F(UiTest, AListPastTheSixteenBitRowIndexIsReportedWithWhatWasFilled) {
+    test::RunSql(DatabasePath(),
+                 "with recursive n(k) as (select 1 union all select k + 1 from n where k < 32769) "
+                 "insert into TBMAIN select k, 'F' || k, '/p/', 0 from n");
+    Open();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Overflow --- 32"));
+    EXPECT_TRUE(Grid()->isVisibleTo(form.get()));
+    EXPECT_EQ(Grid()->TextMatrix(32767, 4), QStringLiteral("F32768"));
+    EXPECT_EQ(Grid()->TextMatrix(32768, 4), QString());
+}
+
+TEST_F(UiTest, ClosingTheMainWindowClosesTheProgramsOtherWindows) {
+    Open();
+    QWidget other;
+    other.setWindowTitle(QStringLiteral(" Customer Support"));
+    other.show();
+    FormLocker* f = form.release();  // it deletes itself once closed
+    f->close();
+    EXPECT_FALSE(other.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace bv
