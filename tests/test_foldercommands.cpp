@@ -173,6 +173,7 @@ FormLocker* MainWindowShown() {
 TEST_F(UiTest, DirectOpenNeedsTheStoredPassword) {
     const QString cwd = QDir::currentPath();  // the entry procedure moves to the home folder
     Main(QStringLiteral("12345....D"));
+    EXPECT_EQ(QDir::currentPath(), home.Home());  // it never stands in a folder it may hide
     EXPECT_EQ(MainWindowShown(), nullptr);
     EXPECT_EQ(State().CurrentMasterCipher, QString());
     // It took the normal start: the login asks for the password.

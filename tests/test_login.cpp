@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -218,6 +219,41 @@ TEST_F(ChangePasswordTest, TheSamePasswordGivesTheSameCardTexts) {
     const QString before = CardField(1, "PSW");
     Change(QStringLiteral("47251"), QStringLiteral("47251"));
     EXPECT_EQ(CardField(1, "PSW"), before);
+}
+
+TEST_F(ChangePasswordTest, EnterInTheConfirmationPressesOk) {
+    frmChangePassword dialog;
+    dialog.show();
+    dialog.findChild<QLineEdit*>(QStringLiteral("txtUserName"))
+        ->setText(QStringLiteral("by keyboard"));
+    auto* confirm = dialog.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
+    confirm->setText(QStringLiteral("by keyboard"));
+    EXPECT_EQ(confirm->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(confirm->maxLength(), 30);
+    QTest::keyClick(confirm, Qt::Key_Return);
+    EXPECT_EQ(StoredPassword(), Stored(QStringLiteral("by keyboard")));
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ChangePasswordTest, TheFileMenuOpensTheDialog) {
+    FormLocker window;
+    window.show();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<frmChangePassword*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        answer.stop();
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtUserName"))
+            ->setText(QStringLiteral("from menu"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"))
+            ->setText(QStringLiteral("from menu"));
+        dialog->cmdOK_Click();
+    });
+    answer.start(5);
+    window.findChild<QAction*>(QStringLiteral("mnuPsw"))->trigger();
+    EXPECT_EQ(StoredPassword(), Stored(QStringLiteral("from menu")));
+    EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("mnuPsw"))->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+P")));
 }
 
 TEST_F(ChangePasswordTest, MismatchedOrEmptyEntriesAreRefused) {
