@@ -146,6 +146,31 @@ TEST_F(UiTest, ClickingTheHideButtonHidesTheSelectedFolder) {
     EXPECT_TRUE(Visible("ImageU"));
 }
 
+TEST_F(UiTest, TheArrowRunsFromTheSelectedRowToTheDetails) {
+    for (int key = 1; key <= 7; ++key) AddFolder(key, QStringLiteral("F%1").arg(key));
+    Open();
+    auto* stem = Find<LineShape>("Line2");
+    auto* rise = Find<LineShape>("Line1");
+    EXPECT_EQ(stem->Y1(), 1395);  // rows near the grid top point at the panel's top
+    Select(3);
+    // grid top 1080 + row top 3 * 630 (+ the frame) + half a row
+    EXPECT_EQ(stem->Y1(), 1080 + 1905 + 315);
+    EXPECT_EQ(stem->Y2(), stem->Y1());
+    EXPECT_EQ(rise->Y1(), stem->Y1());
+    EXPECT_EQ(rise->Y2(), 1515);
+}
+
+TEST_F(UiTest, PressingHideOrUnhideLightsTheDetailsBorder) {
+    AddFolder(1, QStringLiteral("Lit"));
+    Open();
+    auto* button = Find<PictureButton>("ImageB");
+    auto* details = Find<RoundedPanel>("Shape1");
+    Q_EMIT button->MouseDown();
+    EXPECT_EQ(details->BorderColor(), QColor(255, 255, 0));
+    Q_EMIT button->MouseUp();
+    EXPECT_EQ(details->BorderColor(), QColor(0, 192, 0));
+}
+
 TEST_F(UiTest, HoverShowsTheTipAndTheBackgroundEndsIt) {
     AddFolder(1, QStringLiteral("Tipped"));
     Open();

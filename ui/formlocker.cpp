@@ -85,8 +85,7 @@ void FormLocker::BuildLayout() {
     setCentralWidget(client_);
 
     auto panel = [this](const char* name, bool rounded, QRect r) {
-        auto* p =
-            Place(new RoundedPanel(QString(), rounded, client_), QString::fromLatin1(name), r);
+        auto* p = Place(new RoundedPanel(rounded, client_), QString::fromLatin1(name), r);
         p->setAttribute(Qt::WA_TransparentForMouseEvents);
         return p;
     };

@@ -11,10 +11,8 @@ namespace {
 constexpr int kLinePen = 3;
 }
 
-RoundedPanel::RoundedPanel(const QString& name, bool rounded, QWidget* parent)
-    : QWidget(parent), rounded_(rounded), fill_(Qt::white), border_(0, 192, 0) {
-    setObjectName(name);
-}
+RoundedPanel::RoundedPanel(bool rounded, QWidget* parent)
+    : QWidget(parent), rounded_(rounded), fill_(Qt::white), border_(0, 192, 0) {}
 
 void RoundedPanel::SetFillColor(const QColor& c) {
     fill_ = c;

@@ -9,7 +9,7 @@ namespace bv {
 // A filled panel with a border: rounded, or a plain rectangle.
 class RoundedPanel : public QWidget {
 public:
-    RoundedPanel(const QString& name, bool rounded, QWidget* parent);
+    RoundedPanel(bool rounded, QWidget* parent);
     void SetFillColor(const QColor& c);
     void SetBorderColor(const QColor& c);
     QColor BorderColor() const { return border_; }
