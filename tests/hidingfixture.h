@@ -6,24 +6,10 @@
 
 #include "hiding/hidefolder.h"
 #include "startup/state.h"
+#include "tests/support/files.h"
 #include "tests/support/testhome.h"
 
 namespace bv::test {
-
-inline ino_t InodeOf(const QString& path) {
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
-inline int ModeOf(const QString& path) {
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
-inline QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class HidingTest : public HomeTest {
 protected:

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include "security/cipher.h"
 #include "security/frmchangepassword.h"
@@ -11,14 +10,13 @@
 #include "store/location.h"
 #include "tests/support/sqlitefile.h"
 #include "tests/support/testhome.h"
+#include "tests/support/windows.h"
 #include "ui/formlocker.h"
 
 namespace bv {
 namespace {
 
-QString Stored(const QString& password) {
-    return EncryptText(password, CipherKind::Master);
-}
+using test::Stored;
 
 class ChangePasswordTest : public test::HomeTest {
 protected:
@@ -104,19 +102,9 @@ TEST_F(ChangePasswordTest, EnterInTheConfirmationPressesOk) {
 TEST_F(ChangePasswordTest, TheFileMenuOpensTheDialog) {
     FormLocker window;
     window.show();
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<frmChangePassword*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        answer.stop();
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtUserName"))
-            ->setText(QStringLiteral("from menu"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"))
-            ->setText(QStringLiteral("from menu"));
-        dialog->cmdOK_Click();
-    });
-    answer.start(5);
+    test::ChangeDialogAnswerer answer(QStringLiteral("from menu"));
     window.findChild<QAction*>(QStringLiteral("mnuPsw"))->trigger();
+    EXPECT_EQ(answer.Answered(), 1);
     EXPECT_EQ(StoredPassword(), Stored(QStringLiteral("from menu")));
     EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("mnuPsw"))->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+P")));

@@ -3,6 +3,7 @@
 
 #include "platform/error.h"
 #include "platform/filesystem.h"
+#include "tests/support/files.h"
 #include "tests/support/testhome.h"
 
 namespace bv {
@@ -10,10 +11,7 @@ namespace {
 
 using test::HomeTest;
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::ReadAll;
 
 TEST_F(HomeTest, CopyWithoutOverwriteNeverTouchesAnExistingFile) {
     const QString from = home.MakeFile(QStringLiteral("a"), "new");

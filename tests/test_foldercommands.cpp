@@ -2,8 +2,10 @@
 #include <QDir>
 
 #include "security/cipher.h"
+#include "security/frmlogin.h"
 #include "startup/launch.h"
 #include "startup/state.h"
+#include "tests/support/windows.h"
 #include "tests/uifixture.h"
 
 namespace bv {
@@ -162,30 +164,22 @@ TEST_F(UiTest, CommandsWithNothingSelectedSayWhatIsMissing) {
               QStringLiteral("Please select folder to be open on the privete folders list"));
 }
 
-FormLocker* MainWindowShown() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<FormLocker*>(w)) return f;
-    return nullptr;
-}
-
 // Anyone could open the list by passing any text with "....D": only the
 // stored form of the master password opens it.
 TEST_F(UiTest, DirectOpenNeedsTheStoredPassword) {
     const QString cwd = QDir::currentPath();  // the entry procedure moves to the home folder
     Main(QStringLiteral("12345....D"));
     EXPECT_EQ(QDir::currentPath(), home.Home());  // it never stands in a folder it may hide
-    EXPECT_EQ(MainWindowShown(), nullptr);
+    EXPECT_EQ(test::TopLevel<FormLocker>(), nullptr);
     EXPECT_EQ(State().CurrentMasterCipher, QString());
     // It took the normal start: the login asks for the password.
-    QWidget* login = QApplication::activeModalWidget();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmLogin")) login = w;
+    frmLogin* login = test::TopLevel<frmLogin>();
     ASSERT_NE(login, nullptr);
     delete login;
 
     const QString stored = EncryptText(QStringLiteral("47251"), CipherKind::Master);
     Main(stored + QStringLiteral("....D"));
-    FormLocker* shown = MainWindowShown();
+    FormLocker* shown = test::TopLevel<FormLocker>();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(State().CurrentMasterCipher, stored);
     delete shown;

@@ -1,11 +1,9 @@
 #include <sys/stat.h>
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include "platform/events.h"
 #include "platform/shell.h"
@@ -18,14 +16,13 @@
 #include "store/location.h"
 #include "tests/support/sqlitefile.h"
 #include "tests/support/testhome.h"
+#include "tests/support/windows.h"
 #include "ui/formlocker.h"
 
 namespace bv {
 namespace {
 
-QString Stored(const QString& password) {
-    return EncryptText(password, CipherKind::Master);
-}
+using test::Stored;
 
 class LoginTest : public test::HomeTest {
 protected:
@@ -157,36 +154,18 @@ TEST_F(LoginTest, HelpOpensTheStoredAddress) {
 TEST_F(LoginTest, AFirstStartLeadsThroughTheChangeToTheMainWindow) {
     const QString cwd = QDir::currentPath();
     Main(QString());
-    QWidget* start = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmLogin") && w->isVisible()) start = w;
-    ASSERT_NE(start, nullptr);
-    auto* first = static_cast<frmLogin*>(start);
-    // The change dialog is modal: answer it when it appears.
-    QTimer answer;
-    int changeDialogs = 0;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<frmChangePassword*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        ++changeDialogs;
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtUserName"))
-            ->setText(QStringLiteral("brand new"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"))
-            ->setText(QStringLiteral("brand new"));
-        dialog->cmdOK_Click();
-    });
-    answer.start(5);
+    frmLogin* first = test::TopLevel<frmLogin>();
+    ASSERT_NE(first, nullptr);
+    test::ChangeDialogAnswerer answer(QStringLiteral("brand new"));
     first->cmdOK_Click();
     FormLocker* main = nullptr;
     for (int i = 0; i < 50 && !main; ++i) {
         QApplication::processEvents();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<FormLocker*>(w)) main = f;
+        main = test::TopLevel<FormLocker>();
     }
     ASSERT_NE(main, nullptr);
-    for (int i = 0; i < 200 && changeDialogs == 0; ++i) QTest::qWait(5);
-    answer.stop();
-    EXPECT_EQ(changeDialogs, 1);
+    for (int i = 0; i < 200 && answer.Answered() == 0; ++i) QTest::qWait(5);
+    EXPECT_EQ(answer.Answered(), 1);
     EXPECT_EQ(test::QueryText(DatabasePath(), "select VAL1 from REGB where ID1 = 101"),
               Stored(QStringLiteral("brand new")));
     EXPECT_FALSE(State().DefaultPasswordInUse);

@@ -11,21 +11,15 @@
 #include "store/folderdb.h"
 #include "store/location.h"
 #include "store/statements.h"
+#include "tests/support/files.h"
 #include "tests/support/sqlitefile.h"
 #include "tests/support/testhome.h"
 
 namespace bv {
 namespace {
 
-int ModeOf(const QString& path) {
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::ModeOf;
+using test::ReadAll;
 
 class StoreTest : public test::HomeTest {
 protected:
