@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <QFile>
 #include <QRegularExpression>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/sqlite_statement.h"
@@ -14,7 +15,8 @@ using detail::Fail;
 using detail::FailText;
 using detail::Statement;
 
-constexpr int kBusyTimeoutMs = 8000;  // a main window and a hide dialog may share the file
+// A main window and a hide dialog may share the file.
+int busyTimeoutMs = kDefaultBusyTimeoutMs;
 
 // Jet's "delete * from" is SQL's "delete from".
 QString ToSqlite(const QString& sql) {
@@ -26,6 +28,10 @@ QString ToSqlite(const QString& sql) {
 }
 
 }  // namespace
+
+void SetBusyTimeout(int milliseconds) {
+    busyTimeoutMs = milliseconds;
+}
 
 // ---- Workspace ----
 
@@ -45,7 +51,7 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path) {
         throw RuntimeError(kErrDatabase + (rc & 0xff), text);
     }
     auto db = std::make_shared<Database>(handle, this, path);
-    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    sqlite3_busy_timeout(handle, busyTimeoutMs);
     // Reading the schema tells a database from any other file before anything
     // is written; the journal stays a rollback journal, never WAL.
     db->Exec("select count(*) from sqlite_master");
@@ -58,21 +64,57 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path) {
 void Workspace::BeginTrans() {
     inTransaction_ = true;
 }
-void Workspace::CommitTrans() {
-    EndTransaction("commit");
-}
-void Workspace::Rollback() {
-    EndTransaction("rollback");
-}
 
-void Workspace::EndTransaction(const char* sql) {
+std::vector<std::shared_ptr<Database>> Workspace::TakeJoined() {
     inTransaction_ = false;
+    lostWrites_ = false;
+    std::vector<std::shared_ptr<Database>> joined;
     for (const auto& weak : databases_) {
         auto db = weak.lock();
         if (!db || !db->inTransaction_) continue;
         db->inTransaction_ = false;
-        if (db->IsOpen()) db->Exec(sql);
+        if (db->IsOpen()) joined.push_back(std::move(db));
     }
+    return joined;
+}
+
+void Workspace::CommitTrans() {
+    const bool lost = lostWrites_;
+    std::optional<RuntimeError> failure;
+    if (lost)
+        failure.emplace(kErrChangesLost,
+                        QStringLiteral("The changes were lost: the connection closed before they "
+                                       "were committed."));
+    for (const auto& db : TakeJoined()) {
+        if (!failure) {
+            try {
+                db->Exec("commit");
+                continue;
+            } catch (const RuntimeError& e) {
+                // The engine keeps a refused commit's transaction open, and
+                // every later write on the connection would go into it.
+                failure = e;
+            }
+        }
+        try {
+            db->RollbackOpenTransaction();
+        } catch (const RuntimeError&) {
+            // The first failure is the one to report.
+        }
+    }
+    if (failure) throw *failure;
+}
+
+void Workspace::Rollback() {
+    std::optional<RuntimeError> failure;
+    for (const auto& db : TakeJoined()) {
+        try {
+            db->RollbackOpenTransaction();
+        } catch (const RuntimeError& e) {
+            if (!failure) failure = e;
+        }
+    }
+    if (failure) throw *failure;
 }
 
 // ---- Database ----
@@ -85,7 +127,9 @@ Database::~Database() {
 }
 
 void Database::Close() {
-    // Closing a connection in the middle of a transaction rolls its writes back.
+    // Closing a connection in the middle of a transaction rolls its writes
+    // back; the workspace must not report them committed.
+    if (handle_ && inTransaction_) workspace_->lostWrites_ = true;
     if (handle_) sqlite3_close_v2(handle_);
     handle_ = nullptr;
     inTransaction_ = false;
@@ -100,6 +144,11 @@ void Database::Exec(const char* sql) {
     Statement stmt(Handle(), QString::fromLatin1(sql));
     while (stmt.Step()) {
     }
+}
+
+void Database::RollbackOpenTransaction() {
+    // Some failures (a full disk, for one) have already rolled it back.
+    if (handle_ && !sqlite3_get_autocommit(handle_)) Exec("rollback");
 }
 
 void Database::JoinTransactionForWrite() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/error.h"
+
 struct sqlite3;
 
 // The database service: SQLite in one file with a rollback journal (so that a
@@ -16,6 +18,15 @@ namespace bv::db {
 
 enum RecordsetType { dbOpenDynaset = 2, dbOpenSnapshot = 4 };
 inline constexpr int dbReadOnly = 4;
+
+// A commit that cannot keep what the transaction wrote because a connection
+// holding part of it was closed first (the engine's "abort" code).
+inline constexpr int kErrChangesLost = kErrDatabase + 4;
+
+// How long a connection waits for another's lock before it fails as busy;
+// applies to connections opened afterwards.
+inline constexpr int kDefaultBusyTimeoutMs = 8000;
+void SetBusyTimeout(int milliseconds);
 
 class Database;
 class Recordset;
@@ -30,7 +41,12 @@ public:
 
     std::shared_ptr<Database> OpenDatabase(const QString& path);
     void BeginTrans();
+    // Throws when the writes cannot all be kept: the engine refused a commit
+    // (its number and description), or a connection that wrote was closed
+    // before (kErrChangesLost). Either way no connection is left inside the
+    // transaction, and the connections not yet committed are rolled back.
     void CommitTrans();
+    // Never complains about writes a closed connection already dropped.
     void Rollback();
     // The default workspace stays usable after a close; nothing is dropped.
     void Close() {}
@@ -39,9 +55,11 @@ public:
 
 private:
     friend class Database;
-    void EndTransaction(const char* sql);
+    // The connections that joined the transaction, each taken out of it.
+    std::vector<std::shared_ptr<Database>> TakeJoined();
 
     bool inTransaction_ = false;
+    bool lostWrites_ = false;  // a connection that joined was closed
     std::vector<std::weak_ptr<Database>> databases_;
 };
 
@@ -66,6 +84,8 @@ private:
     sqlite3* Handle() const;
     void JoinTransactionForWrite();
     void Exec(const char* sql);
+    // Ends whatever transaction the engine still has open on this connection.
+    void RollbackOpenTransaction();
 
     sqlite3* handle_;
     Workspace* workspace_;

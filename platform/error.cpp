@@ -14,14 +14,16 @@ QString HandlerErrorText(const std::exception& e, int handlerNumber) {
     return DescriptionOf(e) + QStringLiteral(" --- ") + QString::number(handlerNumber);
 }
 
+QString SystemErrorText(int errnum) {
+    return QString::fromLocal8Bit(std::strerror(errnum));
+}
+
 void ThrowSystemError(int errnum) {
     int number = 0;
     switch (errnum) {
         case EACCES:
         case EPERM:
-        case EBUSY:
-        case ETXTBSY:
-            number = kErrAccessDenied;
+            number = kErrPathFileAccess;
             break;
         case ENOENT:
         case ENOTDIR:
@@ -34,7 +36,7 @@ void ThrowSystemError(int errnum) {
         default:
             number = 1000 + errnum;
     }
-    throw RuntimeError(number, QString::fromLocal8Bit(std::strerror(errnum)));
+    throw RuntimeError(number, SystemErrorText(errnum));
 }
 
 }  // namespace bv

@@ -26,7 +26,10 @@ private:
 inline constexpr int kErrInvalidArgument = 5;
 inline constexpr int kErrOverflow = 6;
 inline constexpr int kErrTypeMismatch = 13;
-inline constexpr int kErrAccessDenied = 70;  // the "folder in use" case of a move
+// A folder the system will not let a move take away, whatever the reason: the
+// handlers answer it with the "in use" warning, so only a move raises it.
+inline constexpr int kErrAccessDenied = 70;
+inline constexpr int kErrPathFileAccess = 75;  // any other refusal for lack of permission
 inline constexpr int kErrPathNotFound = 76;
 inline constexpr int kErrFileExists = 58;
 inline constexpr int kErrDatabase = 3000;  // plus the engine's own result code
@@ -37,7 +40,12 @@ QString DescriptionOf(const std::exception& e);
 // "<description> --- <number>", the text every handler's error box shows.
 QString HandlerErrorText(const std::exception& e, int handlerNumber);
 
-// An error carrying the system's own text for errno.
+// The system's own text for errno.
+QString SystemErrorText(int errnum);
+
+// An error carrying the system's own text for errno, never numbered 70: a
+// permission refusal is 75, a missing path 76, an existing one 58, anything
+// else 1000 plus errno.
 [[noreturn]] void ThrowSystemError(int errnum);
 
 }  // namespace bv

@@ -97,13 +97,18 @@ FolderCounts GetFolder(const QString& path) {
 
 void MoveFolder(const QString& from, const QString& to) {
     if (!FolderExists(from)) ThrowSystemError(ENOENT);
-    if (FolderInUse(from))
-        throw RuntimeError(kErrAccessDenied, QStringLiteral("Permission denied"));
+    if (FolderInUse(from)) throw RuntimeError(kErrAccessDenied, SystemErrorText(EACCES));
     // RENAME_NOREPLACE: a plain rename would silently replace an empty
     // directory standing at the destination.
     if (::renameat2(AT_FDCWD, Native(from).constData(), AT_FDCWD, Native(to).constData(),
-                    RENAME_NOREPLACE) != 0)
-        ThrowSystemError(errno);
+                    RENAME_NOREPLACE) != 0) {
+        const int err = errno;
+        // The system keeps the folder where it is: the same answer as a
+        // folder in use, the one the user can do something about.
+        if (err == EACCES || err == EPERM || err == EBUSY || err == ETXTBSY)
+            throw RuntimeError(kErrAccessDenied, SystemErrorText(err));
+        ThrowSystemError(err);
+    }
 }
 
 void DeleteFolder(const QString& path) {

@@ -4,8 +4,8 @@
 #include <optional>
 
 // The file-system services the logic calls. Every failure throws a
-// RuntimeError: number 70 when access is denied or the folder is in use,
-// otherwise the system's own error text.
+// RuntimeError with the system's own error text; only MoveFolder numbers it
+// 70, when the folder is in use or the system refuses to let it go.
 namespace bv::fs {
 
 // A directory at the path (a symbolic link to one counts); never throws.
@@ -27,9 +27,9 @@ struct FolderCounts {
 FolderCounts GetFolder(const QString& path);
 
 // Moves a folder by renaming it. Never replaces or merges an existing
-// destination, never copies (across file systems it fails), and refuses with
-// error 70 while any visible process holds a file open inside the folder or
-// stands in it.
+// destination, never copies (across file systems it fails). Error 70 while
+// any visible process holds a file open inside the folder or stands in it, and
+// when the rename is refused for lack of permission or as busy.
 void MoveFolder(const QString& from, const QString& to);
 
 // Removes an empty folder; never deletes recursively.

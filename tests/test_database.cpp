@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <QFile>
 
 #include "platform/database.h"
@@ -20,6 +21,7 @@ protected:
                      "create table T (K integer, NAME text, N smallint);"
                      "insert into T values (1, 'one', 0), (2, 'two', 1), (3, 'three', 0);");
     }
+    void TearDown() override { db::SetBusyTimeout(db::kDefaultBusyTimeoutMs); }
     int Count(const char* where = "") {
         return test::QueryText(path, (QByteArray("select count(*) from T ") + where).constData())
             .toInt();
@@ -112,6 +114,58 @@ TEST_F(DatabaseTest, AReadingConnectionNeverBlocksAnothersCommit) {
     EXPECT_NO_THROW(ws.CommitTrans());
     rs->Requery();
     EXPECT_EQ(rs->RecordCount(), 4);
+}
+
+// A refused commit must not leave the connection inside the transaction:
+// every later write would go into it and vanish at the close.
+TEST_F(DatabaseTest, ARefusedCommitLeavesLaterWritesToStand) {
+    db::SetBusyTimeout(0);
+    auto database = ws.OpenDatabase(path);
+    test::HeldRead reader(path);
+    ws.BeginTrans();
+    database->Execute(QStringLiteral("insert into T values (8, 'refused', 0)"));
+    try {
+        ws.CommitTrans();
+        FAIL() << "committed under another's read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kErrDatabase + SQLITE_BUSY);
+        EXPECT_EQ(e.Description(), QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY)));
+    }
+    EXPECT_FALSE(ws.InTransaction());
+    reader.Release();
+    database->Execute(QStringLiteral("insert into T values (9, 'kept', 0)"));
+    database->Close();
+    database = ws.OpenDatabase(path);
+    EXPECT_EQ(Count("where K = 9"), 1);
+    EXPECT_EQ(Count("where K = 8"), 0);
+}
+
+// Writes a closed connection dropped are never reported committed; a
+// rollback has nothing to say about them.
+TEST_F(DatabaseTest, ACommitAfterAWritingConnectionClosedFails) {
+    for (bool commit : {true, false}) {
+        auto database = ws.OpenDatabase(path);
+        ws.BeginTrans();
+        database->Execute(QStringLiteral("insert into T values (8, 'lost', 0)"));
+        database->Close();
+        if (!commit) {
+            EXPECT_NO_THROW(ws.Rollback());
+        } else {
+            try {
+                ws.CommitTrans();
+                ADD_FAILURE() << "lost writes reported committed";
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.Number(), db::kErrChangesLost);
+            }
+        }
+        EXPECT_EQ(Count("where K = 8"), 0);
+    }
+    // The next transaction starts clean.
+    auto database = ws.OpenDatabase(path);
+    ws.BeginTrans();
+    database->Execute(QStringLiteral("insert into T values (9, 'kept', 0)"));
+    EXPECT_NO_THROW(ws.CommitTrans());
+    EXPECT_EQ(Count("where K = 9"), 1);
 }
 
 TEST_F(DatabaseTest, KeepsARollbackJournal) {

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/error.h"
 #include "platform/filesystem.h"
@@ -67,6 +69,27 @@ TEST_F(HomeTest, MoveNeverReplacesAnEmptyDestination) {
     }
     EXPECT_TRUE(QFile::exists(from + QStringLiteral("/keep")));
     EXPECT_TRUE(fs::FolderExists(to));
+}
+
+// The in-use warning answers a refused move only: any other failure carries
+// the system's own text under a number of its own.
+TEST(SystemError, CarriesTheSystemsTextAndNeverTheInUseNumber) {
+    struct Case {
+        int errnum;
+        int number;
+    };
+    for (const Case& c :
+         {Case{EACCES, kErrPathFileAccess}, Case{EPERM, kErrPathFileAccess},
+          Case{EBUSY, 1000 + EBUSY}, Case{ETXTBSY, 1000 + ETXTBSY}, Case{ENOENT, kErrPathNotFound},
+          Case{ENOTDIR, kErrPathNotFound}, Case{EEXIST, kErrFileExists},
+          Case{ENOTEMPTY, kErrFileExists}, Case{EROFS, 1000 + EROFS}}) {
+        try {
+            ThrowSystemError(c.errnum);
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), c.number) << std::strerror(c.errnum);
+            EXPECT_EQ(e.Description(), QString::fromLocal8Bit(std::strerror(c.errnum)));
+        }
+    }
 }
 
 TEST_F(HomeTest, DeleteFolderRemovesOnlyAnEmptyFolder) {

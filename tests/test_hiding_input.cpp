@@ -1,8 +1,5 @@
-#include <grp.h>
 #include <unistd.h>
-#include <QCoreApplication>
-#include <QProcess>
-#include <QRegularExpression>
+#include <QFileInfo>
 
 #include "tests/hidingfixture.h"
 #include "tests/support/childentry.h"
@@ -104,11 +101,13 @@ TEST_F(HidingTest, AFolderOnAReadOnlyFileSystemStaysWithTheSystemsReason) {
     EXPECT_EQ(OnlyBox().text, QStringLiteral("Read-only file system --- 43"));
 }
 
-// Root's override would let any move through, so the hide runs in a child
-// process under an unprivileged user id; as such a user it runs in place.
+// Permissions stop neither the rename nor the mkdir of root, so a hide that
+// must be refused runs in a child process as a user whom they stop; the
+// child works in this test's home, so the drive root is the same.
 const test::RegisterChild hideChild("hide", [](const QStringList& args) {
     SetMsgBoxAnswerer([](const MsgBoxCall& call) {
-        std::printf("BOX %s\n", call.text.toUtf8().replace("\r\n", "|").constData());
+        std::printf("BOX %s\nICON %d\n", call.text.toUtf8().replace("\r\n", "|").constData(),
+                    int(call.icon));
         return MsgAnswer::OK;
     });
     HideFolder(args.value(0), args.value(1).toInt());
@@ -116,40 +115,75 @@ const test::RegisterChild hideChild("hide", [](const QStringList& args) {
     return 0;
 });
 
-TEST_F(HidingTest, AFolderTheUserMayNotMoveStaysWithTheInUseWarning) {
-    const uid_t nobody = 65534;
+class UnprivilegedHideTest : public HidingTest {
+protected:
     const bool asRoot = ::geteuid() == 0;
+
+    // Lets nobody into the home (and the temporary folder around it) without
+    // letting it write there. Nothing above the temporary folder is changed.
+    void OpenHomeToNobody() const {
+        const QString root = home.Home();
+        for (const QString& p : {QFileInfo(root).absolutePath(), root})
+            QFile::setPermissions(p, QFile::permissions(p) | QFileDevice::ExeOther);
+        QFile::setPermissions(
+            root, QFile::permissions(root) & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    }
+
+    // The hide of `folder` under `key` in the child; what it printed.
+    test::UnprivilegedRun HideAsUnprivileged(const QString& folder, int key) const {
+        return test::RunUnprivileged("hide", {folder, QString::number(key)},
+                                     {home.Home(), QFileInfo(folder).absolutePath()});
+    }
+};
+
+TEST_F(UnprivilegedHideTest, AFolderTheUserMayNotMoveStaysWithTheInUseWarning) {
     const QString locked = home.MakeFolder(QStringLiteral("Locked/Data"));
     const QString parent = home.Home() + QStringLiteral("/Locked");
     if (asRoot) {
         // The unprivileged user can reach the folder and owns the holding
         // folder, but may not take the folder out of its parent.
-        for (QString p = home.Home(); p != QStringLiteral("/"); p = QFileInfo(p).absolutePath())
-            QFile::setPermissions(p, QFile::permissions(p) | QFileDevice::ExeOther);
+        OpenHomeToNobody();
         QDir().mkpath(Holding());
-        ASSERT_EQ(::chown(QFile::encodeName(Holding()).constData(), nobody, nobody), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(Holding()).constData(), test::kNobody, test::kNobody),
+                  0);
     }
     QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                       QFileDevice::ReadOther | QFileDevice::ExeOther);
-
-    QProcess child;
-    if (asRoot)
-        child.setChildProcessModifier([] {
-            (void)!::setgroups(0, nullptr);
-            (void)!::setgid(65534);
-            (void)!::setuid(65534);
-        });
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--child"), QStringLiteral("hide"), locked, QStringLiteral("4")});
-    ASSERT_TRUE(child.waitForFinished(30000));
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    const test::UnprivilegedRun run = HideAsUnprivileged(locked, 4);
     QFile::setPermissions(parent, QFile::permissions(parent) | QFileDevice::WriteOwner);
+    if (!run.skipReason.isEmpty()) GTEST_SKIP() << run.skipReason;
 
-    EXPECT_TRUE(out.contains(QStringLiteral("SUCCEEDED 0 FAILED 1"))) << out;
-    EXPECT_TRUE(out.contains(QStringLiteral("BOX One or more files in this folder is in using, |")))
-        << out;
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.out.contains(QStringLiteral("SUCCEEDED 0 FAILED 1"))) << run.out;
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("BOX One or more files in this folder is in using, |")))
+        << run.out;
     EXPECT_TRUE(QDir(locked).exists());
     EXPECT_FALSE(QFile::exists(Entry(4)));
+}
+
+// Nothing is in use when the holding folder cannot be made: the user reads
+// the system's reason, not the in-use warning.
+TEST_F(UnprivilegedHideTest, AHoldingFolderThatCannotBeMadeStaysWithTheSystemsReason) {
+    const QString folder = home.MakeFolder(QStringLiteral("Docs/Data"));
+    const QFile::Permissions before = QFile::permissions(home.Home());
+    if (asRoot)
+        OpenHomeToNobody();
+    else
+        QFile::setPermissions(home.Home(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                               QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const test::UnprivilegedRun run = HideAsUnprivileged(folder, 5);
+    QFile::setPermissions(home.Home(), before);
+    if (!run.skipReason.isEmpty()) GTEST_SKIP() << run.skipReason;
+
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.out.contains(QStringLiteral("SUCCEEDED 0 FAILED 1"))) << run.out;
+    EXPECT_EQ(run.out.count(QStringLiteral("BOX ")), 1) << run.out;
+    EXPECT_TRUE(run.out.contains(
+        QStringLiteral("BOX Permission denied --- 43\nICON %1\n").arg(int(MsgIcon::Critical))))
+        << run.out;
+    EXPECT_TRUE(QDir(folder).exists());
+    EXPECT_FALSE(QFile::exists(Holding()));
 }
 
 }  // namespace

@@ -30,4 +30,28 @@ QString QueryText(const QString& path, const char* sql) {
     return result;
 }
 
+HeldTransaction::HeldTransaction(const QString& path, bool write, const char* sql) {
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
+                    write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        ADD_FAILURE() << "holding " << sql << ": " << (error ? error : "?");
+        sqlite3_free(error);
+    }
+}
+
+void HeldTransaction::Release() {
+    if (!db_) return;
+    sqlite3_exec(db_, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+// With a rollback journal the shared lock of a read stays until the end of
+// the transaction around it.
+HeldRead::HeldRead(const QString& path)
+    : HeldTransaction(path, false, "begin; select count(*) from sqlite_master;") {}
+
+HeldWrite::HeldWrite(const QString& path) : HeldTransaction(path, true, "begin immediate;") {}
+
 }  // namespace bv::test
