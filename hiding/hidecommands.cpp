@@ -1,14 +1,13 @@
 #include "hiding/hidecommands.h"
 
-#include "hiding/hidefolder.h"
-#include "platform/database.h"
-#include "platform/error.h"
+#include "hiding/recordmove.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
-#include "startup/state.h"
+#include "platform/texts.h"
 #include "store/statements.h"
 
 namespace bv {
+
 void HideCommands::HideSelected() {
     RunSelected(true);
 }
@@ -24,63 +23,56 @@ void HideCommands::UnhideAll() {
 
 void HideCommands::Guarded(int errorNumber, const std::function<void()>& body) {
     host_.SetBusyPointer(true);
-    // Another command is walking; it restores the pointer when it ends.
-    if (busy_) return;
-    busy_ = true;
-    QString error;
-    try {
-        body();
-    } catch (const std::exception& e) {
-        error = HandlerErrorText(e, errorNumber);
-    }
-    busy_ = false;
-    host_.SetBusyPointer(false);
-    if (!error.isEmpty()) MsgBox(error);
+    guard_.Run(errorNumber, MsgIcon::None, body, [this] { host_.SetBusyPointer(false); });
+}
+
+ConnectionSource HideCommands::Connection() {
+    return [this] { return host_.FolderDatabase(); };
 }
 
 void HideCommands::RunSelected(bool hide) {
-    if (host_.SelectedKey() == 0) return;
-    Guarded(hide ? 10 : 20, [this, hide] {
-        ProcessState& s = State();
-        s.HideSucceeded = false;
-        const int row = host_.SelectedRow();
-        const QString path = host_.Cell(row, 3) + host_.Cell(row, 4);
-        const int key = host_.Cell(row, 2).toInt();
-        hide ? HideFolder(path, key) : UnhideFolder(path, key);
-        DoEvents(101);
-        if (s.HideSucceeded) {
-            const int selected = host_.SelectedKey();
-            host_.FolderDatabase()->Execute(hide ? sql::MarkHidden(selected)
-                                                 : sql::MarkVisible(selected));
-            DoEvents(1);
-            host_.ShowRowState(row, hide);
-        }
-        host_.DetailsUpdate(row);
+    const std::optional<FolderRow> folder = host_.SelectedFolder();
+    if (!folder) return;
+    Guarded(hide ? 10 : 20, [&] {
+        const FolderPlace place = MoveAndRecord(*folder, hide, 101, Connection());
+        DoEvents(1);
+        // A folder found in neither place keeps its row, silently.
+        if (place == FolderPlace::InHolding || place == FolderPlace::AtPlace)
+            host_.ShowFolderState(*folder, place == FolderPlace::InHolding);
+        host_.DetailsUpdate();
     });
 }
 
 void HideCommands::RunAll(bool hide) {
-    Guarded(hide ? 2701 : 30, [this, hide] {
-        ProcessState& s = State();
-        const std::shared_ptr<db::Database> database = host_.FolderDatabase();
-        // A snapshot: the updates made while walking do not change the set walked.
-        auto rs = database->OpenRecordset(hide ? sql::VisibleFolders() : sql::HiddenFolders(),
-                                          db::dbOpenSnapshot, db::dbReadOnly);
-        if (rs->RecordCount() == 0) return;
-        for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
-            s.HideFailed = false;
-            host_.SetSelectedKey(rs->Field(QStringLiteral("RKEY")).toInt());
-            const QString path = rs->Field(QStringLiteral("OLDPATH")).toString() +
-                                 rs->Field(QStringLiteral("FNAME")).toString();
-            hide ? HideFolder(path, host_.SelectedKey()) : UnhideFolder(path, host_.SelectedKey());
-            DoEvents(1001);
-            if (!s.HideFailed)
-                database->Execute(hide ? sql::MarkHidden(host_.SelectedKey())
-                                       : sql::MarkVisible(host_.SelectedKey()));
+    QStringList missing;
+    Guarded(hide ? 2701 : 30, [&] {
+        // Read whole before the walk: the updates made while walking do not
+        // change the set walked, and no record set is held across a reopen.
+        const std::vector<FolderRow> rows = ReadFolderRows(
+            *host_.FolderDatabase(), hide ? sql::VisibleFolders() : sql::HiddenFolders());
+        if (rows.empty()) return;
+        for (const FolderRow& folder : rows) {
+            const FolderPlace place = MoveAndRecord(folder, hide, 1001, Connection());
+            if (place == FolderPlace::Neither) missing << folder.FullPath();
+            if (place == FolderPlace::InHolding || place == FolderPlace::AtPlace)
+                host_.ShowFolderState(folder, place == FolderPlace::InHolding);
             DoEvents(1);
         }
         host_.RefreshList(true);
     });
+    if (!missing.isEmpty())
+        MsgBox(MissingFoldersText(missing), QStringLiteral("Warning"), MsgButtons::OK,
+               MsgIcon::Exclamation);
+}
+
+QString MissingFoldersText(const QStringList& paths) {
+    QString text = QStringLiteral(
+                       "These folders were found neither at their place nor in their holding "
+                       "folder, so the list keeps their state: ") +
+                   CrLf + CrLf;
+    for (const QString& path : paths) text += QStringLiteral("      ") + path + CrLf;
+    return text + CrLf +
+           QStringLiteral("Check that their drive is plugged in and mounted, then try again.");
 }
 
 }  // namespace bv

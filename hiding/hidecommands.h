@@ -1,55 +1,60 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "hiding/commandguard.h"
+#include "store/folderdb.h"
+#include "store/folderrow.h"
 
 namespace bv {
 
-namespace db {
-class Database;
-}
-
 // What the hide and unhide commands need from the window that lists the
-// folders: its connection, its selection, the cells of the selected row, and
-// ways to show a row's new state, refresh the list and show the busy pointer.
+// folders: its current connection, the record of the selected row, and ways
+// to show a folder's new state, refresh the list and show the busy pointer.
 class FolderListHost {
 public:
     virtual ~FolderListHost() = default;
-    // Raises when the window has none. Shared: the window may reopen its
-    // connection while a command walks the list.
+    // The window's current connection; raises when it has none.
     virtual std::shared_ptr<db::Database> FolderDatabase() = 0;
-    virtual int SelectedKey() const = 0;
-    virtual void SetSelectedKey(int key) = 0;
-    virtual int SelectedRow() const = 0;
-    virtual QString Cell(int row, int column) const = 0;  // 2 key, 3 parent, 4 name, 5 state
-    virtual void ShowRowState(int row, bool hidden) = 0;  // picture in column 1, "1"/"0" in 5
-    virtual void DetailsUpdate(int row) = 0;
+    // The selected row as a record; nothing when no folder is selected.
+    virtual std::optional<FolderRow> SelectedFolder() const = 0;
+    // The grid row that shows this folder now (found by its key) shows the state.
+    virtual void ShowFolderState(const FolderRow& folder, bool hidden) = 0;
+    // The details panel shows the selected row.
+    virtual void DetailsUpdate() = 0;
     virtual void RefreshList(bool selectFirst) = 0;
     virtual void SetBusyPointer(bool busy) = 0;
 };
 
 // The four commands that hide and unhide the selected folder or all folders.
-// The file system changes first and the list second; Busy keeps them out of
-// each other while they let pending events run.
+// Each fixes the folders it works on when it starts; the file system changes
+// first and the list follows what the disk then shows.
 class HideCommands {
 public:
-    explicit HideCommands(FolderListHost& host) : host_(host) {}
+    HideCommands(FolderListHost& host, CommandGuard& guard) : host_(host), guard_(guard) {}
 
     void HideSelected();
     void UnhideSelected();
     void HideAll();
     void UnhideAll();
-    bool Busy() const { return busy_; }
 
 private:
     void RunSelected(bool hide);
     void RunAll(bool hide);
-    // The busy pointer and Busy around a command; its errors reported with its number.
+    // The busy pointer around a command; a command refused because another
+    // runs leaves it on, and the running one restores it when it ends.
     void Guarded(int errorNumber, const std::function<void()>& body);
+    ConnectionSource Connection();
 
     FolderListHost& host_;
-    bool busy_ = false;
+    CommandGuard& guard_;
 };
+
+// The message after a walk that found folders neither at their place nor in
+// their holding entry; their rows keep their state.
+QString MissingFoldersText(const QStringList& paths);
 
 }  // namespace bv

@@ -5,12 +5,11 @@
 #include "platform/events.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
+#include "platform/texts.h"
 #include "startup/state.h"
 
 namespace bv {
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 void ShowHideFailure(const RuntimeError& e, const QString& folderPath) {
     if (e.Number() == kErrAccessDenied) {

@@ -1,7 +1,8 @@
 #include "platform/messagebox.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <cstdio>
+
+#include "platform/msgboxdialog.h"
 
 namespace bv {
 namespace {
@@ -11,23 +12,26 @@ MsgBoxAnswerer& Answerer() {
     return answerer;
 }
 
+MsgBoxAnswerer& Dialog() {
+    static MsgBoxAnswerer dialog;
+    return dialog;
+}
+
 QString& AppTitle() {
     static QString title = QStringLiteral("Brackenvale");
     return title;
 }
 
-QMessageBox::Icon ToQt(MsgIcon icon) {
-    switch (icon) {
-        case MsgIcon::Information:
-            return QMessageBox::Information;
-        case MsgIcon::Exclamation:
-            return QMessageBox::Warning;
-        case MsgIcon::Critical:
-            return QMessageBox::Critical;
-        case MsgIcon::None:
-            break;
-    }
-    return QMessageBox::NoIcon;
+// No window to show the box in: the text goes where a person running the
+// program from a terminal sees it, and the answer is the harmless one.
+MsgAnswer WriteToStderr(const MsgBoxCall& call) {
+    const MsgAnswer answer = call.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::OK;
+    QString line = call.title + QStringLiteral(": ") + call.text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (call.buttons == MsgButtons::YesNo) line += QStringLiteral(" [answered No]");
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return answer;
 }
 
 }  // namespace
@@ -41,21 +45,15 @@ QString ApplicationTitle() {
 void SetMsgBoxAnswerer(MsgBoxAnswerer answerer) {
     Answerer() = std::move(answerer);
 }
+void SetMsgBoxDialog(MsgBoxAnswerer dialog) {
+    Dialog() = std::move(dialog);
+}
 
 MsgAnswer MsgBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) {
-    MsgBoxCall call{text, title.isEmpty() ? ApplicationTitle() : title, buttons, icon};
+    const MsgBoxCall call{text, title.isEmpty() ? ApplicationTitle() : title, buttons, icon};
     if (Answerer()) return Answerer()(call);
-
-    // The texts break lines with CR LF; Qt wants a bare line feed.
-    QString shown = call.text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(
-        ToQt(icon), call.title, shown,
-        buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-        QApplication::activeWindow());
-    const int pressed = box.exec();
-    if (buttons == MsgButtons::OK) return MsgAnswer::OK;
-    return pressed == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    if (Dialog()) return Dialog()(call);
+    return WriteToStderr(call);
 }
 
 }  // namespace bv

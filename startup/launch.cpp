@@ -4,7 +4,7 @@
 
 #include "platform/messagebox.h"
 #include "platform/paths.h"
-#include "security/frmlogin.h"
+#include "security/dialogs/frmlogin.h"
 #include "startup/commandline.h"
 #include "startup/state.h"
 #include "store/folderdb.h"
@@ -14,7 +14,7 @@ namespace bv {
 
 void Main(const QString& commandLine) {
     ProcessState& s = State();
-    s.ThemeBackColor = QColor(255, 255, 238);
+    s.ThemeBackColor = 0xFFFFEE;
     s.DoubleLineBreak = QStringLiteral("\r\n\r\n");
     s.DocumentsPath = GetDocumentsPath();
 

@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
+#include <QtGlobal>
+#include <optional>
 
 namespace bv {
 
 // The process-wide values: one copy per process, read and written on the
 // user-interface thread only.
 struct ProcessState {
-    QColor ThemeBackColor;
+    // The panels' background as 0xRRGGBB (the window turns it into a colour);
+    // none until start-up sets it, and the window then uses its own default.
+    std::optional<quint32> ThemeBackColor;
     QString DoubleLineBreak;
     QString DocumentsPath;
     QString PendingFolderPath;    // from a "..L" or "..O" command line

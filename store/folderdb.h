@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/database.h"
@@ -8,6 +9,11 @@ namespace bv {
 
 // A window's connection to the folder store; empty while it has none.
 using DatabaseSlot = std::shared_ptr<db::Database>;
+
+// The window's current connection, asked for at each statement: the window
+// may reopen its connection while a command lets pending events run. Raises
+// when the window has none.
+using ConnectionSource = std::function<std::shared_ptr<db::Database>()>;
 
 // Opens DatabasePath into the slot. A missing file is not an error (the slot
 // keeps what it held); a failure shows " --- 47".

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "security/cipher.h"
-#include "security/frmchangepassword.h"
+#include "security/dialogs/frmchangepassword.h"
 #include "startup/state.h"
 #include "store/folderdb.h"
 #include "store/location.h"

@@ -2,7 +2,7 @@
 #include <QDir>
 
 #include "security/cipher.h"
-#include "security/frmlogin.h"
+#include "security/dialogs/frmlogin.h"
 #include "startup/launch.h"
 #include "startup/state.h"
 #include "tests/support/windows.h"

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "platform/events.h"
-#include "platform/shell.h"
+#include "platform/widgets/pickers.h"
 #include "security/cipher.h"
-#include "security/frmchangepassword.h"
-#include "security/frmlogin.h"
+#include "security/dialogs/frmchangepassword.h"
+#include "security/dialogs/frmlogin.h"
 #include "startup/launch.h"
 #include "startup/state.h"
 #include "store/folderdb.h"

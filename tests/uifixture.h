@@ -2,18 +2,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <memory>
 
-#include "platform/shell.h"
+#include "platform/widgets/pickers.h"
 #include "store/folderdb.h"
+#include "store/folderrow.h"
 #include "store/location.h"
 #include "tests/support/sqlitefile.h"
 #include "tests/support/testhome.h"
 #include "ui/flexgrid.h"
+#include "ui/foldergrid.h"
 #include "ui/formlocker.h"
 #include "ui/shapes.h"
 
@@ -54,6 +57,34 @@ protected:
     }
     int RowCount() const {
         return QueryText(DatabasePath(), "select count(*) from TBMAIN").toInt();
+    }
+
+    // Every listed folder found on the disk is at its place or in its holding
+    // entry, and its row, in the store and in the grid, says which; every
+    // entry of the holding folder belongs to a row that says hidden.
+    void ExpectListFollowsDisk() const {
+        const QString holding = home.Home() + QStringLiteral("/Backup6271395048/");
+        QStringList orphans =
+            QDir(holding).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        auto store = db::Workspace::Default().OpenDatabase(DatabasePath());
+        for (const FolderRow& row :
+             ReadFolderRows(*store, QStringLiteral("select * from TBMAIN"))) {
+            const QString entry = QStringLiteral("Folder") + QString::number(row.key);
+            const bool atPlace = QFileInfo(row.FullPath()).isDir();
+            const bool inHolding = QFileInfo(holding + entry).isDir();
+            EXPECT_FALSE(atPlace && inHolding) << row.FullPath().toStdString();
+            if (atPlace || inHolding) {
+                EXPECT_EQ(row.hidden, inHolding) << row.FullPath().toStdString();
+            }
+            if (row.hidden) orphans.removeAll(entry);
+            if (!form) continue;
+            FolderGrid shown(*Grid(), QPixmap(), QPixmap());
+            const int gridRow = shown.RowOfKey(row.key);
+            if (gridRow >= 0) {
+                EXPECT_EQ(shown.RowAt(gridRow).hidden, row.hidden) << row.FullPath().toStdString();
+            }
+        }
+        EXPECT_TRUE(orphans.isEmpty()) << orphans.join(QLatin1Char(' ')).toStdString();
     }
 
     FormLocker& Open() {

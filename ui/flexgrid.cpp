@@ -1,6 +1,7 @@
 #include "ui/flexgrid.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include "ui/twips.h"
 
@@ -76,6 +77,14 @@ FlexGrid::FlexGrid(const QString& name, QWidget* parent) : QTableView(parent) {
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!byProgram_) Q_EMIT RowColChange();
     });
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e) {
+    const QModelIndex before = currentIndex();
+    QTableView::mousePressEvent(e);
+    const QModelIndex clicked = indexAt(e->position().toPoint());
+    // A move of the current cell has reported already.
+    if (clicked.isValid() && currentIndex() == before) Q_EMIT RowColChange();
 }
 
 void FlexGrid::Clear() {

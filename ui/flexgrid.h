@@ -40,7 +40,8 @@ private:
 // The folder grid, keeping a flex grid's vocabulary: rows and columns, a fixed
 // column, the current cell (Row, Col), cell text and pictures, row heights and
 // column widths in twips. Moves of the current cell by the program do not
-// report; moves by the user (mouse or keyboard) emit RowColChange.
+// report; moves by the user (mouse or keyboard) and every click on a row emit
+// RowColChange.
 class FlexGrid : public QTableView {
     Q_OBJECT
 public:
@@ -57,6 +58,9 @@ public:
     void SetTextMatrix(int row, int col, const QString& text) { model_.SetText(row, col, text); }
     QPixmap CellPicture(int row, int col) const { return model_.Picture(row, col); }
     void SetCellPicture(const QPixmap& picture) { model_.SetPicture(Row(), Col(), picture); }
+    void SetCellPictureAt(int row, int col, const QPixmap& picture) {
+        model_.SetPicture(row, col, picture);
+    }
     void SetColWidth(int col, int twips);
     int ColWidth(int col) const;
     void SetColAlignment(int col, Qt::Alignment alignment) { model_.SetAlignment(col, alignment); }
@@ -67,6 +71,11 @@ public:
 
 Q_SIGNALS:
     void RowColChange();
+
+protected:
+    // A click on the current row reports too: the panel beside the grid may
+    // show another folder after a refresh that selected nothing.
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     FlexGridModel model_;

@@ -1,23 +1,21 @@
 // Add, remove and open: the commands on the list of private folders itself.
-#include <QCursor>
-
-#include "hiding/hidefolder.h"
-#include "platform/error.h"
+// Each fixes the selected folder when it starts and does nothing while
+// another command runs.
+#include "hiding/addfolder.h"
+#include "hiding/folderplace.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
-#include "platform/paths.h"
-#include "platform/shell.h"
-#include "startup/state.h"
-#include "store/containment.h"
+#include "platform/texts.h"
+#include "platform/widgets/dialogsupport.h"
+#include "platform/widgets/pickers.h"
 #include "store/statements.h"
 #include "ui/flexgrid.h"
+#include "ui/foldergrid.h"
 #include "ui/formlocker.h"
 #include "ui/shapes.h"
 
 namespace bv {
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 QString RelationMessage(const QString& first, const QString& listed, const QString& last) {
     return first + CrLf + CrLf + QLatin1Char('"') + listed + QLatin1Char('"') + CrLf + CrLf +
@@ -28,152 +26,105 @@ void Warn(const QString& text, const QString& title = QStringLiteral("Warning"))
     MsgBox(text, title, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
+// Shows what became of a chosen folder; true when the list changed.
+bool ShowAddOutcome(const AddResult& result) {
+    switch (result.outcome) {
+        case AddOutcome::DriveRoot:
+            Warn(QStringLiteral("Please select a folder in the ") + result.path +
+                 QStringLiteral(" drive.   "));
+            return false;
+        case AddOutcome::SubFolderOf:
+            Warn(RelationMessage(
+                QStringLiteral("Cannot hide this folder because it is a sub-folder of "),
+                result.path,
+                QStringLiteral("you need to first remove the parent-folder from the private "
+                               "folders list.   ")));
+            return false;
+        case AddOutcome::ParentFolderOf:
+            Warn(RelationMessage(
+                QStringLiteral("Cannot hide this folder because it is a parent-folder of "),
+                result.path,
+                QStringLiteral("you need to first remove the sub-folder from the private "
+                               "folders list.   ")));
+            return false;
+        case AddOutcome::AlreadyListed:
+            return false;
+        case AddOutcome::Added:
+        case AddOutcome::NotHidden:
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void FormLocker::AddFolder() {
-    try {
-        QString chosen =
+    if (guard_.Busy()) return;
+    std::optional<int> listedKey;
+    guard_.Run(9, MsgIcon::Critical, [&] {
+        const QString chosen =
             shell::BrowseForFolder(this, QStringLiteral("Please select source folder:"));
         if (chosen.isEmpty()) return;
-        chosen = chosen.section(QChar(0), 0, 0);
-        if (paths::IsDriveRootChoice(chosen)) {
-            Warn(QStringLiteral("Please select a folder in the ") + chosen +
-                 QStringLiteral(" drive.   "));
-            return;
-        }
-        while (chosen.size() > 1 && chosen.endsWith(paths::kSeparator)) chosen.chop(1);
-        const qsizetype cut = chosen.lastIndexOf(paths::kSeparator);
-        const QString parent = chosen.left(cut + 1);
-        const QString name = chosen.mid(cut + 1);
-
-        const std::shared_ptr<db::Database> database = FolderDatabase();
-        {
-            auto rs = database->OpenRecordset(sql::AllFolders());
-            for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
-                const int key = rs->Field(QStringLiteral("RKEY")).toInt();
-                const QString listed = rs->Field(QStringLiteral("OLDPATH")).toString() +
-                                       rs->Field(QStringLiteral("FNAME")).toString();
-                switch (RelationOf(chosen, listed)) {
-                    case FolderRelation::None:
-                        continue;
-                    case FolderRelation::Same:
-                        // Already listed: hand it to the hide command instead of listing it twice.
-                        for (int row = 0; row < grid_->Rows(); ++row) {
-                            if (grid_->TextMatrix(row, 2).toInt() != key) continue;
-                            grid_->SetCurrentCell(row, grid_->Col());
-                            RowSelection();
-                            HideSelected();
-                            return;
-                        }
-                        Warn(
-                            QStringLiteral("This folder has exist in the private folders list.  "));
-                        return;
-                    case FolderRelation::Sub:
-                        Warn(RelationMessage(
-                            QStringLiteral(
-                                "Cannot hide this folder because it is a sub-folder of "),
-                            listed,
-                            QStringLiteral(
-                                "you need to first remove the parent-folder from the private "
-                                "folders list.   ")));
-                        return;
-                    case FolderRelation::Parent:
-                        Warn(RelationMessage(
-                            QStringLiteral(
-                                "Cannot hide this folder because it is a parent-folder of "),
-                            listed,
-                            QStringLiteral(
-                                "you need to first remove the sub-folder from the private "
-                                "folders list.   ")));
-                        return;
-                }
-            }
-        }
-        auto rs = database->OpenRecordset(sql::FoldersByKeyDescending());
-        const int key = rs->RecordCount() == 0 ? 1 : rs->Field(QStringLiteral("RKEY")).toInt() + 1;
-
-        // The row is committed only when the folder really went into hiding.
-        workspace_->BeginTrans();
-        try {
-            rs->AddNew();
-            rs->SetField(QStringLiteral("RKEY"), key);
-            rs->SetField(QStringLiteral("FNAME"), name);
-            rs->SetField(QStringLiteral("OLDPATH"), parent);
-            rs->SetField(QStringLiteral("STATUS"), 1);
-            rs->Update();
-            rs->MoveLast();
-            State().HideSucceeded = false;
-            HideFolder(chosen, key);
-        } catch (...) {
-            workspace_->Rollback();
-            throw;
-        }
-        if (State().HideSucceeded)
-            workspace_->CommitTrans();
-        else
-            workspace_->Rollback();
-        rs->Close();
+        const AddResult result = AddFolderToList(
+            chosen, [this] { return FolderDatabase(); }, *workspace_);
+        if (result.outcome == AddOutcome::AlreadyListed) listedKey = result.key;
+        if (!ShowAddOutcome(result)) return;
         Refresh(true);
-        if (grid_->Rows() > 0) {
-            grid_->SetCurrentCell(grid_->Rows() - 1, grid_->Col());
-            grid_->SetTopRow(grid_->Rows() - 1);
-            RowSelection();
-        }
-    } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, 9), QString(), MsgButtons::OK, MsgIcon::Critical);
+        // The newly added folder is selected.
+        if (folders_->Rows() > 0) SelectListedRow(folders_->Rows() - 1);
+    });
+    if (!listedKey) return;
+    // Already listed: hand it to the hide command instead of listing it twice.
+    const int row = folders_->RowOfKey(*listedKey);
+    if (row < 0) {
+        Warn(QStringLiteral("This folder has exist in the private folders list.  "));
+        return;
     }
+    SelectListedRow(row);
+    HideSelected();
 }
 
 void FormLocker::RemoveFolder() {
-    QWidget* button = findChild<PictureButton*>(QStringLiteral("ImageRemove"));
-    try {
-        if (selectedKey_ == 0) {
+    guard_.Run(18, MsgIcon::None, [this] {
+        const std::optional<FolderRow> folder = SelectedFolder();
+        if (!folder) {
             Warn(QStringLiteral("Please select a folder to be delete.  "),
                  QStringLiteral("Remove Folder"));
             return;
         }
-        if (grid_->TextMatrix(selectedRow_, 5).toInt() == 1) {
+        // A row whose folder lies in its holding entry is the only record of
+        // where it came from, whatever the row says.
+        if (folder->hidden || LocateFolder(*folder) == FolderPlace::InHolding) {
             Warn(QStringLiteral("Please first unhide this folder.  "));
             return;
         }
-        if (MsgBox(QStringLiteral("Are you sure want to remove the folder '") + selectedName_ +
+        if (MsgBox(QStringLiteral("Are you sure want to remove the folder '") + folder->name +
                        QStringLiteral("' from private folders list ?"),
                    QStringLiteral("Remove Folder"), MsgButtons::YesNo,
                    MsgIcon::Exclamation) != MsgAnswer::Yes)
             return;
-        WithBusyPointer(button, [this] {
-            FolderDatabase()->Execute(sql::DeleteFolder(selectedKey_));
-            DoEvents(3001);
-            Refresh(true);
-        });
-    } catch (const std::exception& e) {
-        unsetCursor();
-        button->setCursor(Qt::PointingHandCursor);
-        MsgBox(HandlerErrorText(e, 18));
-    }
+        const BusyPointer pointer(this, imageRemove_);
+        FolderDatabase()->Execute(sql::DeleteFolder(folder->key));
+        DoEvents(3001);
+        Refresh(true);
+    });
 }
 
 void FormLocker::OpenFolder() {
-    QWidget* button = findChild<PictureButton*>(QStringLiteral("ImageOpen"));
-    try {
-        if (selectedKey_ == 0) {
+    guard_.Run(17, MsgIcon::None, [this] {
+        const std::optional<FolderRow> folder = SelectedFolder();
+        if (!folder) {
             Warn(QStringLiteral("Please select folder to be open on the privete folders list"));
             return;
         }
-        if (grid_->TextMatrix(selectedRow_, 5).toInt() == 1) {
+        if (folder->hidden) {
             Warn(QStringLiteral("Please first unhide this folder.  "));
             return;
         }
-        WithBusyPointer(button, [this] {
-            shell::OpenWithDesktop(grid_->TextMatrix(selectedRow_, 3) +
-                                   grid_->TextMatrix(selectedRow_, 4));
-            DoEvents(10001);
-        });
-    } catch (const std::exception& e) {
-        unsetCursor();
-        button->setCursor(Qt::PointingHandCursor);
-        MsgBox(HandlerErrorText(e, 17));
-    }
+        const BusyPointer pointer(this, imageOpen_);
+        shell::OpenWithDesktop(folder->FullPath());
+        DoEvents(10001);
+    });
 }
 
 }  // namespace bv

@@ -1,148 +1,73 @@
-// The folder grid of the main window: refresh from the database, the row
-// selection with its connector arrow, and the details panel.
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
-#include <cmath>
+#include "ui/foldergrid.h"
 
 #include "platform/error.h"
-#include "platform/messagebox.h"
-#include "store/statements.h"
 #include "ui/flexgrid.h"
-#include "ui/formlocker.h"
-#include "ui/shapes.h"
-#include "ui/twips.h"
 
 namespace bv {
 namespace {
 
-constexpr int kGridTop = 1080;
+enum Column { kFixed = 0, kPicture = 1, kKey = 2, kParent = 3, kName = 4, kState = 5, kColumns };
 constexpr int kRowHeight = 630;
 constexpr int kMaxRowIndex = 32767;  // the row index is 16-bit
 
 }  // namespace
 
-QString FormLocker::Cell(int row, int column) const {
-    return grid_->TextMatrix(row, column);
-}
-
-void FormLocker::ShowRowState(int row, bool hidden) {
-    grid_->SetCurrentCell(row, 1);
-    grid_->SetCellPicture(
-        images_.value(hidden ? QStringLiteral("ImageLocked") : QStringLiteral("ImageUnlock"))
-            ->pixmap());
-    grid_->SetTextMatrix(row, 5, hidden ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void FormLocker::Refresh(bool selectFirst) {
-    grid_->hide();
-    grid_->Clear();
-    try {
-        auto rs =
-            FolderDatabase()->OpenRecordset(sql::AllFolders(), db::dbOpenSnapshot, db::dbReadOnly);
-        rs->MoveLast();
-        const int count = rs->RecordCount();
-        if (count != 0) {
-            textTipLocker_->hide();
-            grid_->SetShape(count, 6, 1);
-            grid_->SetColAlignment(0, Qt::AlignCenter);
-            grid_->SetColAlignment(4, Qt::AlignLeft | Qt::AlignVCenter);
-            const int widths[6] = {100, 630, 50, 50, count < 8 ? 2650 : 2460, 0};
-            for (int c = 0; c < 6; ++c) grid_->SetColWidth(c, widths[c]);
-            grid_->SetRowHeight(kRowHeight);
-            const QPixmap locked = images_.value(QStringLiteral("ImageLocked"))->pixmap();
-            const QPixmap unlocked = images_.value(QStringLiteral("ImageUnlock"))->pixmap();
-            int row = 0;
-            for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext(), ++row) {
-                if (row > kMaxRowIndex)
-                    throw RuntimeError(kErrOverflow, QStringLiteral("Overflow"));
-                const QString status = rs->Field(QStringLiteral("STATUS")).toString();
-                grid_->SetCurrentCell(row, 1);
-                grid_->SetCellPicture(status == QLatin1String("1") ? locked : unlocked);
-                grid_->SetTextMatrix(row, 2, rs->Field(QStringLiteral("RKEY")).toString());
-                grid_->SetTextMatrix(row, 3, rs->Field(QStringLiteral("OLDPATH")).toString());
-                grid_->SetTextMatrix(row, 4, rs->Field(QStringLiteral("FNAME")).toString());
-                grid_->SetTextMatrix(row, 5, status);
-            }
-            grid_->SetCurrentCell(0, 5);
-            selectedRow_ = 0;
-            selectedKey_ = grid_->TextMatrix(0, 2).toInt();
-            grid_->show();
-            if (selectFirst) RowSelection();
-            rs->Close();
-        } else {
-            grid_->SetShape(0, 6, 1);
-            grid_->show();
-            textFolder_->clear();
-            textStatus_->clear();
-            textPath_->clear();
-            imageStatus_->hide();
-            textTipLocker_->show();
-            selectedKey_ = 0;
-            selectedRow_ = 0;
-            selectedName_.clear();
-        }
-    } catch (const std::exception& e) {
-        grid_->show();
-        MsgBox(HandlerErrorText(e, 32));
+void FolderGrid::Fill(const std::vector<FolderRow>& rows) {
+    const int count = int(rows.size());
+    grid_.SetShape(count, kColumns, 1);
+    grid_.SetColAlignment(kFixed, Qt::AlignCenter);
+    grid_.SetColAlignment(kName, Qt::AlignLeft | Qt::AlignVCenter);
+    // Seven rows fit; from eight on the scroll bar takes room from the name.
+    const int widths[kColumns] = {100, 630, 50, 50, count < 8 ? 2650 : 2460, 0};
+    for (int c = 0; c < kColumns; ++c) grid_.SetColWidth(c, widths[c]);
+    grid_.SetRowHeight(kRowHeight);
+    for (int row = 0; row < count; ++row) {
+        if (row > kMaxRowIndex) throw RuntimeError(kErrOverflow, QStringLiteral("Overflow"));
+        const FolderRow& folder = rows[size_t(row)];
+        grid_.SetTextMatrix(row, kKey, QString::number(folder.key));
+        grid_.SetTextMatrix(row, kParent, folder.parentPath);
+        grid_.SetTextMatrix(row, kName, folder.name);
+        ShowState(row, folder.hidden);
     }
 }
 
-void FormLocker::RowSelection() {
-    try {
-        if (grid_->Rows() == 0) {
-            textFolder_->clear();
-            textStatus_->clear();
-            textPath_->clear();
-            selectedName_.clear();
-            selectedKey_ = 0;
-            imageStatus_->hide();
-            return;
-        }
-        selectedRow_ = grid_->Row();
-        selectedKey_ = grid_->TextMatrix(selectedRow_, 2).toInt();
-        selectedName_ = grid_->TextMatrix(selectedRow_, 4);
-        MoveArrow(selectedRow_);
-        DetailsUpdate(selectedRow_);
-    } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, 31));
-    }
+void FolderGrid::Empty() {
+    grid_.SetShape(0, kColumns, 1);
 }
 
-// The connector arrow runs from the selected row to the details panel.
-void FormLocker::MoveArrow(int row) {
-    int y = int(std::lround(kGridTop + grid_->RowPos(row) + grid_->RowHeight() / 2.0));
-    if (y > 5500) y = 5175;
-    if (y < 2000) y = 1395;
-    lines_[QStringLiteral("Line2")]->SetEnds(3990, y, 4350, y);
-    lines_[QStringLiteral("Line1")]->SetEnds(4350, y, 4350, 1515);
+int FolderGrid::Rows() const {
+    return grid_.Rows();
 }
 
-void FormLocker::DetailsUpdate(int row) {
-    try {
-        textFolder_->setText(grid_->TextMatrix(row, 4));
-        textFolder_->setCursorPosition(0);  // a long name shows its beginning
-        buttons_[QStringLiteral("ImageU")]->hide();
-        buttons_[QStringLiteral("ImageB")]->hide();
-        mnuUnlockSel_->setEnabled(false);
-        mnuLockSel_->setEnabled(false);
-        const bool hidden = grid_->TextMatrix(row, 5).toInt() == 1;
-        textStatus_->setText(hidden ? QStringLiteral("Hidden") : QStringLiteral("Unhidden"));
-        textStatus_->setCursorPosition(0);
-        imageStatus_->setPixmap(images_
-                                    .value(hidden ? QStringLiteral("ImageStatusLock")
-                                                  : QStringLiteral("ImageStatusUnLock"))
-                                    ->pixmap());
-        buttons_[hidden ? QStringLiteral("ImageU") : QStringLiteral("ImageB")]->show();
-        (hidden ? mnuUnlockSel_ : mnuLockSel_)->setEnabled(true);
-        textPath_->setPlainText(grid_->TextMatrix(row, 3));
-        imageStatus_->show();
-        textTip_->clear();
-    } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, 36));
-    }
+FolderRow FolderGrid::RowAt(int row) const {
+    FolderRow folder;
+    folder.key = grid_.TextMatrix(row, kKey).toInt();
+    folder.parentPath = grid_.TextMatrix(row, kParent);
+    folder.name = grid_.TextMatrix(row, kName);
+    folder.hidden = grid_.TextMatrix(row, kState).toInt() == 1;
+    folder.gridRow = row;
+    return folder;
+}
+
+int FolderGrid::RowOfKey(int key, int hint) const {
+    const QString text = QString::number(key);
+    if (hint >= 0 && hint < grid_.Rows() && grid_.TextMatrix(hint, kKey) == text) return hint;
+    for (int row = 0; row < grid_.Rows(); ++row)
+        if (grid_.TextMatrix(row, kKey) == text) return row;
+    return -1;
+}
+
+void FolderGrid::ShowState(int row, bool hidden) {
+    grid_.SetCellPictureAt(row, kPicture, hidden ? locked_ : unlocked_);
+    grid_.SetTextMatrix(row, kState, hidden ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void FolderGrid::MakeCurrent(int row) {
+    grid_.SetCurrentCell(row, grid_.Col());
+}
+
+void FolderGrid::MakeFirstRowCurrent() {
+    grid_.SetCurrentCell(0, kState);
 }
 
 }  // namespace bv

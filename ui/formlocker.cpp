@@ -6,15 +6,16 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 
 #include "platform/error.h"
 #include "platform/events.h"
-#include "security/frmchangepassword.h"
+#include "platform/widgets/dialogsupport.h"
+#include "security/dialogs/frmchangepassword.h"
 #include "startup/state.h"
 #include "ui/flexgrid.h"
+#include "ui/foldergrid.h"
 #include "ui/pictures.h"
 #include "ui/shapes.h"
 #include "ui/twips.h"
@@ -67,6 +68,7 @@ FormLocker::FormLocker(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint);
     BuildLayout();
     BuildButtons();
+    folders_ = std::make_unique<FolderGrid>(*grid_, imageLocked_->pixmap(), imageUnlock_->pixmap());
     BuildMenus();
     setFixedSize(Px(kClientWidth), Px(kClientHeight) + menuBar()->sizeHint().height());
     Form_Load();
@@ -89,11 +91,11 @@ void FormLocker::BuildLayout() {
         p->setAttribute(Qt::WA_TransparentForMouseEvents);
         return p;
     };
-    panel("Shape5", true, TwipsRect(240, 240, 3855, 3255));
-    panel("Shape6", false, TwipsRect(240, 840, 3855, 4935));
+    shape5_ = panel("Shape5", true, TwipsRect(240, 240, 3855, 3255));
+    shape6_ = panel("Shape6", false, TwipsRect(240, 840, 3855, 4935));
     shape1_ = panel("Shape1", true, TwipsRect(4695, 240, 4455, 2895));
     shape10_ = panel("Shape10", true, TwipsRect(4695, 3360, 4455, 1695));
-    panel("Shape2", true, TwipsRect(4695, 5160, 4455, 615));
+    shape2_ = panel("Shape2", true, TwipsRect(4695, 5160, 4455, 615));
 
     auto* title =
         Place(new QLabel(client_), QStringLiteral("Image1"), TwipsRect(1080, 375, 2310, 435));
@@ -116,6 +118,41 @@ void FormLocker::BuildLayout() {
         "folders\".\r\n"));
     textTipLocker_->hide();
 
+    BuildDetails();
+
+    textTip_ =
+        Place(new QTextEdit(client_), QStringLiteral("TextTip"), TwipsRect(4830, 5220, 4215, 500));
+    textTip_->setReadOnly(true);
+    textTip_->setFrameShape(QFrame::NoFrame);
+    textTip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textTip_->setFont(Font("MS Sans Serif", 9.75, false));
+
+    labelHowTo_ = Place(new QLabel(QStringLiteral(">> How to use ?"), client_),
+                        QStringLiteral("LabelHowTo"), TwipsRect(4830, 6095, 1935, 225));
+    labelHowTo_->setFont(Font("Tahoma", 9.75, true));
+    labelHowTo_->setCursor(Qt::PointingHandCursor);
+    labelHowTo_->setMouseTracking(true);
+
+    auto line = [this](const char* name, int x1, int y1, int x2, int y2) {
+        auto* l = new LineShape(QString::fromLatin1(name), client_);
+        l->SetEnds(x1, y1, x2, y2);
+        return l;
+    };
+    line1_ = line("Line1", 4350, 1395, 4350, 1515);
+    line2_ = line("Line2", 3990, 1395, 4350, 1395);
+    line3_ = line("Line3", 4350, 1515, 4710, 1515);
+    line4_ = line("Line4", 4515, 1365, 4635, 1485);
+    line5_ = line("Line5", 4515, 1665, 4635, 1545);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, &FormLocker::Timer1_Timer);
+    timer1_->start();
+}
+
+// The details panel: captions and the read-only boxes of the selected folder.
+void FormLocker::BuildDetails() {
     const QFont caption = Font("Tahoma", 9.75, true);
     auto label = [&](const char* name, const char* text, int left, int top) {
         auto* l = Place(new QLabel(QString::fromLatin1(text), client_), QString::fromLatin1(name),
@@ -143,40 +180,12 @@ void FormLocker::BuildLayout() {
     textPath_->setFont(caption);
     imageStatus_ =
         Place(new QLabel(client_), QStringLiteral("ImageStatus"), TwipsRect(6990, 900, 240, 240));
-
-    textTip_ =
-        Place(new QTextEdit(client_), QStringLiteral("TextTip"), TwipsRect(4830, 5220, 4215, 500));
-    textTip_->setReadOnly(true);
-    textTip_->setFrameShape(QFrame::NoFrame);
-    textTip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textTip_->setFont(Font("MS Sans Serif", 9.75, false));
-
-    labelHowTo_ = Place(new QLabel(QStringLiteral(">> How to use ?"), client_),
-                        QStringLiteral("LabelHowTo"), TwipsRect(4830, 6095, 1935, 225));
-    labelHowTo_->setFont(caption);
-    labelHowTo_->setCursor(Qt::PointingHandCursor);
-    labelHowTo_->setMouseTracking(true);
-
-    for (const char* name : {"Line1", "Line2", "Line3", "Line4", "Line5"})
-        lines_.insert(QString::fromLatin1(name), new LineShape(QString::fromLatin1(name), client_));
-    lines_[QStringLiteral("Line1")]->SetEnds(4350, 1395, 4350, 1515);
-    lines_[QStringLiteral("Line2")]->SetEnds(3990, 1395, 4350, 1395);
-    lines_[QStringLiteral("Line3")]->SetEnds(4350, 1515, 4710, 1515);
-    lines_[QStringLiteral("Line4")]->SetEnds(4515, 1365, 4635, 1485);
-    lines_[QStringLiteral("Line5")]->SetEnds(4515, 1665, 4635, 1545);
-
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(1000);
-    connect(timer1_, &QTimer::timeout, this, &FormLocker::Timer1_Timer);
-    timer1_->start();
 }
 
 void FormLocker::ApplyTheme() {
     const QColor theme =
-        State().ThemeBackColor.isValid() ? State().ThemeBackColor : QColor(255, 255, 238);
-    for (const char* name : {"Shape1", "Shape2", "Shape5", "Shape6"})
-        client_->findChild<RoundedPanel*>(QString::fromLatin1(name))->SetFillColor(theme);
+        State().ThemeBackColor ? QColor::fromRgb(*State().ThemeBackColor) : QColor(255, 255, 238);
+    for (RoundedPanel* panel : {shape1_, shape2_, shape5_, shape6_}) panel->SetFillColor(theme);
     SetTextColors(textFolder_, QColor(0, 0, 255), theme);
     SetTextColors(textStatus_, QColor(0, 0, 255), theme);
     SetTextColors(textPath_, QColor(0, 0, 255), theme);
@@ -211,11 +220,7 @@ void FormLocker::Form_Load() {
 }
 
 void FormLocker::Form_Activate() {
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - frameGeometry().width()) / 2,
-             area.top() + (area.height() - frameGeometry().height()) / 2);
-    }
+    CentreOnScreen(this);
     setWindowTitle(MainWindowTitle);
     shape10_->SetFillColor(QColor(239, 239, 222));
     // The dialog clears the flag as it opens, so this asks once per login.
@@ -248,15 +253,11 @@ void FormLocker::SetBusyPointer(bool busy) {
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
-    buttons_[QStringLiteral("ImageU")]->setCursor(busy ? Qt::WaitCursor : Qt::PointingHandCursor);
+    imageU_->setCursor(busy ? Qt::WaitCursor : Qt::PointingHandCursor);
 }
 
-void FormLocker::WithBusyPointer(QWidget* button, const std::function<void()>& work) {
-    setCursor(Qt::WaitCursor);
-    button->setCursor(Qt::WaitCursor);
-    work();
-    unsetCursor();
-    button->setCursor(Qt::PointingHandCursor);
+void FormLocker::ReopenFolderDatabase() {
+    OpenFolderDatabase(database_, *workspace_);
 }
 
 }  // namespace bv

@@ -2,11 +2,15 @@
 
 #include <QHash>
 #include <QMainWindow>
-#include <functional>
+#include <memory>
+#include <optional>
 
+#include "hiding/commandguard.h"
 #include "hiding/hidecommands.h"
 #include "store/folderdb.h"
 
+class QAction;
+class QDateTime;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -16,6 +20,7 @@ class QTimer;
 namespace bv {
 
 class FlexGrid;
+class FolderGrid;
 class LineShape;
 class PictureButton;
 class RoundedPanel;
@@ -32,31 +37,35 @@ public:
     // show and whenever one of the program's own dialogs closes over it.
     void Form_Activate();
 
-    // The selection record (Part of the grid).
-    int SelectedRow() const override { return selectedRow_; }
-    int SelectedKey() const override { return selectedKey_; }
+    // The selection record of the grid.
+    int SelectedRow() const { return selectedRow_; }
+    int SelectedKey() const { return selectedKey_; }
     QString SelectedName() const { return selectedName_; }
-    bool Busy() const { return commands_.Busy(); }
+    // While one command runs, the others do nothing.
+    bool Busy() const { return guard_.Busy(); }
 
     // The grid: rebuilt from the database, a row selected, the details shown.
     void Refresh(bool selectFirst);
     void RowSelection();
 
+    // Closes the connection and opens the folder store again (another process
+    // changed it); the commands take the new connection at their next statement.
+    void ReopenFolderDatabase();
+
     // The folder commands of the buttons and menus.
-    void HideSelected() { commands_.HideSelected(); }
-    void UnhideSelected() { commands_.UnhideSelected(); }
-    void HideAll() { commands_.HideAll(); }
-    void UnhideAll() { commands_.UnhideAll(); }
+    void HideSelected() { hideCommands_.HideSelected(); }
+    void UnhideSelected() { hideCommands_.UnhideSelected(); }
+    void HideAll() { hideCommands_.HideAll(); }
+    void UnhideAll() { hideCommands_.UnhideAll(); }
     void AddFolder();
     void RemoveFolder();
     void OpenFolder();
 
     // FolderListHost
     std::shared_ptr<db::Database> FolderDatabase() override;
-    void SetSelectedKey(int key) override { selectedKey_ = key; }
-    QString Cell(int row, int column) const override;
-    void ShowRowState(int row, bool hidden) override;
-    void DetailsUpdate(int row) override;
+    std::optional<FolderRow> SelectedFolder() const override;
+    void ShowFolderState(const FolderRow& folder, bool hidden) override;
+    void DetailsUpdate() override;
     void RefreshList(bool selectFirst) override { Refresh(selectFirst); }
     void SetBusyPointer(bool busy) override;
 
@@ -68,6 +77,7 @@ protected:
 private:
     struct ButtonSpec;
     void BuildLayout();
+    void BuildDetails();
     void BuildButtons();
     void BuildMenus();
     void Form_Load();
@@ -76,12 +86,13 @@ private:
     void BackgroundMouseMove();
     void Timer1_Timer();
     void MoveArrow(int row);
+    void SelectListedRow(int row);
     QString ButtonTip(const PictureButton* button, int* top, int* height) const;
-    void WithBusyPointer(QWidget* button, const std::function<void()>& work);
     void ShowChangePassword();
 
     QWidget* client_ = nullptr;
     FlexGrid* grid_ = nullptr;
+    std::unique_ptr<FolderGrid> folders_;
     QTextEdit* textTip_ = nullptr;
     QTextEdit* textTipLocker_ = nullptr;
     QLineEdit* textFolder_ = nullptr;
@@ -90,14 +101,35 @@ private:
     QLabel* imageStatus_ = nullptr;
     QLabel* labelHowTo_ = nullptr;
     RoundedPanel* shape1_ = nullptr;
+    RoundedPanel* shape2_ = nullptr;
+    RoundedPanel* shape5_ = nullptr;
+    RoundedPanel* shape6_ = nullptr;
     RoundedPanel* shape10_ = nullptr;
-    QHash<QString, PictureButton*> buttons_;
+    // The picture buttons.
+    PictureButton* imageOpen_ = nullptr;
+    PictureButton* imageB_ = nullptr;
+    PictureButton* imageU_ = nullptr;
+    PictureButton* imageAdd_ = nullptr;
+    PictureButton* imageRemove_ = nullptr;
+    PictureButton* imageHideAll_ = nullptr;
+    PictureButton* imageUnhideAll_ = nullptr;
     QHash<QObject*, bool> hover_;  // one flag per hover-sensitive control
-    QHash<QString, LineShape*> lines_;
-    QHash<QString, QLabel*> images_;  // the hidden picture holders
+    // The connector arrow from the selected row to the details panel.
+    LineShape* line1_ = nullptr;
+    LineShape* line2_ = nullptr;
+    LineShape* line3_ = nullptr;
+    LineShape* line4_ = nullptr;
+    LineShape* line5_ = nullptr;
+    // The hidden picture holders of the rows and the state icon.
+    QLabel* imageLocked_ = nullptr;
+    QLabel* imageUnlock_ = nullptr;
+    QLabel* imageStatusLock_ = nullptr;
+    QLabel* imageStatusUnLock_ = nullptr;
     QTimer* timer1_ = nullptr;
     QAction* mnuLockSel_ = nullptr;
     QAction* mnuUnlockSel_ = nullptr;
+    QAction* mnuPsw_ = nullptr;
+    QAction* mnuExit_ = nullptr;
 
     DatabaseSlot database_;
     db::Workspace* workspace_ = nullptr;
@@ -106,7 +138,11 @@ private:
     QString selectedName_;
     bool tipIdle_ = false;
     bool activatedOnce_ = false;
-    HideCommands commands_{*this};
+    CommandGuard guard_;
+    HideCommands hideCommands_{*this, guard_};
 };
+
+// The clock's text: the general date-and-time format, seconds included.
+QString GeneralDateTime(const QDateTime& when);
 
 }  // namespace bv

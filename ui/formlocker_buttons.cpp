@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include "ui/formlocker.h"
@@ -14,6 +15,7 @@
 namespace bv {
 
 struct FormLocker::ButtonSpec {
+    PictureButton* FormLocker::*member;
     const char* name;
     const char* images;  // the names of its three hidden images, without the 1, 2, 3
     pictures::Glyph glyph;
@@ -37,20 +39,20 @@ QLabel* HiddenImage(QWidget* parent, const QString& name, const QPixmap& picture
 void FormLocker::BuildButtons() {
     using G = pictures::Glyph;
     static const ButtonSpec kinds[] = {
-        {"ImageOpen", "ImageOpenButton", G::Open, "Open", TwipsRect(4965, 2400, 1875, 495),
-         &FormLocker::OpenFolder},
-        {"ImageB", "ImageLockButton", G::Lock, "Hide", TwipsRect(6984, 2400, 1875, 495),
-         &FormLocker::HideSelected},
-        {"ImageU", "ImageUnlockButton", G::Unlock, "Unhide", TwipsRect(6984, 2400, 1875, 495),
-         &FormLocker::UnhideSelected},
-        {"ImageAdd", "ImageAddButton", G::Add, "Add", TwipsRect(4965, 3555, 1875, 495),
-         &FormLocker::AddFolder},
-        {"ImageRemove", "ImageRemoveButton", G::Remove, "Remove", TwipsRect(6984, 3555, 1875, 495),
-         &FormLocker::RemoveFolder},
-        {"ImageHideAll", "ImageHideAll", G::HideAll, "Hide All", TwipsRect(4965, 4320, 1815, 465),
-         &FormLocker::HideAll},
-        {"ImageUnhideAll", "ImageUnhideAll", G::UnhideAll, "Unhide All",
-         TwipsRect(6984, 4320, 1875, 495), &FormLocker::UnhideAll},
+        {&FormLocker::imageOpen_, "ImageOpen", "ImageOpenButton", G::Open, "Open",
+         TwipsRect(4965, 2400, 1875, 495), &FormLocker::OpenFolder},
+        {&FormLocker::imageB_, "ImageB", "ImageLockButton", G::Lock, "Hide",
+         TwipsRect(6984, 2400, 1875, 495), &FormLocker::HideSelected},
+        {&FormLocker::imageU_, "ImageU", "ImageUnlockButton", G::Unlock, "Unhide",
+         TwipsRect(6984, 2400, 1875, 495), &FormLocker::UnhideSelected},
+        {&FormLocker::imageAdd_, "ImageAdd", "ImageAddButton", G::Add, "Add",
+         TwipsRect(4965, 3555, 1875, 495), &FormLocker::AddFolder},
+        {&FormLocker::imageRemove_, "ImageRemove", "ImageRemoveButton", G::Remove, "Remove",
+         TwipsRect(6984, 3555, 1875, 495), &FormLocker::RemoveFolder},
+        {&FormLocker::imageHideAll_, "ImageHideAll", "ImageHideAll", G::HideAll, "Hide All",
+         TwipsRect(4965, 4320, 1815, 465), &FormLocker::HideAll},
+        {&FormLocker::imageUnhideAll_, "ImageUnhideAll", "ImageUnhideAll", G::UnhideAll,
+         "Unhide All", TwipsRect(6984, 4320, 1875, 495), &FormLocker::UnhideAll},
     };
     using S = pictures::ButtonState;
     for (const ButtonSpec& kind : kinds) {
@@ -65,11 +67,11 @@ void FormLocker::BuildButtons() {
                         images[i]);
         }
         button->SetImages(images[0], images[1], images[2]);
-        buttons_.insert(button->objectName(), button);
+        this->*kind.member = button;
         hover_.insert(button, false);
 
-        const bool selectedButton = button->objectName() == QLatin1String("ImageB") ||
-                                    button->objectName() == QLatin1String("ImageU");
+        const bool selectedButton =
+            kind.member == &FormLocker::imageB_ || kind.member == &FormLocker::imageU_;
         connect(button, &PictureButton::MouseMoved, this, [this, button] { HoverOn(button); });
         connect(button, &PictureButton::MouseDown, this, [this, button, selectedButton] {
             button->ShowPressed();
@@ -82,31 +84,26 @@ void FormLocker::BuildButtons() {
         const auto command = kind.command;
         connect(button, &PictureButton::Clicked, this, [this, command] { (this->*command)(); });
     }
-    buttons_[QStringLiteral("ImageU")]->hide();
+    imageU_->hide();
     hover_.insert(labelHowTo_, false);
     labelHowTo_->installEventFilter(this);
 
-    images_.insert(QStringLiteral("ImageLocked"),
-                   HiddenImage(client_, QStringLiteral("ImageLocked"), pictures::RowIcon(true)));
-    images_.insert(QStringLiteral("ImageUnlock"),
-                   HiddenImage(client_, QStringLiteral("ImageUnlock"), pictures::RowIcon(false)));
-    images_.insert(
-        QStringLiteral("ImageStatusLock"),
-        HiddenImage(client_, QStringLiteral("ImageStatusLock"), pictures::StateIcon(true)));
-    images_.insert(
-        QStringLiteral("ImageStatusUnLock"),
-        HiddenImage(client_, QStringLiteral("ImageStatusUnLock"), pictures::StateIcon(false)));
+    imageLocked_ = HiddenImage(client_, QStringLiteral("ImageLocked"), pictures::RowIcon(true));
+    imageUnlock_ = HiddenImage(client_, QStringLiteral("ImageUnlock"), pictures::RowIcon(false));
+    imageStatusLock_ =
+        HiddenImage(client_, QStringLiteral("ImageStatusLock"), pictures::StateIcon(true));
+    imageStatusUnLock_ =
+        HiddenImage(client_, QStringLiteral("ImageStatusUnLock"), pictures::StateIcon(false));
 }
 
 QString FormLocker::ButtonTip(const PictureButton* button, int* top, int* height) const {
-    const QString name = button->objectName();
     *top = 5330;
     *height = 350;
-    if (name == QLatin1String("ImageOpen"))
+    if (button == imageOpen_)
         return selectedName_.isEmpty()
                    ? QStringLiteral("Open the selected folder.")
                    : QStringLiteral("Open the selected folder: ") + selectedName_;
-    if (name == QLatin1String("ImageRemove")) {
+    if (button == imageRemove_) {
         if (selectedName_.isEmpty())
             return QStringLiteral("Remove the selected folder from private folders list.");
         *top = 5200;
@@ -114,18 +111,17 @@ QString FormLocker::ButtonTip(const PictureButton* button, int* top, int* height
         return QStringLiteral("Remove the selected folder '") + selectedName_ +
                QStringLiteral("' from private folders list.");
     }
-    if (name == QLatin1String("ImageB") || name == QLatin1String("ImageU")) {
+    if (button == imageB_ || button == imageU_) {
         *top = 5200;
         *height = 500;
-        return name == QLatin1String("ImageB")
+        return button == imageB_
                    ? QStringLiteral(
                          "Hide the selected folder, it will not visible in Windows Explorer")
                    : QStringLiteral(
                          "Unhide the selected folder, it will visible in Windows Explorer");
     }
-    if (name == QLatin1String("ImageAdd"))
-        return QStringLiteral("Add a folder to private folders list.");
-    if (name == QLatin1String("ImageHideAll"))
+    if (button == imageAdd_) return QStringLiteral("Add a folder to private folders list.");
+    if (button == imageHideAll_)
         return QStringLiteral("Hide all folders in the private folders list.");
     return QStringLiteral("Unhide all folders in the private folders list.");
 }
@@ -150,9 +146,7 @@ void FormLocker::BackgroundMouseMove() {
         }
         auto* button = static_cast<PictureButton*>(it.key());
         button->ShowNormal();
-        if (button->objectName() == QLatin1String("ImageB") ||
-            button->objectName() == QLatin1String("ImageU"))
-            shape1_->SetBorderColor(QColor(0, 192, 0));
+        if (button == imageB_ || button == imageU_) shape1_->SetBorderColor(QColor(0, 192, 0));
     }
     if (tipIdle_) return;
     textTip_->clear();
@@ -178,9 +172,20 @@ bool FormLocker::eventFilter(QObject* watched, QEvent* e) {
     return QMainWindow::eventFilter(watched, e);
 }
 
+// The general date-and-time format: the short date and the time with its
+// seconds, without the zone that the locale's long time format adds.
+QString GeneralDateTime(const QDateTime& when) {
+    const QLocale locale;
+    static const QRegularExpression zone(QStringLiteral("\\s*t+"));
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(zone);
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(when.time(), timeFormat.trimmed());
+}
+
 void FormLocker::Timer1_Timer() {
     if (!tipIdle_) return;
-    textTip_->setPlainText(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    textTip_->setPlainText(GeneralDateTime(QDateTime::currentDateTime()));
     textTip_->setAlignment(Qt::AlignCenter);
 }
 

@@ -13,6 +13,7 @@ struct Entry {
     const char* caption;  // "-" for a separator
     const char* shortcut;
     void (FormLocker::*command)();
+    QAction* FormLocker::*member = nullptr;  // the entries the window reaches again
 };
 
 }  // namespace
@@ -20,17 +21,20 @@ struct Entry {
 void FormLocker::BuildMenus() {
     static const Entry file[] = {
         {"mnu011", "-", nullptr, nullptr},
-        {"mnuPsw", "Change Password", "Ctrl+P", nullptr},
+        {"mnuPsw", "Change Password", "Ctrl+P", &FormLocker::ShowChangePassword,
+         &FormLocker::mnuPsw_},
         {"mnu609", "-", nullptr, nullptr},
         {"mnuBackup", "Backup Folder Hide Information", nullptr, nullptr},
         {"mnuRestore", "Restore", nullptr, nullptr},
         {"mnu809", "-", nullptr, nullptr},
-        {"mnuExit", "Exit", "Ctrl+Q", nullptr},
+        {"mnuExit", "Exit", "Ctrl+Q", nullptr, &FormLocker::mnuExit_},
     };
     static const Entry operate[] = {
         {"mnu012", "-", nullptr, nullptr},
-        {"mnuLockSel", "Hide the Selected Folder", "Ctrl+L", &FormLocker::HideSelected},
-        {"mnuUnlockSel", "Unhide the Selected Folder", "Ctrl+U", &FormLocker::UnhideSelected},
+        {"mnuLockSel", "Hide the Selected Folder", "Ctrl+L", &FormLocker::HideSelected,
+         &FormLocker::mnuLockSel_},
+        {"mnuUnlockSel", "Unhide the Selected Folder", "Ctrl+U", &FormLocker::UnhideSelected,
+         &FormLocker::mnuUnlockSel_},
         {"mnu013", "-", nullptr, nullptr},
         {"mnuOpen", "Open the Selected Folder", "Ctrl+O", &FormLocker::OpenFolder},
         {"mnu014", "-", nullptr, nullptr},
@@ -64,6 +68,7 @@ void FormLocker::BuildMenus() {
             action->setObjectName(QString::fromLatin1(e.name));
             if (e.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
             if (e.command) connect(action, &QAction::triggered, this, e.command);
+            if (e.member) this->*e.member = action;
         }
         return menu;
     };
@@ -73,12 +78,7 @@ void FormLocker::BuildMenus() {
 
     // Shortcuts work while the window has focus, menus closed.
     for (QAction* a : menuBar()->findChildren<QAction*>()) addAction(a);
-    mnuLockSel_ = findChild<QAction*>(QStringLiteral("mnuLockSel"));
-    mnuUnlockSel_ = findChild<QAction*>(QStringLiteral("mnuUnlockSel"));
-    connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this,
-            [] { EndProgram(); });
-    connect(findChild<QAction*>(QStringLiteral("mnuPsw")), &QAction::triggered, this,
-            &FormLocker::ShowChangePassword);
+    connect(mnuExit_, &QAction::triggered, this, [] { EndProgram(); });
 }
 
 }  // namespace bv

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "security/cipher.h"
-#include "security/frmchangepassword.h"
+#include "security/dialogs/frmchangepassword.h"
 
 namespace bv::test {
 

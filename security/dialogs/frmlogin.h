@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "security/dialogsupport.h"
+#include "platform/widgets/dialogsupport.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "security/frmchangepassword.h"
+#include "security/dialogs/frmchangepassword.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "security/dialogsupport.h"
+#include "platform/widgets/dialogsupport.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -41,6 +41,30 @@ void CentreOnScreen(QWidget* window) {
 bool CentredDialog::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) CentreOnScreen(this);
     return QDialog::event(e);
+}
+
+BusyPointer::BusyPointer(QWidget* window, QWidget* button) : window_(window), button_(button) {
+    // Remember what each had, so that nested busy spells end in the right order.
+    if (window_) {
+        windowHadCursor_ = window_->testAttribute(Qt::WA_SetCursor);
+        windowCursor_ = window_->cursor();
+        window_->setCursor(Qt::WaitCursor);
+    }
+    if (button_) {
+        buttonHadCursor_ = button_->testAttribute(Qt::WA_SetCursor);
+        buttonCursor_ = button_->cursor();
+        button_->setCursor(Qt::WaitCursor);
+    }
+}
+
+BusyPointer::~BusyPointer() {
+    if (window_) {
+        if (windowHadCursor_)
+            window_->setCursor(windowCursor_);
+        else
+            window_->unsetCursor();
+    }
+    if (button_) button_->setCursor(buttonHadCursor_ ? buttonCursor_ : Qt::PointingHandCursor);
 }
 
 }  // namespace bv

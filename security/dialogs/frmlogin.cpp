@@ -1,4 +1,4 @@
-#include "security/frmlogin.h"
+#include "security/dialogs/frmlogin.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,7 +11,8 @@
 #include "platform/error.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
-#include "platform/shell.h"
+#include "platform/widgets/dialogsupport.h"
+#include "platform/widgets/pickers.h"
 #include "security/cipher.h"
 #include "security/storedtexts.h"
 #include "startup/commandline.h"
@@ -84,30 +85,41 @@ void frmLogin::Form_Load() {
 }
 
 void frmLogin::cmdOK_Click() {
-    setCursor(Qt::WaitCursor);
-    try {
-        if (!password_)
-            throw RuntimeError(kErrDatabase + 21, QStringLiteral("Object variable not set"));
-        password_->MoveFirst();
-        const QString typed = TrimBlanks(txtPassword_->text());
-        const QString cipher = EncryptText(typed, CipherKind::Master);
-        if (cipher == password_->Field(QStringLiteral("VAL1")).toString()) {
-            password_->Close();
-            State().CurrentMasterCipher = cipher;
-            State().DefaultPasswordInUse = typed == InitialPassword;
+    QString error;
+    bool accepted = false;
+    {
+        const BusyPointer pointer(this);
+        try {
+            if (!password_)
+                throw RuntimeError(kErrDatabase + 21, QStringLiteral("Object variable not set"));
+            password_->MoveFirst();
+            const QString typed = TrimBlanks(txtPassword_->text());
+            const QString cipher = EncryptText(typed, CipherKind::Master);
+            accepted = cipher == password_->Field(QStringLiteral("VAL1")).toString();
+            if (accepted) {
+                password_->Close();
+                State().CurrentMasterCipher = cipher;
+                State().DefaultPasswordInUse = typed == InitialPassword;
+            }
+        } catch (const std::exception& e) {
+            error = HandlerErrorText(e, 52);
+        }
+    }
+    if (!error.isEmpty()) {
+        MsgBox(error);
+    } else if (accepted) {
+        try {
             if (openMainWindow_) openMainWindow_();
-            unsetCursor();
-            close();
+        } catch (const std::exception& e) {
+            MsgBox(HandlerErrorText(e, 52));
             return;
         }
+        close();
+    } else {
         MsgBox(QStringLiteral("Invalid Password, try again!"), QStringLiteral("Login"),
                MsgButtons::OK, MsgIcon::Critical);
         txtPassword_->setFocus();
         txtPassword_->selectAll();
-        unsetCursor();
-    } catch (const std::exception& e) {
-        unsetCursor();
-        MsgBox(HandlerErrorText(e, 52));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "security/dialogsupport.h"
+#include "platform/widgets/dialogsupport.h"
 
 namespace bv {
 

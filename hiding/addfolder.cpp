@@ -1,0 +1,86 @@
+#include "hiding/addfolder.h"
+
+#include <optional>
+
+#include "hiding/commandguard.h"
+#include "hiding/folderplace.h"
+#include "hiding/hidefolder.h"
+#include "hiding/layout.h"
+#include "hiding/recordmove.h"
+#include "platform/database.h"
+#include "platform/paths.h"
+#include "startup/state.h"
+#include "store/containment.h"
+#include "store/folderrow.h"
+#include "store/statements.h"
+
+namespace bv {
+namespace {
+
+// The first listed folder that stands in a relation to the chosen one.
+std::optional<AddResult> ListedRelation(const QString& chosen, db::Database& database) {
+    auto rs = database.OpenRecordset(sql::AllFolders());
+    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
+        const FolderRow listed = FolderRowOf(*rs);
+        switch (RelationOf(chosen, listed.FullPath())) {
+            case FolderRelation::None:
+                continue;
+            case FolderRelation::Same:
+                return AddResult{AddOutcome::AlreadyListed, listed.key, listed.FullPath()};
+            case FolderRelation::Sub:
+                return AddResult{AddOutcome::SubFolderOf, listed.key, listed.FullPath()};
+            case FolderRelation::Parent:
+                return AddResult{AddOutcome::ParentFolderOf, listed.key, listed.FullPath()};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
+                          db::Workspace& workspace) {
+    chosen = chosen.section(QChar(0), 0, 0);
+    if (paths::IsDriveRootChoice(chosen)) return {AddOutcome::DriveRoot, 0, chosen};
+    while (chosen.size() > 1 && chosen.endsWith(paths::kSeparator)) chosen.chop(1);
+    if (auto related = ListedRelation(chosen, *connection())) return *related;
+
+    const qsizetype cut = chosen.lastIndexOf(paths::kSeparator);
+    FolderRow folder;
+    folder.parentPath = chosen.left(cut + 1);
+    folder.name = chosen.mid(cut + 1);
+    folder.hidden = true;
+    folder.key = NextFolderKey(*connection());
+
+    // The row is committed only when the folder really went into hiding.
+    const std::shared_ptr<db::Database> database = connection();
+    auto rs = database->OpenRecordset(sql::FoldersByKeyDescending());
+    ProcessState& s = State();
+    workspace.BeginTrans();
+    try {
+        rs->AddNew();
+        rs->SetField(QStringLiteral("RKEY"), folder.key);
+        rs->SetField(QStringLiteral("FNAME"), folder.name);
+        rs->SetField(QStringLiteral("OLDPATH"), folder.parentPath);
+        rs->SetField(QStringLiteral("STATUS"), 1);
+        rs->Update();
+        rs->MoveLast();
+        s.HideSucceeded = false;
+        HideFolder(chosen, folder.key);
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
+    if (!s.HideSucceeded || LocateFolder(folder) != FolderPlace::InHolding) {
+        workspace.Rollback();
+        return {AddOutcome::NotHidden, folder.key, chosen};
+    }
+    try {
+        workspace.CommitTrans();
+    } catch (const RuntimeError& e) {
+        throw UndoneMove(e, folder, true, ExistingHoldingEntry(folder));
+    }
+    return {AddOutcome::Added, folder.key, chosen};
+}
+
+}  // namespace bv

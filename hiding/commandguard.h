@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "platform/error.h"
+#include "platform/messagebox.h"
+
+namespace bv {
+
+// An error of a command that has more to tell than its description: what
+// became of the folder it was moving when the list could not follow.
+class CommandError : public RuntimeError {
+public:
+    CommandError(const RuntimeError& cause, QString afterword)
+        : RuntimeError(cause.Number(), cause.Description()), afterword_(std::move(afterword)) {}
+    const QString& Afterword() const { return afterword_; }
+
+private:
+    QString afterword_;
+};
+
+// One command of the main window at a time. Commands let pending events run
+// between their steps, so a click can start another command in the middle of
+// one; while a command runs, every other command does nothing.
+class CommandGuard {
+public:
+    bool Busy() const { return busy_; }
+
+    // Runs `body` unless another command runs (then it returns false at once).
+    // `cleanup` runs after the body, also after an error; then an error is
+    // shown as "<description> --- <errorNumber>" with OK and `icon`.
+    bool Run(int errorNumber, MsgIcon icon, const std::function<void()>& body,
+             const std::function<void()>& cleanup = {});
+
+private:
+    bool busy_ = false;
+};
+
+}  // namespace bv

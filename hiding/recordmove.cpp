@@ -1,0 +1,65 @@
+#include "hiding/recordmove.h"
+
+#include "hiding/commandguard.h"
+#include "hiding/hidefolder.h"
+#include "hiding/layout.h"
+#include "platform/database.h"
+#include "platform/events.h"
+#include "platform/filesystem.h"
+#include "platform/texts.h"
+#include "startup/state.h"
+#include "store/statements.h"
+
+namespace bv {
+
+CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool hidden,
+                        const QString& holdingEntry) {
+    const QString place = folder.FullPath();
+    try {
+        if (hidden)
+            fs::MoveFolder(holdingEntry, place);
+        else
+            fs::MoveFolder(place, holdingEntry);
+        return CommandError(cause, QStringLiteral("The list could not be updated, so the folder "
+                                                  "was moved back and left as it was:") +
+                                       CrLf + CrLf + QStringLiteral("      ") + place);
+    } catch (const RuntimeError& e) {
+        return CommandError(
+            cause, QStringLiteral("The list could not be updated, and the folder could not be "
+                                  "moved back (") +
+                       e.Description() + QStringLiteral("). It is now at:") + CrLf + CrLf +
+                       QStringLiteral("      ") + (hidden ? holdingEntry : place));
+    }
+}
+
+FolderPlace MoveAndRecord(const FolderRow& folder, bool hide, int passes,
+                          const ConnectionSource& connection) {
+    ProcessState& s = State();
+    const QString path = folder.FullPath();
+    // An unhide takes the folder from the first entry that holds it; an
+    // undo must know which one to put it back into.
+    const QString cameFrom = hide ? QString() : ExistingHoldingEntry(folder);
+    s.HideSucceeded = false;
+    s.HideFailed = false;
+    if (hide)
+        HideFolder(path, folder.key);
+    else
+        UnhideFolder(path, folder.key);
+    const bool moved = s.HideSucceeded;
+    DoEvents(passes);
+
+    const FolderPlace place = LocateFolder(folder);
+    if (place != FolderPlace::InHolding && place != FolderPlace::AtPlace) return place;
+    const bool nowHidden = place == FolderPlace::InHolding;
+    if (!moved && nowHidden == folder.hidden) return place;  // the row already says so
+    try {
+        connection()->Execute(nowHidden ? sql::MarkHidden(folder.key)
+                                        : sql::MarkVisible(folder.key));
+    } catch (const RuntimeError& e) {
+        if (!moved) throw;
+        throw UndoneMove(e, folder, nowHidden, nowHidden ? ExistingHoldingEntry(folder) : cameFrom);
+    }
+    return place;
+}
+
+}  // namespace bv

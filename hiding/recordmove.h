@@ -1,0 +1,26 @@
+#pragma once
+
+#include "hiding/commandguard.h"
+#include "hiding/folderplace.h"
+#include "store/folderdb.h"
+
+namespace bv {
+
+// Hides or unhides one listed folder, lets `passes` rounds of pending events
+// run, then writes into its row where the disk shows the folder: hidden only
+// when it is in its holding entry and gone from its place, visible only when
+// it stands at its place and no entry holds it. When neither is found the row
+// keeps its state. When the row cannot be written after this command moved
+// the folder, the move is undone and a CommandError tells what became of it.
+// Returns where the folder was found.
+FolderPlace MoveAndRecord(const FolderRow& folder, bool hide, int passes,
+                          const ConnectionSource& connection);
+
+// Moves a folder back after the list could not record its move: out of its
+// holding entry to its place (after a hide), or from its place back into the
+// holding entry it came from (after an unhide). The CommandError carries the
+// cause and says where the folder was left.
+CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool hidden,
+                        const QString& holdingEntry);
+
+}  // namespace bv

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace bv {
+
+// Message texts break their lines with CR LF, as the program always wrote
+// them; the real message box turns each pair into a line feed.
+inline const QString CrLf = QStringLiteral("\r\n");
+
+}  // namespace bv

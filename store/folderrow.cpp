@@ -1,0 +1,24 @@
+#include "store/folderrow.h"
+
+#include "platform/database.h"
+
+namespace bv {
+
+FolderRow FolderRowOf(const db::Recordset& rs) {
+    FolderRow row;
+    row.key = rs.Field(QStringLiteral("RKEY")).toInt();
+    row.parentPath = rs.Field(QStringLiteral("OLDPATH")).toString();
+    row.name = rs.Field(QStringLiteral("FNAME")).toString();
+    row.hidden = rs.Field(QStringLiteral("STATUS")).toInt() == 1;
+    return row;
+}
+
+std::vector<FolderRow> ReadFolderRows(db::Database& database, const QString& sql) {
+    auto rs = database.OpenRecordset(sql, db::dbOpenSnapshot, db::dbReadOnly);
+    std::vector<FolderRow> rows;
+    rows.reserve(size_t(rs->RecordCount()));
+    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) rows.push_back(FolderRowOf(*rs));
+    return rows;
+}
+
+}  // namespace bv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace bv {
+
+namespace db {
+class Database;
+class Recordset;
+}  // namespace db
+
+// One private folder as a command works on it: its row of the list and, when
+// it came from the window's grid, the grid row that shows it. A command takes
+// this record once, when it starts, and records against it only, whatever is
+// clicked or reloaded while it lets pending events run.
+struct FolderRow {
+    int key = 0;          // RKEY
+    QString parentPath;   // OLDPATH: the parent's path, ending in "/"
+    QString name;         // FNAME
+    bool hidden = false;  // STATUS 1
+    int gridRow = -1;     // -1 when the record did not come from the grid
+
+    QString FullPath() const { return parentPath + name; }
+};
+
+// The record at the record set's current position.
+FolderRow FolderRowOf(const db::Recordset& rs);
+
+// Every row a query returns, in the order it returns them; read whole, so the
+// caller holds no record set while it works through them.
+std::vector<FolderRow> ReadFolderRows(db::Database& database, const QString& sql);
+
+}  // namespace bv

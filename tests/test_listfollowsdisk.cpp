@@ -1,0 +1,265 @@
+// The list follows the disk: whatever is clicked, removed or reopened while a
+// command lets pending events run, and whatever fails after a folder moved,
+// every folder ends at its place or in its holding entry and its row says which.
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/database.h"
+#include "platform/texts.h"
+#include "tests/uifixture.h"
+
+namespace bv {
+namespace {
+
+class ListFollowsDiskTest : public test::UiTest {
+protected:
+    ~ListFollowsDiskTest() override { db::SetBusyTimeout(8000); }
+
+    QString Entry(int key) const {
+        return home.Home() + QStringLiteral("/Backup6271395048/Folder") + QString::number(key);
+    }
+    // A fresh list and holding folder for the next case of a table.
+    void StartAfresh() {
+        form.reset();
+        test::RunSql(DatabasePath(), "delete from TBMAIN");
+        QDir(home.Home() + QStringLiteral("/Backup6271395048")).removeRecursively();
+        boxes.calls.clear();
+    }
+    void ChooseInPicker(const QString& chosen) {
+        shell::SetFolderPicker([chosen](const QString&) { return chosen; });
+    }
+    // Runs `action` at the first pending-events pass of whatever runs next.
+    void During(std::function<void()> action) {
+        QTimer::singleShot(0, form.get(), std::move(action));
+    }
+};
+
+// One command per case, each with a click on another row while it runs.
+struct ClickCase {
+    const char* name;
+    int hiddenAtStart;  // STATUS of the three folders at the start
+    void (FormLocker::*command)();
+    int expectedStatus;  // of the folders the command works on
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClickDuringCommandTest : public ListFollowsDiskTest,
+                               public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickDuringCommandTest, RecordsAgainstTheFolderItStartedWith) {
+    const ClickCase& c = GetParam();
+    for (int key = 1; key <= 3; ++key)
+        AddFolder(key, QStringLiteral("F%1").arg(key), c.hiddenAtStart);
+    FormLocker& f = Open();
+    During([this] { Select(2); });
+    (f.*c.command)();
+    ExpectListFollowsDisk();
+    EXPECT_EQ(Status(1), c.expectedStatus);
+    if (c.command == &FormLocker::HideSelected || c.command == &FormLocker::UnhideSelected) {
+        EXPECT_EQ(Status(3), c.hiddenAtStart);  // the clicked row was not touched
+        EXPECT_EQ(f.SelectedKey(), 3);          // and it stays the selected one
+        EXPECT_EQ(Text("TextFolder"), QStringLiteral("F3"));
+    } else {
+        EXPECT_EQ(Status(3), c.expectedStatus);
+    }
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ClickDuringCommandTest,
+    ::testing::Values(ClickCase{"HideSelected", 0, &FormLocker::HideSelected, 1},
+                      ClickCase{"UnhideSelected", 1, &FormLocker::UnhideSelected, 0},
+                      ClickCase{"HideAll", 0, &FormLocker::HideAll, 1},
+                      ClickCase{"UnhideAll", 1, &FormLocker::UnhideAll, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListFollowsDiskTest, AClickDuringAddLeavesTheNewFolderListedAndSelected) {
+    AddFolder(1, QStringLiteral("One"));
+    AddFolder(2, QStringLiteral("Two"));
+    FormLocker& f = Open();
+    ChooseInPicker(home.MakeFolder(QStringLiteral("New")));
+    During([this] { Select(1); });
+    f.AddFolder();
+    ExpectListFollowsDisk();
+    EXPECT_EQ(Status(3), 1);
+    EXPECT_EQ(Status(1), 0);
+    EXPECT_EQ(Status(2), 0);
+    EXPECT_EQ(f.SelectedKey(), 3);
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+// The question would name one folder and the delete hit the row being walked.
+TEST_F(ListFollowsDiskTest, RemoveAndAddDoNothingWhileAWalkRuns) {
+    for (int key = 1; key <= 3; ++key) AddFolder(key, QStringLiteral("F%1").arg(key));
+    FormLocker& f = Open();
+    bool picked = false;
+    shell::SetFolderPicker([&](const QString&) {
+        picked = true;
+        return QString();
+    });
+    During([&] {
+        f.RemoveFolder();
+        f.AddFolder();
+        f.OpenFolder();
+    });
+    f.HideAll();
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_FALSE(picked);
+    EXPECT_EQ(RowCount(), 3);
+    ExpectListFollowsDisk();
+    for (int key = 1; key <= 3; ++key) EXPECT_EQ(Status(key), 1) << key;
+}
+
+// A drive that is not mounted, or a folder deleted outside the program: the
+// walk leaves its row as it was and names it once at the end.
+TEST_F(ListFollowsDiskTest, AWalkKeepsTheStateOfAFolderFoundInNeitherPlace) {
+    struct Case {
+        int status;
+        void (FormLocker::*command)();
+    };
+    for (const Case& c : {Case{0, &FormLocker::HideAll}, Case{1, &FormLocker::UnhideAll}}) {
+        SCOPED_TRACE(c.status);
+        const int here = 10 * c.status + 1, missing = here + 1;
+        StartAfresh();
+        AddFolder(here, QStringLiteral("Here%1").arg(c.status), c.status);
+        const QString gone = AddFolder(missing, QStringLiteral("Gone%1").arg(c.status), c.status);
+        QDir(c.status ? Entry(missing) : gone).removeRecursively();
+        FormLocker& f = Open();
+        boxes.calls.clear();
+        (f.*c.command)();
+        EXPECT_EQ(Status(here), 1 - c.status);
+        EXPECT_EQ(Status(missing), c.status);
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("      ") + gone + CrLf))
+            << boxes.calls[0].text;
+        EXPECT_FALSE(boxes.calls[0].text.contains(QStringLiteral("Here")));
+        EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Warning"));
+        ExpectListFollowsDisk();
+    }
+}
+
+TEST_F(ListFollowsDiskTest, RemoveRefusesARowWhoseFolderIsInItsHoldingEntry) {
+    AddFolder(1, QStringLiteral("Stale"), 1);
+    test::RunSql(DatabasePath(), "update TBMAIN set STATUS = 0");
+    FormLocker& f = Open();
+    f.RemoveFolder();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Please first unhide this folder.  "));
+    EXPECT_EQ(RowCount(), 1);
+}
+
+// The list cannot be written after the move (another program holds the
+// database past the timeout): the folder goes back and the box says so.
+TEST_F(ListFollowsDiskTest, AFailingMarkUndoesTheMoveAndSaysSo) {
+    struct Case {
+        const char* name;
+        int status;
+        void (FormLocker::*command)();
+        int number;
+    };
+    db::SetBusyTimeout(50);
+    int key = 0;
+    for (const Case& c : {Case{"hide", 0, &FormLocker::HideSelected, 10},
+                          Case{"unhide", 1, &FormLocker::UnhideSelected, 20},
+                          Case{"hide all", 0, &FormLocker::HideAll, 2701},
+                          Case{"unhide all", 1, &FormLocker::UnhideAll, 30}}) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        StartAfresh();
+        const QString folder = AddFolder(key, QStringLiteral("Held%1").arg(c.number), c.status);
+        FormLocker& f = Open();
+        boxes.calls.clear();
+        {
+            test::HeldWrite writer(DatabasePath());
+            (f.*c.command)();
+        }
+        EXPECT_EQ(Status(key), c.status);
+        EXPECT_EQ(QFileInfo::exists(folder), c.status == 0);
+        EXPECT_EQ(QFileInfo::exists(Entry(key)), c.status == 1);
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        const QString text = boxes.calls[0].text;
+        EXPECT_TRUE(
+            text.startsWith(QStringLiteral("database is locked --- %1\r\n\r\n").arg(c.number)))
+            << text;
+        EXPECT_TRUE(text.contains(QStringLiteral("moved back and left as it was")));
+        EXPECT_TRUE(text.endsWith(folder));
+        ExpectListFollowsDisk();
+    }
+}
+
+TEST_F(ListFollowsDiskTest, AnAddWhoseCommitFailsLeavesTheFolderUnlisted) {
+    db::SetBusyTimeout(50);
+    FormLocker& f = Open();
+    const QString folder = home.MakeFolder(QStringLiteral("Chosen"));
+    ChooseInPicker(folder);
+    {
+        test::HeldRead reader(DatabasePath());
+        f.AddFolder();
+    }
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_TRUE(QFileInfo::exists(folder));
+    EXPECT_FALSE(QFileInfo::exists(Entry(1)));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("database is locked --- 9")));
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("moved back and left as it was")));
+    EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Critical);
+    // The connection is usable again: the next add lists the folder.
+    boxes.calls.clear();
+    f.AddFolder();
+    EXPECT_EQ(Status(1), 1);
+    ExpectListFollowsDisk();
+}
+
+// The window reopens its connection when another process changed the store.
+TEST_F(ListFollowsDiskTest, AReopenBetweenTwoRowsDoesNotBreakTheWalk) {
+    for (int key = 1; key <= 3; ++key) AddFolder(key, QStringLiteral("F%1").arg(key));
+    FormLocker& f = Open();
+    During([&] { f.ReopenFolderDatabase(); });
+    f.HideAll();
+    EXPECT_TRUE(boxes.calls.empty());
+    for (int key = 1; key <= 3; ++key) EXPECT_EQ(Status(key), 1) << key;
+    ExpectListFollowsDisk();
+}
+
+// A reopen in the middle of an add loses its uncommitted row: the folder must
+// not stay hidden without one.
+TEST_F(ListFollowsDiskTest, AReopenDuringAddMovesTheFolderBack) {
+    FormLocker& f = Open();
+    const QString folder = home.MakeFolder(QStringLiteral("Chosen"));
+    ChooseInPicker(folder);
+    During([&] { f.ReopenFolderDatabase(); });
+    f.AddFolder();
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_TRUE(QFileInfo::exists(folder));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("moved back and left as it was")));
+    ExpectListFollowsDisk();
+}
+
+TEST_F(ListFollowsDiskTest, ClickingTheCurrentRowShowsItInTheDetails) {
+    AddFolder(1, QStringLiteral("First"));
+    AddFolder(2, QStringLiteral("Second"));
+    FormLocker& f = Open();
+    Select(1);
+    f.Refresh(false);  // row 0 is current again; the panel still shows Second
+    EXPECT_EQ(Text("TextFolder"), QStringLiteral("Second"));
+    QWidget* viewport = Grid()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      Grid()->visualRect(Grid()->model()->index(0, 4)).center());
+    EXPECT_EQ(Text("TextFolder"), QStringLiteral("First"));
+    EXPECT_EQ(f.SelectedKey(), 1);
+}
+
+TEST(Clock, ShowsTheSeconds) {
+    const QString text = GeneralDateTime(QDateTime(QDate(2026, 12, 12), QTime(9, 5, 3)));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b0?9:05:03\\b")))) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("12"))) << text;
+}
+
+}  // namespace
+}  // namespace bv

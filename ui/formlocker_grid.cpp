@@ -1,0 +1,129 @@
+// The main window's side of the folder grid: refresh from the database, the
+// selection record, the row selection with its connector arrow, and the
+// details panel.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <cmath>
+
+#include "platform/error.h"
+#include "platform/messagebox.h"
+#include "store/statements.h"
+#include "ui/flexgrid.h"
+#include "ui/foldergrid.h"
+#include "ui/formlocker.h"
+#include "ui/shapes.h"
+
+namespace bv {
+namespace {
+
+constexpr int kGridTop = 1080;
+
+}  // namespace
+
+std::optional<FolderRow> FormLocker::SelectedFolder() const {
+    if (selectedKey_ == 0 || selectedRow_ < 0 || selectedRow_ >= folders_->Rows())
+        return std::nullopt;
+    return folders_->RowAt(selectedRow_);
+}
+
+void FormLocker::ShowFolderState(const FolderRow& folder, bool hidden) {
+    const int row = folders_->RowOfKey(folder.key, folder.gridRow);
+    if (row >= 0) folders_->ShowState(row, hidden);
+}
+
+void FormLocker::Refresh(bool selectFirst) {
+    grid_->hide();
+    grid_->Clear();
+    try {
+        const std::vector<FolderRow> rows = ReadFolderRows(*FolderDatabase(), sql::AllFolders());
+        if (!rows.empty()) {
+            textTipLocker_->hide();
+            folders_->Fill(rows);
+            folders_->MakeFirstRowCurrent();
+            selectedRow_ = 0;
+            selectedKey_ = rows.front().key;
+            grid_->show();
+            if (selectFirst) RowSelection();
+        } else {
+            folders_->Empty();
+            grid_->show();
+            textFolder_->clear();
+            textStatus_->clear();
+            textPath_->clear();
+            imageStatus_->hide();
+            textTipLocker_->show();
+            selectedKey_ = 0;
+            selectedRow_ = 0;
+            selectedName_.clear();
+        }
+    } catch (const std::exception& e) {
+        grid_->show();
+        MsgBox(HandlerErrorText(e, 32));
+    }
+}
+
+void FormLocker::RowSelection() {
+    try {
+        if (folders_->Rows() == 0) {
+            textFolder_->clear();
+            textStatus_->clear();
+            textPath_->clear();
+            selectedName_.clear();
+            selectedKey_ = 0;
+            imageStatus_->hide();
+            return;
+        }
+        selectedRow_ = grid_->Row();
+        const FolderRow folder = folders_->RowAt(selectedRow_);
+        selectedKey_ = folder.key;
+        selectedName_ = folder.name;
+        MoveArrow(selectedRow_);
+        DetailsUpdate();
+    } catch (const std::exception& e) {
+        MsgBox(HandlerErrorText(e, 31));
+    }
+}
+
+// Makes a listed row the grid's current row, scrolled to the top of the view,
+// and selects it.
+void FormLocker::SelectListedRow(int row) {
+    folders_->MakeCurrent(row);
+    grid_->SetTopRow(row);
+    RowSelection();
+}
+
+// The connector arrow runs from the selected row to the details panel.
+void FormLocker::MoveArrow(int row) {
+    int y = int(std::lround(kGridTop + grid_->RowPos(row) + grid_->RowHeight() / 2.0));
+    if (y > 5500) y = 5175;
+    if (y < 2000) y = 1395;
+    line2_->SetEnds(3990, y, 4350, y);
+    line1_->SetEnds(4350, y, 4350, 1515);
+}
+
+void FormLocker::DetailsUpdate() {
+    try {
+        const FolderRow folder = folders_->RowAt(selectedRow_);
+        textFolder_->setText(folder.name);
+        textFolder_->setCursorPosition(0);  // a long name shows its beginning
+        imageU_->hide();
+        imageB_->hide();
+        mnuUnlockSel_->setEnabled(false);
+        mnuLockSel_->setEnabled(false);
+        textStatus_->setText(folder.hidden ? QStringLiteral("Hidden") : QStringLiteral("Unhidden"));
+        textStatus_->setCursorPosition(0);
+        imageStatus_->setPixmap((folder.hidden ? imageStatusLock_ : imageStatusUnLock_)->pixmap());
+        (folder.hidden ? imageU_ : imageB_)->show();
+        (folder.hidden ? mnuUnlockSel_ : mnuLockSel_)->setEnabled(true);
+        textPath_->setPlainText(folder.parentPath);
+        imageStatus_->show();
+        textTip_->clear();
+    } catch (const std::exception& e) {
+        MsgBox(HandlerErrorText(e, 36));
+    }
+}
+
+}  // namespace bv
