@@ -2,12 +2,13 @@
 // file inside it is open; Linux would move it and leave the programs holding
 // those files writing into a folder that has vanished. So, like fuser, we look
 // through /proc for any process that holds a file open inside the folder,
-// stands in it or runs a program from it.
+// maps one into memory, stands in it or runs a program from it.
 #include <dirent.h>
 #include <unistd.h>
 #include <QFile>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -44,9 +45,37 @@ bool FdsInside(const std::string& procDir, const std::string& folder) {
     return found;
 }
 
+// A file mapped into memory stays in use after its descriptor is closed, and
+// so does a library loaded from the folder: both show in the process's maps.
+bool MapsInside(const std::string& procDir, const std::string& folder) {
+    FILE* maps = std::fopen((procDir + "/maps").c_str(), "re");
+    if (!maps) return false;  // not ours to see
+    bool found = false;
+    char* line = nullptr;
+    size_t capacity = 0;
+    ssize_t length;
+    while (!found && (length = ::getline(&line, &capacity, maps)) > 0) {
+        // Address, permissions, offset, device and inode hold no "/": the
+        // path, when there is one, starts at the first.
+        const char* slash = std::strchr(line, '/');
+        if (!slash) continue;
+        std::string path(slash, line + length - slash);
+        if (!path.empty() && path.back() == '\n') path.pop_back();
+        static const std::string deleted = " (deleted)";
+        if (path.size() > deleted.size() &&
+            path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
+            path.resize(path.size() - deleted.size());
+        found = Inside(path, folder);
+    }
+    std::free(line);
+    std::fclose(maps);
+    return found;
+}
+
 bool ProcessUses(const std::string& procDir, const std::string& folder) {
     return LinkInside(procDir + "/cwd", folder) || LinkInside(procDir + "/root", folder) ||
-           LinkInside(procDir + "/exe", folder) || FdsInside(procDir, folder);
+           LinkInside(procDir + "/exe", folder) || FdsInside(procDir, folder) ||
+           MapsInside(procDir, folder);
 }
 
 }  // namespace

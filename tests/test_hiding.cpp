@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QRegularExpression>
@@ -120,15 +121,22 @@ TEST_F(HidingTest, AnEmptyLeftoverEntryIsRemovedAndAFullOneSetAside) {
 // A process that keeps a folder busy until it is killed.
 class BusyProcess {
 public:
-    enum Kind { OpenFile, WorkingDirectory };
+    enum Kind { OpenFile, WorkingDirectory, MappedFile };
     BusyProcess(Kind kind, const QString& path) {
         int ready[2];
         if (::pipe(ready) != 0) return;
         const QByteArray native = QFile::encodeName(path);
         pid_ = ::fork();
         if (pid_ == 0) {
-            const bool ok = kind == OpenFile ? ::open(native.constData(), O_RDONLY) >= 0
-                                             : ::chdir(native.constData()) == 0;
+            bool ok = false;
+            if (kind == OpenFile) ok = ::open(native.constData(), O_RDONLY) >= 0;
+            if (kind == WorkingDirectory) ok = ::chdir(native.constData()) == 0;
+            if (kind == MappedFile) {
+                // Mapped, then the descriptor closed: only the mapping holds it.
+                const int fd = ::open(native.constData(), O_RDONLY);
+                ok = fd >= 0 && ::mmap(nullptr, 1, PROT_READ, MAP_SHARED, fd, 0) != MAP_FAILED;
+                ::close(fd);
+            }
             (void)!::write(ready[1], ok ? "1" : "0", 1);
             for (;;) ::pause();
         }
@@ -165,7 +173,7 @@ TEST_F(HidingTest, AFolderInUseStaysWithTheInUseWarning) {
     const QString database = busy + QStringLiteral("/deep/store.db");
     test::RunSql(database, "create table T (A integer)");
 
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < 4; ++kind) {
         SCOPED_TRACE(kind);
         boxes.calls.clear();
         std::unique_ptr<BusyProcess> process;
@@ -174,6 +182,7 @@ TEST_F(HidingTest, AFolderInUseStaysWithTheInUseWarning) {
         if (kind == 1)
             process = std::make_unique<BusyProcess>(BusyProcess::WorkingDirectory, folder);
         if (kind == 2) open = db::Workspace::Default().OpenDatabase(database);
+        if (kind == 3) process = std::make_unique<BusyProcess>(BusyProcess::MappedFile, file);
         ASSERT_TRUE(!process || process->Ok());
 
         Hide(busy, 2);
