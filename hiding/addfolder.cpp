@@ -12,6 +12,7 @@
 #include "startup/state.h"
 #include "store/containment.h"
 #include "store/folderrow.h"
+#include "store/location.h"
 #include "store/statements.h"
 
 namespace bv {
@@ -36,6 +37,24 @@ std::optional<AddResult> ListedRelation(const QString& chosen, db::Database& dat
     return std::nullopt;
 }
 
+bool SameOrInside(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder + paths::kSeparator, paths::kPathCase);
+}
+
+// The folders that are the program's own: hiding one of them, or a folder in
+// them, would scatter hidden folders or the list itself.
+std::optional<AddOutcome> OwnFolder(const QString& chosen) {
+    if (SameOrInside(chosen, DataFolderPath())) return AddOutcome::InDataFolder;
+    try {
+        if (SameOrInside(chosen, PrimaryHoldingFolder(chosen)) ||
+            SameOrInside(chosen, AlternateHoldingFolder(chosen)))
+            return AddOutcome::InHoldingFolder;
+    } catch (const RuntimeError&) {
+        // No drive: hiding it reports why.
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
@@ -43,6 +62,7 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
     chosen = chosen.section(QChar(0), 0, 0);
     if (paths::IsDriveRootChoice(chosen)) return {AddOutcome::DriveRoot, 0, chosen};
     while (chosen.size() > 1 && chosen.endsWith(paths::kSeparator)) chosen.chop(1);
+    if (auto own = OwnFolder(chosen)) return {*own, 0, chosen};
     if (auto related = ListedRelation(chosen, *connection())) return *related;
 
     const qsizetype cut = chosen.lastIndexOf(paths::kSeparator);

@@ -8,12 +8,14 @@ namespace bv {
 
 // What became of a folder chosen for the list.
 enum class AddOutcome {
-    Added,           // listed under `key` and hidden at once
-    NotHidden,       // it could not be hidden (its own message was shown), so it is not listed
-    AlreadyListed,   // the row `key` lists it already
-    SubFolderOf,     // it lies inside the listed folder `path`
-    ParentFolderOf,  // the listed folder `path` lies inside it
-    DriveRoot,       // `path`, the chosen text, is a drive root or contains one
+    Added,            // listed under `key` and hidden at once
+    NotHidden,        // it could not be hidden (its own message was shown), so it is not listed
+    AlreadyListed,    // the row `key` lists it already
+    SubFolderOf,      // it lies inside the listed folder `path`
+    ParentFolderOf,   // the listed folder `path` lies inside it
+    DriveRoot,        // `path`, the chosen text, is a drive root or contains one
+    InHoldingFolder,  // `path` is a holding folder or lies inside one
+    InDataFolder,     // `path` is the program's data folder or lies inside it
 };
 
 struct AddResult {
@@ -23,12 +25,11 @@ struct AddResult {
 };
 
 // Lists the chosen folder and hides it at once: checks it against the drive
-// roots and every listed folder (same, parent, sub), gives it the next key,
-// inserts its row in a transaction and hides it, then commits only when the
-// folder is in its holding entry and rolls back otherwise. When the commit
-// fails after the move, the folder is moved back and a CommandError says so.
-// The main window and the context-menu dialog share this; each shows the
-// outcome in its own way.
+// roots, the program's own folders and every listed folder (same, parent, sub), gives it the next
+// key, inserts its row in a transaction and hides it, then commits only when the folder is in its
+// holding entry and rolls back otherwise. When the commit fails after the move, the folder is moved
+// back and a CommandError says so. The main window and the context-menu dialog share this; each
+// shows the outcome in its own way.
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
                           db::Workspace& workspace);
 

@@ -103,6 +103,37 @@ TEST_F(AddTest, AFolderThatCannotBeHiddenIsNotListed) {
     EXPECT_TRUE(QFile::exists(busy));
 }
 
+// Hiding one of these would scatter hidden folders or hide the list itself.
+TEST_F(AddTest, RefusesTheProgramsOwnFolders) {
+    AddFolder(1, QStringLiteral("Hidden"), 1);
+    Open();
+    const QString holding = home.Home() + QStringLiteral("/Backup6271395048");
+    const QString alternate = home.MakeFolder(QStringLiteral(
+        "SystemInfomationsIpemVolume.{21EC2020-3AEA-1069-A2DD-08002B30309D}/Folder7"));
+    const QString inData = DataFolderPath() + QStringLiteral("/inner");
+    QDir().mkpath(inData);
+    const struct {
+        QString chosen;
+        const char* says;
+    } cases[] = {
+        {holding, "This is a holding folder"},
+        {holding + QStringLiteral("/Folder1/"), "This is a holding folder"},
+        {alternate, "This is a holding folder"},
+        {DataFolderPath(), "This folder keeps the private folders list"},
+        {inData, "This folder keeps the private folders list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        AddChosen(c.chosen);
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_TRUE(boxes.calls[0].text.startsWith(QString::fromLatin1(c.says)))
+            << boxes.calls[0].text;
+        EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Warning"));
+        EXPECT_EQ(RowCount(), 1);
+        EXPECT_TRUE(QFileInfo(c.chosen).isDir());
+    }
+}
+
 TEST_F(AddTest, CancellingThePickerChangesNothing) {
     Open();
     AddChosen(QString());

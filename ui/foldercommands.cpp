@@ -47,6 +47,16 @@ bool ShowAddOutcome(const AddResult& result) {
                 QStringLiteral("you need to first remove the sub-folder from the private "
                                "folders list.   ")));
             return false;
+        case AddOutcome::InHoldingFolder:
+            Warn(QStringLiteral("This is a holding folder of hidden folders, or lies inside one, "
+                                "so it cannot be listed: ") +
+                 CrLf + CrLf + QStringLiteral("      ") + result.path);
+            return false;
+        case AddOutcome::InDataFolder:
+            Warn(QStringLiteral("This folder keeps the private folders list, or lies inside it, "
+                                "so it cannot be listed: ") +
+                 CrLf + CrLf + QStringLiteral("      ") + result.path);
+            return false;
         case AddOutcome::AlreadyListed:
             return false;
         case AddOutcome::Added:
