@@ -6,10 +6,10 @@
 
 namespace bv::test {
 
-MountedDrive::MountedDrive(const QString& mountPoint) : root_(mountPoint) {
+MountedDrive::MountedDrive(const QString& mountPoint, const char* options) : root_(mountPoint) {
     QDir().mkpath(root_);
     mounted_ = ::mount("bvtest", QFile::encodeName(root_).constData(), "tmpfs",
-                       MS_NOSUID | MS_NODEV, "size=16m,mode=0755") == 0;
+                       MS_NOSUID | MS_NODEV, options) == 0;
 }
 
 MountedDrive::~MountedDrive() {

@@ -9,7 +9,8 @@ namespace bv::test {
 // not there and the test skips). Unmounted when the object goes.
 class MountedDrive {
 public:
-    explicit MountedDrive(const QString& mountPoint);
+    // `options` are tmpfs's own: its size and the mode of its top folder.
+    explicit MountedDrive(const QString& mountPoint, const char* options = "size=16m,mode=0755");
     ~MountedDrive();
     MountedDrive(const MountedDrive&) = delete;
     MountedDrive& operator=(const MountedDrive&) = delete;
