@@ -1,6 +1,7 @@
 #include "hiding/hidecommands.h"
 
 #include "hiding/recordmove.h"
+#include "hiding/repair.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/texts.h"
@@ -46,6 +47,11 @@ void HideCommands::RunSelected(bool hide) {
 void HideCommands::RunAll(bool hide) {
     QStringList missing;
     Guarded(hide ? 2701 : 30, [&] {
+        // Rows left behind by a killed process would otherwise be walked
+        // wrongly: a folder already back at its place would warn of itself.
+        const RepairReport repaired = RepairList(Connection(), host_.FolderWorkspace());
+        if (!repaired.Empty())
+            MsgBox(RepairText(repaired), QString(), MsgButtons::OK, MsgIcon::Information);
         // Read whole before the walk: the updates made while walking do not
         // change the set walked, and no record set is held across a reopen.
         const std::vector<FolderRow> rows = ReadFolderRows(

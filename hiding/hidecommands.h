@@ -19,6 +19,7 @@ public:
     virtual ~FolderListHost() = default;
     // The window's current connection; raises when it has none.
     virtual std::shared_ptr<db::Database> FolderDatabase() = 0;
+    virtual db::Workspace& FolderWorkspace() = 0;
     // The selected row as a record; nothing when no folder is selected.
     virtual std::optional<FolderRow> SelectedFolder() const = 0;
     // The grid row that shows this folder now (found by its key) shows the state.

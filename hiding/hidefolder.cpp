@@ -1,5 +1,6 @@
 #include "hiding/hidefolder.h"
 
+#include "hiding/journal.h"
 #include "hiding/layout.h"
 #include "platform/error.h"
 #include "platform/events.h"
@@ -43,14 +44,17 @@ void ShowUnhideFailure(const RuntimeError& e) {
 }
 
 // A leftover entry of the same key: an empty one goes, a full one is set
-// aside under a stamped name and kept.
-void ClearEntry(const QString& entry) {
+// aside under a stamped name and kept, its journal line with it.
+void ClearEntry(const QString& holding, const QString& entryName) {
+    const QString entry = holding + QLatin1Char('/') + entryName;
     if (!fs::FolderExists(entry)) return;
     const fs::FolderCounts counts = fs::GetFolder(entry);
     if (counts.files + counts.subFolders == 0) {
         fs::DeleteFolder(entry);
     } else {
-        fs::MoveFolder(entry, entry + QLatin1Char('_') + Stamp(QDateTime::currentDateTime()));
+        const QString aside = entryName + QLatin1Char('_') + Stamp(QDateTime::currentDateTime());
+        fs::MoveFolder(entry, holding + QLatin1Char('/') + aside);
+        journal::Rename(holding, entryName, aside);
         DoEvents(501);
     }
 }
@@ -77,8 +81,12 @@ void HideFolder(const QString& folderPath, int key) {
         }
         fs::MarkHidden(holding);
         const QString entry = HoldingEntry(holding, key);
-        ClearEntry(entry);
+        const QString entryName = EntryName(key);
+        ClearEntry(holding, entryName);
         DoEvents(1001);
+        // The line first: whatever stops the program after the move, the
+        // entry is never without the path it came from.
+        journal::Record(holding, entryName, folderPath);
         fs::MoveFolder(folderPath, entry);
         s.HideSucceeded = true;
     } catch (const RuntimeError& e) {
@@ -101,6 +109,7 @@ void UnhideFolder(const QString& targetPath, int key) {
             if (!fs::FolderExists(entry + QLatin1Char('/'))) continue;
             EnsureParentFolder(targetPath);
             fs::MoveFolder(entry, targetPath);
+            journal::Forget(holding, EntryName(key));
             s.HideSucceeded = true;
             return;
         }

@@ -35,8 +35,12 @@ QString AlternateHoldingFolder(const QString& path) {
     return HoldingFolder(path, AlternateHoldingFolderName);
 }
 
+QString EntryName(int key) {
+    return QStringLiteral("Folder") + QString::number(key);
+}
+
 QString HoldingEntry(const QString& holdingFolder, int key) {
-    return holdingFolder + QStringLiteral("/Folder") + QString::number(key);
+    return holdingFolder + QLatin1Char('/') + EntryName(key);
 }
 
 void CreateFolderQuiet(const QString& path) {

@@ -25,6 +25,8 @@ QString PrimaryHoldingFolder(const QString& path);
 QString AlternateHoldingFolder(const QString& path);
 // The entry of one key inside a holding folder: "<holding>/Folder<key>".
 QString HoldingEntry(const QString& holdingFolder, int key);
+// Its name alone: "Folder<key>".
+QString EntryName(int key);
 
 // Makes sure the folder that is to contain `path` exists, creating the missing
 // ones above it outermost first. Only the last creation's failure is raised.

@@ -1,7 +1,10 @@
 #include "hiding/recordmove.h"
 
+#include <QFileInfo>
+
 #include "hiding/commandguard.h"
 #include "hiding/hidefolder.h"
+#include "hiding/journal.h"
 #include "hiding/layout.h"
 #include "platform/database.h"
 #include "platform/events.h"
@@ -16,10 +19,14 @@ CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool
                         const QString& holdingEntry) {
     const QString place = folder.FullPath();
     try {
-        if (hidden)
+        if (hidden) {
             fs::MoveFolder(holdingEntry, place);
-        else
+        } else {
+            // Back in, so its journal line goes back first.
+            const QFileInfo entry(holdingEntry);
+            journal::Record(entry.path(), entry.fileName(), place);
             fs::MoveFolder(place, holdingEntry);
+        }
         return CommandError(cause, QStringLiteral("The list could not be updated, so the folder "
                                                   "was moved back and left as it was:") +
                                        CrLf + CrLf + QStringLiteral("      ") + place);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "hiding/journal.h"
 #include "platform/database.h"
 #include "platform/texts.h"
 #include "tests/uifixture.h"
@@ -143,14 +144,80 @@ TEST_F(ListFollowsDiskTest, AWalkKeepsTheStateOfAFolderFoundInNeitherPlace) {
     }
 }
 
+// Another program moved the folder into its holding entry after the list was
+// shown: the row still says visible, but removing it would drop the only
+// record of where the folder came from.
 TEST_F(ListFollowsDiskTest, RemoveRefusesARowWhoseFolderIsInItsHoldingEntry) {
-    AddFolder(1, QStringLiteral("Stale"), 1);
-    test::RunSql(DatabasePath(), "update TBMAIN set STATUS = 0");
+    const QString folder = AddFolder(1, QStringLiteral("Moved"));
     FormLocker& f = Open();
+    QDir().mkpath(home.Home() + QStringLiteral("/Backup6271395048"));
+    ASSERT_TRUE(QDir().rename(folder, Entry(1)));
     f.RemoveFolder();
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Please first unhide this folder.  "));
     EXPECT_EQ(RowCount(), 1);
+}
+
+// What a killed process or a power cut leaves behind is repaired when the
+// list is filled, announced once, and no folder moves.
+TEST_F(ListFollowsDiskTest, TheListFollowsTheDiskAtLoad) {
+    const QString stillHidden = AddFolder(1, QStringLiteral("InHolding"));
+    const QString backHome = AddFolder(2, QStringLiteral("BackHome"), 1);
+    const QString away = AddFolder(3, QStringLiteral("Away"), 1);
+    QDir().mkpath(home.Home() + QStringLiteral("/Backup6271395048"));
+    ASSERT_TRUE(QDir().rename(stillHidden, Entry(1)));  // marked visible, is hidden
+    ASSERT_TRUE(QDir().rename(Entry(2), backHome));     // marked hidden, is back
+    QDir(Entry(3)).removeRecursively();                 // found nowhere: left alone
+    const QString unlisted = home.Home() + QStringLiteral("/Work/No Row");
+    home.MakeFolder(QStringLiteral("Backup6271395048/Folder9"));  // an add killed before its commit
+    journal::Record(home.Home() + QStringLiteral("/Backup6271395048"), QStringLiteral("Folder9"),
+                    unlisted);
+    home.MakeFolder(QStringLiteral("Backup6271395048/Folder8"));  // no line: not ours to list
+
+    FormLocker& f = Open();
+    EXPECT_EQ(Status(1), 1);
+    EXPECT_EQ(Status(2), 0);
+    EXPECT_EQ(Status(3), 1);
+    EXPECT_EQ(Status(9), 1);
+    EXPECT_EQ(test::QueryText(DatabasePath(), "select OLDPATH || FNAME from TBMAIN where RKEY = 9"),
+              unlisted);
+    EXPECT_EQ(RowCount(), 4);
+    EXPECT_EQ(Grid()->Rows(), 4);
+    EXPECT_EQ(f.SelectedKey() != 0, true);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    const QString text = boxes.calls[0].text;
+    EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("Now hidden (found in their holding folder):\r\n      ") + stillHidden))
+        << text;
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Now unhidden (found at their place):\r\n      ") + backHome));
+    EXPECT_TRUE(text.contains(QStringLiteral("      ") + unlisted));
+    EXPECT_FALSE(text.contains(away));
+    EXPECT_TRUE(QFileInfo(Entry(1)).isDir());  // nothing moved
+    EXPECT_TRUE(QFileInfo(backHome).isDir());
+
+    // A second start has nothing left to repair.
+    form.reset();
+    boxes.calls.clear();
+    Open();
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+// Unhide All after a kill would otherwise warn of "a same folder" that is the
+// user's own folder, back at its place.
+TEST_F(ListFollowsDiskTest, UnhideAllRepairsFirstAndWarnsOfNoSameFolder) {
+    const QString back = AddFolder(1, QStringLiteral("Back"), 1);
+    const QString hidden = AddFolder(2, QStringLiteral("Hidden"), 1);
+    FormLocker& f = Open();
+    ASSERT_TRUE(QDir().rename(Entry(1), back));
+    f.UnhideAll();
+    ASSERT_EQ(boxes.calls.size(), 1u) << boxes.calls[0].text;
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("Now unhidden")));
+    EXPECT_EQ(Status(1), 0);
+    EXPECT_EQ(Status(2), 0);
+    EXPECT_TRUE(QFileInfo(hidden).isDir());
+    ExpectListFollowsDisk();
 }
 
 // The list cannot be written after the move (another program holds the

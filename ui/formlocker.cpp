@@ -9,8 +9,10 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "hiding/repair.h"
 #include "platform/error.h"
 #include "platform/events.h"
+#include "platform/messagebox.h"
 #include "platform/widgets/dialogsupport.h"
 #include "security/dialogs/frmchangepassword.h"
 #include "startup/state.h"
@@ -216,6 +218,12 @@ void FormLocker::Form_Load() {
     });
     step([this] { OpenFolderDatabase(database_, *workspace_); });
     step([] { DoEvents(1); });
+    // Rows that a killed process or a power cut left behind follow the disk
+    // before the list is shown.
+    step([this] {
+        const RepairReport repaired = RepairList([this] { return FolderDatabase(); }, *workspace_);
+        if (!repaired.Empty()) repairText_ = RepairText(repaired);
+    });
     step([this] { Refresh(true); });
 }
 
@@ -232,7 +240,12 @@ void FormLocker::showEvent(QShowEvent* e) {
     if (activatedOnce_) return;
     activatedOnce_ = true;
     // After the window is on screen, as activation follows showing.
-    QTimer::singleShot(0, this, &FormLocker::Form_Activate);
+    QTimer::singleShot(0, this, [this] {
+        Form_Activate();
+        if (repairText_.isEmpty()) return;
+        MsgBox(std::exchange(repairText_, QString()), QString(), MsgButtons::OK,
+               MsgIcon::Information);
+    });
 }
 
 void FormLocker::closeEvent(QCloseEvent* e) {

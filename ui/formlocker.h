@@ -63,6 +63,7 @@ public:
 
     // FolderListHost
     std::shared_ptr<db::Database> FolderDatabase() override;
+    db::Workspace& FolderWorkspace() override { return *workspace_; }
     std::optional<FolderRow> SelectedFolder() const override;
     void ShowFolderState(const FolderRow& folder, bool hidden) override;
     void DetailsUpdate() override;
@@ -138,6 +139,7 @@ private:
     QString selectedName_;
     bool tipIdle_ = false;
     bool activatedOnce_ = false;
+    QString repairText_;  // what the repair at load changed, announced once shown
     CommandGuard guard_;
     HideCommands hideCommands_{*this, guard_};
 };

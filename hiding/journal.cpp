@@ -1,0 +1,119 @@
+#include "hiding/journal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QFile>
+#include <cerrno>
+
+#include "platform/error.h"
+
+namespace bv::journal {
+namespace {
+
+QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// Writes the whole journal through a temporary file renamed into place, and
+// flushes the folder too, so the line is on disk before anything moves.
+void Write(const QString& holdingFolder, const Lines& lines) {
+    const QByteArray folder = Native(holdingFolder);
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) ThrowSystemError(errno);
+    const QByteArray name = Native(FileName);
+    const QByteArray temp = "." + name + ".new";
+    int error = 0;
+    const int fd = ::openat(dir, temp.constData(),
+                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = errno;
+    } else {
+        const QByteArray text = Format(lines);
+        qsizetype done = 0;
+        while (done < text.size() && error == 0) {
+            const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
+            if (n < 0 && errno != EINTR) error = errno;
+            if (n > 0) done += n;
+        }
+        if (error == 0 && ::fsync(fd) != 0) error = errno;
+        ::close(fd);
+        if (error == 0 && ::renameat(dir, temp.constData(), dir, name.constData()) != 0)
+            error = errno;
+        if (error == 0) ::fsync(dir);
+        if (error != 0) ::unlinkat(dir, temp.constData(), 0);
+    }
+    ::close(dir);
+    if (error != 0) ThrowSystemError(error);
+}
+
+}  // namespace
+
+QByteArray Format(const Lines& lines) {
+    // "<entry> <length> <path bytes>\n": the length keeps any byte of a
+    // path, a line feed included, and a person can still read the file.
+    QByteArray text;
+    for (const auto& [entry, path] : lines)
+        text += Native(entry) + ' ' + QByteArray::number(path.size()) + ' ' + path + '\n';
+    return text;
+}
+
+Lines Parse(const QByteArray& text) {
+    Lines lines;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype space = text.indexOf(' ', at);
+        if (space < 0) break;
+        const qsizetype space2 = text.indexOf(' ', space + 1);
+        if (space2 < 0) break;
+        bool ok = false;
+        const qsizetype length = text.mid(space + 1, space2 - space - 1).toLongLong(&ok);
+        const qsizetype end = space2 + 1 + length;  // where the line feed stands
+        if (!ok || length < 0 || end > text.size()) break;
+        if (end < text.size() && text[end] != '\n') break;
+        lines[QFile::decodeName(text.mid(at, space - at))] = text.mid(space2 + 1, length);
+        at = space2 + 1 + length + 1;
+    }
+    return lines;
+}
+
+Lines Read(const QString& holdingFolder) {
+    const QByteArray path = Native(holdingFolder + QLatin1Char('/') + FileName);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return {};
+    QByteArray text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, n);
+    }
+    ::close(fd);
+    return Parse(text);
+}
+
+void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath) {
+    Lines lines = Read(holdingFolder);
+    lines[entryName] = Native(fromPath);
+    Write(holdingFolder, lines);
+}
+
+void Rename(const QString& holdingFolder, const QString& entryName, const QString& newName) {
+    Lines lines = Read(holdingFolder);
+    const auto it = lines.find(entryName);
+    if (it == lines.end()) return;
+    lines[newName] = it->second;
+    lines.erase(entryName);
+    Write(holdingFolder, lines);
+}
+
+void Forget(const QString& holdingFolder, const QString& entryName) {
+    try {
+        Lines lines = Read(holdingFolder);
+        if (lines.erase(entryName) == 0) return;
+        Write(holdingFolder, lines);
+    } catch (const RuntimeError&) {
+    }
+}
+
+}  // namespace bv::journal

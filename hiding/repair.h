@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+
+#include "store/folderdb.h"
+
+namespace bv {
+
+// What the repair changed in the list, by full path.
+struct RepairReport {
+    QStringList nowHidden;   // said visible; the folder lies in its holding entry
+    QStringList nowVisible;  // said hidden; the folder stands at its place, no entry holds it
+    QStringList relisted;    // an entry with no row, listed again from its journal line
+    bool Empty() const { return nowHidden.isEmpty() && nowVisible.isEmpty() && relisted.isEmpty(); }
+};
+
+// Brings the list in line with the disk, as the commands do after each move:
+// for rows that a killed process, a power cut or another program left behind.
+// Entries of a holding folder that no row names are listed again as hidden
+// when the folder's journal tells where they came from. A folder found in
+// neither place keeps its row. Every change is written in one transaction;
+// no folder is ever moved.
+RepairReport RepairList(const ConnectionSource& connection, db::Workspace& workspace);
+
+// The one message that announces a repair.
+QString RepairText(const RepairReport& report);
+
+}  // namespace bv
