@@ -1,5 +1,8 @@
 #include "hiding/addfolder.h"
 
+#include <QDir>
+#include <QFile>
+#include <climits>
 #include <optional>
 
 #include "hiding/commandguard.h"
@@ -8,6 +11,7 @@
 #include "hiding/layout.h"
 #include "hiding/recordmove.h"
 #include "platform/database.h"
+#include "platform/filesystem.h"
 #include "platform/paths.h"
 #include "startup/state.h"
 #include "store/containment.h"
@@ -55,14 +59,29 @@ std::optional<AddOutcome> OwnFolder(const QString& chosen) {
     return std::nullopt;
 }
 
+// A name the list cannot keep: bytes that are not UTF-8 text come back as
+// replacement characters and would name another path, and a path past the
+// system's limit cannot be reached by name at all.
+std::optional<AddOutcome> UnfitName(const QString& chosen) {
+    if (chosen.contains(QChar::ReplacementCharacter) && !fs::FolderExists(chosen))
+        return AddOutcome::NotUtf8;
+    const QByteArray native = QFile::encodeName(chosen);
+    if (native.size() >= PATH_MAX) return AddOutcome::TooLong;
+    for (const QByteArray& part : native.split('/'))
+        if (part.size() > NAME_MAX) return AddOutcome::TooLong;
+    return std::nullopt;
+}
+
 }  // namespace
 
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
                           db::Workspace& workspace) {
-    chosen = chosen.section(QChar(0), 0, 0);
+    // Stored normalised (no ".", "..", doubled or trailing "/"), so one
+    // folder cannot be listed twice under two spellings.
+    chosen = QDir::cleanPath(chosen.section(QChar(0), 0, 0));
     if (paths::IsDriveRootChoice(chosen)) return {AddOutcome::DriveRoot, 0, chosen};
-    while (chosen.size() > 1 && chosen.endsWith(paths::kSeparator)) chosen.chop(1);
     if (auto own = OwnFolder(chosen)) return {*own, 0, chosen};
+    if (auto unfit = UnfitName(chosen)) return {*unfit, 0, chosen};
     if (auto related = ListedRelation(chosen, *connection())) return *related;
 
     const qsizetype cut = chosen.lastIndexOf(paths::kSeparator);

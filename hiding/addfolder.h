@@ -16,6 +16,8 @@ enum class AddOutcome {
     DriveRoot,        // `path`, the chosen text, is a drive root or contains one
     InHoldingFolder,  // `path` is a holding folder or lies inside one
     InDataFolder,     // `path` is the program's data folder or lies inside it
+    NotUtf8,          // `path` has a name that is not UTF-8 text
+    TooLong,          // `path` is longer than the system allows
 };
 
 struct AddResult {

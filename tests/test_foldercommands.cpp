@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
 
@@ -132,6 +133,50 @@ TEST_F(AddTest, RefusesTheProgramsOwnFolders) {
         EXPECT_EQ(RowCount(), 1);
         EXPECT_TRUE(QFileInfo(c.chosen).isDir());
     }
+}
+
+TEST_F(AddTest, RefusesNamesTheListCannotKeep) {
+    Open();
+    const QByteArray latin1 = QFile::encodeName(home.Home()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(latin1.constData(), 0755), 0);
+    QString overlong = home.Home();
+    while (QFile::encodeName(overlong).size() < 4200) overlong += QStringLiteral("/deeper");
+    const struct {
+        QString chosen;
+        const char* says;
+    } cases[] = {
+        {QFile::decodeName(latin1),
+         "The name of this folder, or of a folder above it, is not UTF-8"},
+        {overlong, "The path of this folder is longer than the system allows"},
+        {home.Home() + QLatin1Char('/') + QString(300, QLatin1Char('n')),
+         "The path of this folder is longer than the system allows"},
+    };
+    for (const auto& c : cases) {
+        AddChosen(c.chosen);
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_TRUE(boxes.calls[0].text.startsWith(QString::fromLatin1(c.says)))
+            << boxes.calls[0].text;
+        EXPECT_EQ(RowCount(), 0);
+    }
+    struct stat st;
+    EXPECT_EQ(::stat(latin1.constData(), &st), 0);  // where it was
+    ::rmdir(latin1.constData());  // Qt cannot name it to clean the home up
+}
+
+// "a/../b" and "b/" are one folder: listed once.
+TEST_F(AddTest, ListsAFolderOnceWhateverItsSpelling) {
+    FormLocker& f = Open();
+    home.MakeFolder(QStringLiteral("Work/A"));
+    const QString b = home.MakeFolder(QStringLiteral("Work/B"));
+    home.MakeFile(QStringLiteral("Work/B/keep.txt"));
+    AddChosen(home.Home() + QStringLiteral("/Work/A/../B"));
+    EXPECT_EQ(test::QueryText(DatabasePath(), "select OLDPATH || '|' || FNAME from TBMAIN"),
+              home.Home() + QStringLiteral("/Work/|B"));
+    AddChosen(home.Home() + QStringLiteral("//Work/./B/"));
+    EXPECT_EQ(RowCount(), 1);
+    EXPECT_EQ(Status(1), 1);
+    EXPECT_EQ(f.SelectedKey(), 1);
+    EXPECT_FALSE(QFileInfo::exists(b));
 }
 
 TEST_F(AddTest, CancellingThePickerChangesNothing) {

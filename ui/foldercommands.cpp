@@ -57,6 +57,16 @@ bool ShowAddOutcome(const AddResult& result) {
                                 "so it cannot be listed: ") +
                  CrLf + CrLf + QStringLiteral("      ") + result.path);
             return false;
+        case AddOutcome::NotUtf8:
+            Warn(QStringLiteral("The name of this folder, or of a folder above it, is not UTF-8 "
+                                "text, so it cannot be listed: ") +
+                 CrLf + CrLf + QStringLiteral("      ") + result.path);
+            return false;
+        case AddOutcome::TooLong:
+            Warn(QStringLiteral("The path of this folder is longer than the system allows, so it "
+                                "cannot be listed: ") +
+                 CrLf + CrLf + QStringLiteral("      ") + result.path);
+            return false;
         case AddOutcome::AlreadyListed:
             return false;
         case AddOutcome::Added:
