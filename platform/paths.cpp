@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include <fcntl.h>
 #include <mntent.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -9,15 +10,69 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// Kernel 5.8 and later report the mount ID; older C headers lack the name.
+#ifndef STATX_MNT_ID
+#define STATX_MNT_ID 0x00001000U
+#endif
 
 namespace bv::paths {
 namespace {
 
-bool DeviceOf(const QString& path, dev_t* dev) {
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
-    *dev = st.st_dev;
-    return true;
+// The kernel puts stx_mnt_id right after stx_dev_minor; C headers older than
+// it call that slot padding, so the field is read by its place.
+constexpr std::size_t kMountIdOffset =
+    offsetof(struct statx, stx_dev_minor) + sizeof(std::uint32_t);
+static_assert(sizeof(struct statx) >= kMountIdOffset + sizeof(std::uint64_t));
+
+// Looks up the mounts of several paths, reading the mount table at most once
+// where the kernel does not report mount IDs itself.
+class MountLookup {
+public:
+    std::optional<quint64> Of(const QString& path) {
+        struct statx sx;
+        // Like stat: looking must not mount an automount point.
+        if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_NO_AUTOMOUNT, STATX_MNT_ID,
+                    &sx) != 0)
+            return std::nullopt;
+        if (sx.stx_mask & STATX_MNT_ID) {
+            std::uint64_t id = 0;
+            std::memcpy(&id, reinterpret_cast<const char*>(&sx) + kMountIdOffset, sizeof id);
+            return id;
+        }
+        const QString real = QFileInfo(path).canonicalFilePath();
+        if (real.isEmpty()) return std::nullopt;
+        if (!table_) {
+            QFile file(QStringLiteral("/proc/self/mountinfo"));
+            table_ = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        return MountIdInMountInfo(*table_, real);
+    }
+
+private:
+    std::optional<QByteArray> table_;
+};
+
+// A mount point as mountinfo writes it: space, tab, newline and backslash as
+// three octal digits after a backslash.
+QByteArray UnescapeMountField(const QByteArray& field) {
+    QByteArray out;
+    out.reserve(field.size());
+    const auto octal = [&](qsizetype k) { return field[k] >= '0' && field[k] <= '7'; };
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() && octal(i + 1) && octal(i + 2) &&
+            octal(i + 3)) {
+            out.append(char(((field[i + 1] - '0') << 6) | ((field[i + 2] - '0') << 3) |
+                            (field[i + 3] - '0')));
+            i += 3;
+        } else {
+            out.append(field[i]);
+        }
+    }
+    return out;
 }
 
 QString Parent(const QString& path) {
@@ -51,25 +106,51 @@ QString HomeFolder() {
                                       : QDir::cleanPath(QDir::homePath());
 }
 
+std::optional<quint64> MountId(const QString& path) {
+    return MountLookup().Of(path);
+}
+
+std::optional<quint64> MountIdInMountInfo(const QByteArray& mountinfo, const QString& realPath) {
+    const QByteArray path = QFile::encodeName(realPath);
+    if (!path.startsWith('/')) return std::nullopt;
+    std::optional<quint64> best;
+    qsizetype bestLength = -1;
+    for (const QByteArray& line : mountinfo.split('\n')) {
+        // "<id> <parent id> <major:minor> <root> <mount point> ..."
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 5) continue;
+        bool idOk = false, parentOk = false;
+        const quint64 id = fields[0].toULongLong(&idOk);
+        const quint64 parent = fields[1].toULongLong(&parentOk);
+        const QByteArray point = UnescapeMountField(fields[4]);
+        if (!idOk || !parentOk || !point.startsWith('/')) continue;
+        const bool holds = point == "/" || path == point || path.startsWith(point + '/');
+        if (!holds || point.size() < bestLength) continue;
+        // On one mount point, the mount whose parent is the other is on top.
+        if (point.size() == bestLength && parent != *best) continue;
+        best = id;
+        bestLength = point.size();
+    }
+    return best;
+}
+
 QString DriveRoot(const QString& path) {
     if (!path.startsWith(kSeparator)) return QString();
+    MountLookup mounts;
     QString existing = QDir::cleanPath(path);
-    dev_t dev = 0;
-    while (!DeviceOf(existing, &dev)) {
+    std::optional<quint64> mount;
+    while (!(mount = mounts.Of(existing))) {
         if (existing == QStringLiteral("/")) return QString();
         existing = Parent(existing);
     }
-    dev_t homeDev = 0;
     const QString home = HomeFolder();
-    if (DeviceOf(home, &homeDev) && homeDev == dev) return home;
+    if (mounts.Of(home) == mount) return home;
 
     // Walk up the real path: a symbolic link on the way would otherwise make a
-    // folder of the other file system look like its top.
+    // folder of the other mount look like its top.
     const QString real = QFileInfo(existing).canonicalFilePath();
     if (!real.isEmpty()) existing = real;
-    dev_t parentDev = 0;
-    while (existing != QStringLiteral("/") && DeviceOf(Parent(existing), &parentDev) &&
-           parentDev == dev)
+    while (existing != QStringLiteral("/") && mounts.Of(Parent(existing)) == mount)
         existing = Parent(existing);
     return existing;
 }
@@ -83,7 +164,14 @@ bool IsDriveRootChoice(const QString& path) {
     if (folder == QStringLiteral("/")) return true;
     const QString root = DriveRoot(folder);
     if (root.isEmpty()) return false;
-    return root == folder || root.startsWith(folder + kSeparator, kPathCase);
+    const auto holds = [](const QString& f, const QString& r) {
+        return f == QStringLiteral("/") || r == f || r.startsWith(f + kSeparator, kPathCase);
+    };
+    if (holds(folder, root)) return true;
+    // A symbolic link to a drive root (or $HOME given through one) is the same choice.
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    return !realFolder.isEmpty() && !realRoot.isEmpty() && holds(realFolder, realRoot);
 }
 
 QStringList Drives() {
@@ -96,15 +184,16 @@ QStringList Drives() {
     std::sort(mounts.begin(), mounts.end());
     mounts.removeDuplicates();
 
-    // A mount of the home file system (such as "/" itself when $HOME lies on
-    // it) is the home drive already: its folders are held at $HOME.
+    // The mount that holds $HOME (such as "/" itself when $HOME lies on it) is
+    // the home drive already: its folders are held at $HOME. Another mount of
+    // the same file system (a bind mount) cannot rename into $HOME, so it stays.
+    MountLookup lookup;
     const QString home = HomeFolder();
-    dev_t homeDev = 0;
-    const bool haveHome = DeviceOf(home, &homeDev);
+    const std::optional<quint64> homeMount = lookup.Of(home);
     QStringList drives{home};
     for (const QString& m : mounts) {
-        dev_t dev = 0;
-        if (!DeviceOf(m, &dev) || (haveHome && dev == homeDev) || drives.contains(m)) continue;
+        const std::optional<quint64> mount = lookup.Of(m);
+        if (!mount || mount == homeMount || drives.contains(m)) continue;
         drives.append(m);
     }
     return drives;

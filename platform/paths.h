@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Paths and drives. Paths are absolute POSIX paths; "/" stands wherever the
 // logic joins, splits or tests a path with a separator.
@@ -20,22 +22,35 @@ QString AddBackslash(const QString& path);
 // The user's home folder, without a trailing separator.
 QString HomeFolder();
 
+// The kernel's ID of the mount that holds the path (symbolic links followed):
+// what statx reports, or else the mount table's answer. Nothing when the path
+// does not exist. A rename works only between paths of one mount: a bind mount
+// shares its device number with its source, so device numbers cannot tell.
+std::optional<quint64> MountId(const QString& path);
+
+// The mount table's answer, from the text of /proc/self/mountinfo: the ID of
+// the mount whose mount point is the longest prefix of `realPath` (a path with
+// its symbolic links resolved); of mounts stacked on one point, the top one.
+std::optional<quint64> MountIdInMountInfo(const QByteArray& mountinfo, const QString& realPath);
+
 // The "drive" of a path, the folder at whose top the holding folders live so
-// that hiding stays a rename inside one file system (chosen the way the
-// freedesktop trash does it): $HOME when the nearest existing ancestor of the
-// path lies on the file system of $HOME, otherwise the mount point of the file
-// system that holds it. Empty for a path that is not absolute.
+// that hiding stays a rename inside one mount (chosen the way the freedesktop
+// trash does it): $HOME when the nearest existing ancestor of the path lies on
+// the mount of $HOME, otherwise the mount point of the mount that holds it.
+// Empty for a path that is not absolute.
 QString DriveRoot(const QString& path);
 
 // A folder directly at the top of a drive root: "/" + name, never "//".
 QString JoinRoot(const QString& root, const QString& name);
 
 // "A drive root was chosen": the folder is a drive root, contains its own
-// drive's root (as /home contains /home/ann), or is "/".
+// drive's root (as /home contains /home/ann), or is "/"; by its path as given
+// or with its symbolic links resolved.
 bool IsDriveRootChoice(const QString& path);
 
 // The drives recovery walks: the home drive first, then the mount point of
-// every mounted file system that can hold user files, in path order, once each.
+// every mount that can hold user files, in path order, once each. A mount of
+// the home file system elsewhere (a bind mount) is a drive of its own.
 QStringList Drives();
 
 }  // namespace bv::paths
