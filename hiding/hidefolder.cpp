@@ -1,5 +1,8 @@
 #include "hiding/hidefolder.h"
 
+#include <fcntl.h>
+
+#include "hiding/holdingcheck.h"
 #include "hiding/journal.h"
 #include "hiding/layout.h"
 #include "platform/error.h"
@@ -45,15 +48,15 @@ void ShowUnhideFailure(const RuntimeError& e) {
 
 // A leftover entry of the same key: an empty one goes, a full one is set
 // aside under a stamped name and kept, its journal line with it.
-void ClearEntry(const QString& holding, const QString& entryName) {
-    const QString entry = holding + QLatin1Char('/') + entryName;
-    if (!fs::FolderExists(entry)) return;
-    const fs::FolderCounts counts = fs::GetFolder(entry);
-    if (counts.files + counts.subFolders == 0) {
-        fs::DeleteFolder(entry);
+void ClearEntry(const HeldFolder& held, const QString& entryName) {
+    const QString& holding = held.path;
+    const At entry{held.folder.Fd(), entryName};
+    if (!FolderExistsAt(entry)) return;
+    if (FolderEmptyAt(entry)) {
+        DeleteFolderAt(entry);
     } else {
         const QString aside = entryName + QLatin1Char('_') + Stamp(QDateTime::currentDateTime());
-        fs::MoveFolder(entry, holding + QLatin1Char('/') + aside);
+        MoveFolderAt(entry, holding + QLatin1Char('/') + entryName, At{held.folder.Fd(), aside});
         journal::Rename(holding, entryName, aside);
         DoEvents(501);
     }
@@ -75,19 +78,33 @@ void HideFolder(const QString& folderPath, int key) {
                                               "to instead: ") +
                                    folderPath);
         const QString holding = PrimaryHoldingFolder(folderPath);
-        if (!fs::FolderExists(holding)) {
-            fs::CreateFolder(holding, fs::FolderMode::PrivateToUser);
-            DoEvents(1);
-        }
+        // Checked (and made when missing) before anything is written or moved,
+        // then used only through its descriptor.
+        const HeldFolder held = OpenHoldingForHide(holding);
+        if (held.created) DoEvents(1);
         fs::MarkHidden(holding);
         const QString entry = HoldingEntry(holding, key);
         const QString entryName = EntryName(key);
-        ClearEntry(holding, entryName);
+        ClearEntry(held, entryName);
         DoEvents(1001);
         // The line first: whatever stops the program after the move, the
         // entry is never without the path it came from.
         journal::Record(holding, entryName, folderPath);
-        fs::MoveFolder(folderPath, entry);
+        MoveFolderAt(At{AT_FDCWD, folderPath}, folderPath, At{held.folder.Fd(), entryName});
+        RunAfterHideMoveHook(entry);
+        // A program may have opened a file in there between the check and the
+        // move: the folder goes back rather than vanish under it.
+        if (fs::FolderInUse(entry)) {
+            try {
+                RenameFolderAt(At{held.folder.Fd(), entryName}, At{AT_FDCWD, folderPath});
+            } catch (const RuntimeError&) {
+                // It cannot go back (its place was taken meanwhile): it stays
+                // hidden, and is recorded so.
+                s.HideSucceeded = true;
+                return;
+            }
+            throw RuntimeError(kErrAccessDenied, SystemErrorText(EACCES));
+        }
         s.HideSucceeded = true;
     } catch (const RuntimeError& e) {
         s.HideFailed = true;
@@ -107,8 +124,13 @@ void UnhideFolder(const QString& targetPath, int key) {
              {PrimaryHoldingFolder(targetPath), AlternateHoldingFolder(targetPath)}) {
             const QString entry = HoldingEntry(holding, key);
             if (!fs::FolderExists(entry + QLatin1Char('/'))) continue;
+            // Only out of the user's own private holding folder: a link or a
+            // folder of another user planted under its name must not bring
+            // someone else's folder into the user's place.
+            const std::optional<HeldFolder> held = OpenHoldingForUnhide(holding);
+            if (!held || !FolderExistsAt(At{held->folder.Fd(), EntryName(key)})) continue;
             EnsureParentFolder(targetPath);
-            fs::MoveFolder(entry, targetPath);
+            MoveFolderAt(At{held->folder.Fd(), EntryName(key)}, entry, At{AT_FDCWD, targetPath});
             journal::Forget(holding, EntryName(key));
             s.HideSucceeded = true;
             return;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "hiding/folderplace.h"
+#include "hiding/holdingcheck.h"
 #include "hiding/journal.h"
 #include "hiding/layout.h"
 #include "platform/database.h"
@@ -31,7 +32,13 @@ std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows) {
     std::vector<FolderRow> found;
     for (const QString& drive : paths::Drives()) {
         const QString holding = paths::JoinRoot(drive, HoldingFolderName);
-        if (!fs::FolderExists(holding)) continue;
+        // Only the user's own private holding folder is believed: on a shared
+        // drive another user could plant one with a journal of their making.
+        try {
+            if (!OpenHoldingForUnhide(holding)) continue;
+        } catch (const RuntimeError&) {
+            continue;
+        }
         for (const auto& [entry, bytes] : journal::Read(holding)) {
             const QRegularExpressionMatch m = entryName.match(entry);
             if (!m.hasMatch()) continue;

@@ -1,6 +1,7 @@
 #include "platform/database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <QFile>
 #include <QRegularExpression>
 #include <optional>
@@ -25,6 +26,14 @@ QString ToSqlite(const QString& sql) {
     QString out = sql;
     out.replace(jetDelete, QStringLiteral("delete from"));
     return out;
+}
+
+// The engine gives the log and its index the database's own mode, and the
+// program's database is private to the user (0600). A file opened with a
+// wider mode must not spread its rows into a log others can read either.
+void KeepLogPrivate(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    for (const char* suffix : {"-wal", "-shm"}) ::chmod((native + suffix).constData(), 0600);
 }
 
 }  // namespace
@@ -53,9 +62,17 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path) {
     auto db = std::make_shared<Database>(handle, this, path);
     sqlite3_busy_timeout(handle, busyTimeoutMs);
     // Reading the schema tells a database from any other file before anything
-    // is written; the journal stays a rollback journal, never WAL.
+    // is written.
     db->Exec("select count(*) from sqlite_master");
-    db->Exec("pragma journal_mode=DELETE");
+    // A write-ahead log, so that a reader holding the file never blocks the
+    // commit that records a move. NORMAL may lose the last commit to a power
+    // cut, never the file: the holding folders' names journal and the repair
+    // at load put a lost row right.
+    db->Exec("pragma journal_mode=WAL");
+    db->Exec("pragma synchronous=NORMAL");
+    // The log and its index exist from the first read in WAL mode on.
+    db->Exec("select count(*) from sqlite_master");
+    KeepLogPrivate(path);
     std::erase_if(databases_, [](const std::weak_ptr<Database>& d) { return d.expired(); });
     databases_.push_back(db);
     return db;

@@ -10,10 +10,12 @@
 
 struct sqlite3;
 
-// The database service: SQLite in one file with a rollback journal (so that a
-// byte copy of the file is a complete backup), behind the small record-set
-// vocabulary the logic is written in. Failures throw RuntimeError with the
-// engine's description.
+// The database service: SQLite with a write-ahead log (the -wal and -shm files
+// beside the database, private to the user like it), behind the small
+// record-set vocabulary the logic is written in. While a connection is open
+// the latest commits may live in the log only, so a byte copy of the file
+// alone is not a backup. Failures throw RuntimeError with the engine's
+// description.
 namespace bv::db {
 
 enum RecordsetType { dbOpenDynaset = 2, dbOpenSnapshot = 4 };

@@ -3,7 +3,15 @@
 // those files writing into a folder that has vanished. So, like fuser, we look
 // through /proc for any process that holds a file open inside the folder,
 // maps one into memory, stands in it or runs a program from it.
+//
+// The kernel cannot name a file whose path is longer than a page: the link
+// of such a descriptor does not read. Rather than let a file buried deep in
+// the folder slip through, a link that does not read for that reason counts
+// as in use when its file lies on the folder's file system (device numbers:
+// a bind mount shares its source's, which only errs on the safe side).
 #include <dirent.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <QFile>
 #include <cerrno>
@@ -18,19 +26,35 @@
 namespace bv::fs {
 namespace {
 
+// The folder as the kernel names it: its real path, and its device for the
+// files whose paths cannot be read.
+struct Folder {
+    std::string path;
+    std::string mapsPath;  // as /proc/<pid>/maps writes it: a new line as "\012"
+    dev_t device;
+};
+
 bool Inside(const std::string& target, const std::string& folder) {
     if (target.compare(0, folder.size(), folder) != 0) return false;
     return target.size() == folder.size() || target[folder.size()] == '/' || folder == "/";
 }
 
-bool LinkInside(const std::string& link, const std::string& folder) {
-    char buffer[PATH_MAX];
-    const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer - 1);
-    if (n <= 0) return false;
-    return Inside(std::string(buffer, n), folder);
+bool OnFolderDevice(const std::string& link, const Folder& folder) {
+    struct stat st;
+    return ::stat(link.c_str(), &st) == 0 && st.st_dev == folder.device;
 }
 
-bool FdsInside(const std::string& procDir, const std::string& folder) {
+bool LinkInside(const std::string& link, const Folder& folder) {
+    // Room for the longest path the kernel writes, " (deleted)" after it.
+    static constexpr char kDeleted[] = " (deleted)";
+    char buffer[PATH_MAX + sizeof kDeleted];
+    const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
+    if (n < 0) return errno == ENAMETOOLONG && OnFolderDevice(link, folder);
+    if (n == ssize_t(sizeof buffer)) return OnFolderDevice(link, folder);  // cut short
+    return Inside(std::string(buffer, n), folder.path);
+}
+
+bool FdsInside(const std::string& procDir, const Folder& folder) {
     DIR* fds = ::opendir((procDir + "/fd").c_str());
     if (!fds) return false;  // not ours to see
     bool found = false;
@@ -45,9 +69,30 @@ bool FdsInside(const std::string& procDir, const std::string& folder) {
     return found;
 }
 
+// A maps line without a path: anonymous memory (inode 0), or a file whose
+// path the kernel could not write. Fields: address, permissions, offset,
+// device as "major:minor" in hex, inode.
+bool NamelessFileOnDevice(const char* line, dev_t device) {
+    const char* field = line;
+    for (int skip = 0; skip < 3 && field; ++skip) {
+        field = std::strchr(field, ' ');
+        if (field) ++field;
+    }
+    if (!field) return false;
+    char* end = nullptr;
+    const unsigned long major = std::strtoul(field, &end, 16);
+    if (*end != ':') return false;
+    const unsigned long minor = std::strtoul(end + 1, &end, 16);
+    const unsigned long long inode = std::strtoull(end, nullptr, 10);
+    return inode != 0 && ::makedev(major, minor) == device;
+}
+
 // A file mapped into memory stays in use after its descriptor is closed, and
 // so does a library loaded from the folder: both show in the process's maps.
-bool MapsInside(const std::string& procDir, const std::string& folder) {
+// The kernel writes a mapping's path whole, however long; a mapping of a file
+// that comes without one is judged by its device, like a link that does not
+// read.
+bool MapsInside(const std::string& procDir, const Folder& folder) {
     FILE* maps = std::fopen((procDir + "/maps").c_str(), "re");
     if (!maps) return false;  // not ours to see
     bool found = false;
@@ -58,21 +103,24 @@ bool MapsInside(const std::string& procDir, const std::string& folder) {
         // Address, permissions, offset, device and inode hold no "/": the
         // path, when there is one, starts at the first.
         const char* slash = std::strchr(line, '/');
-        if (!slash) continue;
+        if (!slash) {
+            found = NamelessFileOnDevice(line, folder.device);
+            continue;
+        }
         std::string path(slash, line + length - slash);
         if (!path.empty() && path.back() == '\n') path.pop_back();
         static const std::string deleted = " (deleted)";
         if (path.size() > deleted.size() &&
             path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
             path.resize(path.size() - deleted.size());
-        found = Inside(path, folder);
+        found = Inside(path, folder.mapsPath);
     }
     std::free(line);
     std::fclose(maps);
     return found;
 }
 
-bool ProcessUses(const std::string& procDir, const std::string& folder) {
+bool ProcessUses(const std::string& procDir, const Folder& folder) {
     return LinkInside(procDir + "/cwd", folder) || LinkInside(procDir + "/root", folder) ||
            LinkInside(procDir + "/exe", folder) || FdsInside(procDir, folder) ||
            MapsInside(procDir, folder);
@@ -83,7 +131,15 @@ bool ProcessUses(const std::string& procDir, const std::string& folder) {
 bool FolderInUse(const QString& path) {
     char resolved[PATH_MAX];
     if (!::realpath(QFile::encodeName(path).constData(), resolved)) return false;
-    const std::string folder(resolved);
+    struct stat st;
+    if (::stat(resolved, &st) != 0) return false;
+    Folder folder{resolved, {}, st.st_dev};
+    for (const char c : folder.path) {
+        if (c == '\n')
+            folder.mapsPath += "\\012";
+        else
+            folder.mapsPath += c;
+    }
 
     DIR* proc = ::opendir("/proc");
     if (!proc) return false;

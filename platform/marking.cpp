@@ -5,11 +5,13 @@
 #include <fcntl.h>
 #include <linux/msdos_fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
 
 #include "platform/filesystem.h"
 
@@ -22,7 +24,7 @@ void SetDosAttributes(const QString& path, bool hidden) {
     const QByteArray native = QFile::encodeName(path);
     struct statfs sfs;
     if (::statfs(native.constData(), &sfs) != 0 || sfs.f_type != kFatMagic) return;
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
     __u32 attrs = 0;
     if (::ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &attrs) == 0) {
@@ -33,7 +35,29 @@ void SetDosAttributes(const QString& path, bool hidden) {
     ::close(fd);
 }
 
+// Closes a descriptor on every path out of a function.
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool WriteAll(int fd, const QByteArray& data) {
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno != EINTR) return false;
+        if (n > 0) done += n;
+    }
+    return true;
+}
+
 // Rewrites the parent's .hidden whole and atomically, keeping its other lines.
+// The parent may be a folder others share (the top of a drive): a .hidden that
+// is a link or belongs to someone else is left alone, and the new one is
+// written beside it under a fresh name and renamed into place, so nothing is
+// ever written through a link.
 void UpdateHiddenList(const QString& path, bool listed) {
     QString folder = path;
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
@@ -41,11 +65,36 @@ void UpdateHiddenList(const QString& path, bool listed) {
     const QByteArray name = QFile::encodeName(info.fileName());
     if (name.isEmpty() || name.contains('\n')) return;  // one name per line
 
-    const QString listPath = info.absolutePath() + QStringLiteral("/.hidden");
+    Fd dir{::open(QFile::encodeName(info.absolutePath()).constData(),
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd < 0) return;
+    static const char kList[] = ".hidden";
+
     QList<QByteArray> lines;
-    QFile current(listPath);
-    if (current.open(QIODevice::ReadOnly)) lines = current.readAll().split('\n');
-    current.close();
+    bool existed = false;
+    mode_t mode = 0;
+    {
+        // O_NONBLOCK: a pipe planted under the name must not hang the open.
+        Fd current{::openat(dir.fd, kList, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+        if (current.fd < 0 && errno != ENOENT) return;  // a link, or not ours to read
+        if (current.fd >= 0) {
+            struct stat st;
+            if (::fstat(current.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+                return;
+            existed = true;
+            mode = st.st_mode & 0777;
+            QByteArray text;
+            char buffer[8192];
+            for (;;) {
+                const ssize_t n = ::read(current.fd, buffer, sizeof buffer);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) return;
+                if (n == 0) break;
+                text.append(buffer, n);
+            }
+            lines = text.split('\n');
+        }
+    }
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
 
     const bool present = lines.contains(name);
@@ -54,11 +103,28 @@ void UpdateHiddenList(const QString& path, bool listed) {
         lines.append(name);
     else
         lines.removeAll(name);
+    QByteArray text;
+    for (const QByteArray& line : lines) text += line + '\n';
 
-    QSaveFile out(listPath);
-    if (!out.open(QIODevice::WriteOnly)) return;
-    for (const QByteArray& line : lines) out.write(line + '\n');
-    out.commit();
+    QByteArray temp;
+    Fd out;
+    for (int attempt = 0; attempt < 8 && out.fd < 0; ++attempt) {
+        temp = QByteArray(kList) + '.' + QByteArray::number(::getpid()) + '.' +
+               QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        // A new list gets the usual mode (the umask decides); a rewritten one
+        // keeps its own.
+        out.fd =
+            ::openat(dir.fd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     existed ? 0600 : 0666);
+        if (out.fd < 0 && errno != EEXIST) return;
+    }
+    if (out.fd < 0) return;
+    const bool written =
+        (!existed || ::fchmod(out.fd, mode) == 0) && WriteAll(out.fd, text) && ::fsync(out.fd) == 0;
+    // Where there was no list, one that appeared meanwhile is not ours to replace.
+    if (!written ||
+        ::renameat2(dir.fd, temp.constData(), dir.fd, kList, existed ? 0 : RENAME_NOREPLACE) != 0)
+        ::unlinkat(dir.fd, temp.constData(), 0);
 }
 
 }  // namespace

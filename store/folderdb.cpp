@@ -1,6 +1,7 @@
 #include "store/folderdb.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "platform/error.h"
 #include "platform/events.h"
@@ -64,6 +65,12 @@ void ProvisionFolderStore() {
         fs::MarkHidden(dataFolder);
         DoEvents(1);
     }
+    // A log (or journal) left behind by a database that is gone would be
+    // played into the new copy. The template itself keeps a rollback journal
+    // and has no log: the copy is taken before any connection opens it, and
+    // the first connection turns it to WAL.
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        QFile::remove(database + QLatin1String(suffix));
     fs::CopyFile(TemplateSourcePath(), database, false);
     DoEvents(1);
 }

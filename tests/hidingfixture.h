@@ -23,6 +23,15 @@ protected:
         return Holding() + QStringLiteral("/Folder") + QString::number(key);
     }
 
+    // A holding folder set up by hand the way the program makes one: private
+    // to the user (any other is refused as unsafe). Returns its path.
+    QString MakePrivateFolder(const QString& path) const {
+        QDir().mkpath(path);
+        QFile::setPermissions(
+            path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+
     // Runs one hide or unhide with both flags cleared first.
     void Hide(const QString& path, int key) {
         State().HideSucceeded = State().HideFailed = false;
@@ -34,6 +43,21 @@ protected:
     }
     bool Succeeded() const { return State().HideSucceeded; }
     bool Failed() const { return State().HideFailed; }
+    // The warning a hide gives for a folder in use.
+    static QString InUseWarning(const QString& path) {
+        return QStringLiteral(
+                   "One or more files in this folder is in using, \r\nthis folder cannot be "
+                   "hidden now, \r\nplease reboot the computer and try again. \r\n\r\n") +
+               path;
+    }
+    // The warning an unhide gives when an error stopped it.
+    static QString UnhideFailure(const QString& description) {
+        return QStringLiteral("Error: ") + description +
+               QStringLiteral(
+                   "\r\n\r\nThis folder cannot be unhidden now, \r\nplease reboot the computer "
+                   "and try again. \r\n\r\nIf the error continue, please use the menu "
+                   "\"Operate | Resume All Hidden Folder\".");
+    }
     // The one message box the step showed (an empty one when there was none).
     MsgBoxCall OnlyBox() const {
         EXPECT_EQ(boxes.calls.size(), 1u);

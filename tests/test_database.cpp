@@ -1,8 +1,13 @@
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <QFile>
+#include <optional>
+#include <ostream>
+#include <string>
 
 #include "platform/database.h"
 #include "platform/error.h"
+#include "tests/support/files.h"
 #include "tests/support/sqlitefile.h"
 #include "tests/support/testhome.h"
 
@@ -16,7 +21,7 @@ using db::dbReadOnly;
 class DatabaseTest : public test::HomeTest {
 protected:
     void SetUp() override {
-        path = home.Home() + QStringLiteral("/t.db");
+        path = home.MakeFolder(QStringLiteral("Data")) + QStringLiteral("/t.db");
         test::RunSql(path,
                      "create table T (K integer, NAME text, N smallint);"
                      "insert into T values (1, 'one', 0), (2, 'two', 1), (3, 'three', 0);");
@@ -101,44 +106,86 @@ TEST_F(DatabaseTest, WorkspaceTransactionCommitsOrRollsBackTheWrites) {
 }
 
 TEST_F(DatabaseTest, AReadingConnectionNeverBlocksAnothersCommit) {
+    db::SetBusyTimeout(0);
     auto reader = ws.OpenDatabase(path);
     auto writer = ws.OpenDatabase(path);
     auto rs = reader->OpenRecordset(QStringLiteral("select * from T"), dbOpenDynaset, dbReadOnly);
+    // Another program reading the file holds a read transaction throughout.
+    test::HeldRead browser(path);
     ws.BeginTrans();
     writer->Execute(QStringLiteral("insert into T values (4, 'four', 0)"));
     // The reader reads on while the writer's transaction is open...
     auto again =
         reader->OpenRecordset(QStringLiteral("select * from T"), dbOpenSnapshot, dbReadOnly);
     EXPECT_EQ(again->RecordCount(), 3);
-    // ...and holds nothing that stops the commit.
+    // ...and neither it nor the other program holds anything that stops the
+    // commit, even with no wait allowed.
     EXPECT_NO_THROW(ws.CommitTrans());
     rs->Requery();
     EXPECT_EQ(rs->RecordCount(), 4);
+    browser.Release();
+    EXPECT_EQ(Count(), 4);
 }
 
 // A refused commit must not leave the connection inside the transaction:
-// every later write would go into it and vanish at the close.
-TEST_F(DatabaseTest, ARefusedCommitLeavesLaterWritesToStand) {
-    db::SetBusyTimeout(0);
+// every later write would go into it and vanish at the close. The engine
+// refuses a commit when a check deferred to it fails (and keeps the
+// transaction open), and on a full disk (the file on a small drive of its
+// own, filled before the commit; mounting it needs root).
+struct RefusalCase {
+    const char* name;
+    bool fullDisk;
+    int code;  // the engine's
+    const char* description;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedCommitTest : public DatabaseTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedCommitTest, ARefusedCommitLeavesLaterWritesToStand) {
+    const RefusalCase& c = GetParam();
+    std::optional<test::FillableDrive> drive;
+    if (c.fullDisk) {
+        drive.emplace(path);
+        if (!drive->Mounted()) GTEST_SKIP() << "cannot mount a small drive to fill (needs root)";
+    } else {
+        test::RunSql(path,
+                     "create table P (ID integer primary key);"
+                     "create table C (P integer references P (ID) deferrable initially deferred);");
+    }
     auto database = ws.OpenDatabase(path);
-    test::HeldRead reader(path);
+    if (!c.fullDisk) database->Execute(QStringLiteral("pragma foreign_keys = on"));
     ws.BeginTrans();
     database->Execute(QStringLiteral("insert into T values (8, 'refused', 0)"));
+    if (c.fullDisk)
+        ASSERT_TRUE(drive->Fill());
+    else
+        database->Execute(QStringLiteral("insert into C values (99)"));  // no such parent
     try {
         ws.CommitTrans();
-        FAIL() << "committed under another's read";
+        FAIL() << "committed";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), kErrDatabase + SQLITE_BUSY);
-        EXPECT_EQ(e.Description(), QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY)));
+        EXPECT_EQ(e.Number(), kErrDatabase + c.code);
+        EXPECT_EQ(e.Description(), QString::fromLatin1(c.description));
     }
     EXPECT_FALSE(ws.InTransaction());
-    reader.Release();
+    if (drive) drive->Empty();
     database->Execute(QStringLiteral("insert into T values (9, 'kept', 0)"));
     database->Close();
     database = ws.OpenDatabase(path);
     EXPECT_EQ(Count("where K = 9"), 1);
     EXPECT_EQ(Count("where K = 8"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Causes, RefusedCommitTest,
+                         ::testing::Values(RefusalCase{"DeferredCheck", false, SQLITE_CONSTRAINT,
+                                                       "FOREIGN KEY constraint failed"},
+                                           RefusalCase{"FullDisk", true, SQLITE_FULL,
+                                                       "database or disk is full"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Writes a closed connection dropped are never reported committed; a
 // rollback has nothing to say about them.
@@ -168,9 +215,31 @@ TEST_F(DatabaseTest, ACommitAfterAWritingConnectionClosedFails) {
     EXPECT_EQ(Count("where K = 9"), 1);
 }
 
-TEST_F(DatabaseTest, KeepsARollbackJournal) {
-    ws.OpenDatabase(path);
-    EXPECT_EQ(test::QueryText(path, "pragma journal_mode"), QStringLiteral("delete"));
+// The log beside the database holds the latest rows until they reach the
+// file: it is as private as the program's database, whatever the umask, and
+// even beside a database left open to others.
+TEST_F(DatabaseTest, KeepsAWriteAheadLogPrivateToTheUser) {
+    struct Umask {
+        mode_t saved = ::umask(0);
+        ~Umask() { ::umask(saved); }
+    } openUmask;
+    const QByteArray native = QFile::encodeName(path);
+    for (const mode_t mode : {0600, 0644}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(native.constData(), mode), 0);
+        auto database = ws.OpenDatabase(path);
+        database->Execute(QStringLiteral("insert into T values (4, 'four', 0)"));
+        EXPECT_EQ(test::QueryText(path, "pragma journal_mode"), QStringLiteral("wal"));
+        EXPECT_EQ(test::ModeOf(path + QStringLiteral("-wal")), 0600);
+        EXPECT_EQ(test::ModeOf(path + QStringLiteral("-shm")), 0600);
+        EXPECT_EQ(test::ModeOf(path), int(mode));
+        // The last connection to close takes the log into the file.
+        database->Close();
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
+        EXPECT_EQ(Count("where K = 4"), 1);
+        database = ws.OpenDatabase(path);
+        database->Execute(QStringLiteral("delete from T where K = 4"));
+    }
 }
 
 TEST_F(DatabaseTest, AFileThatIsNotADatabaseIsRefusedAndLeftUntouched) {

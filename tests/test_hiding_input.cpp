@@ -143,7 +143,7 @@ TEST_F(UnprivilegedHideTest, AFolderTheUserMayNotMoveStaysWithTheInUseWarning) {
         // The unprivileged user can reach the folder and owns the holding
         // folder, but may not take the folder out of its parent.
         OpenHomeToNobody();
-        QDir().mkpath(Holding());
+        MakePrivateFolder(Holding());
         ASSERT_EQ(::chown(QFile::encodeName(Holding()).constData(), test::kNobody, test::kNobody),
                   0);
     }

@@ -9,6 +9,7 @@
 #include "hiding/journal.h"
 #include "platform/database.h"
 #include "platform/texts.h"
+#include "tests/support/sqlitefile.h"
 #include "tests/uifixture.h"
 
 namespace bv {
@@ -151,6 +152,8 @@ TEST_F(ListFollowsDiskTest, RemoveRefusesARowWhoseFolderIsInItsHoldingEntry) {
     const QString folder = AddFolder(1, QStringLiteral("Moved"));
     FormLocker& f = Open();
     QDir().mkpath(home.Home() + QStringLiteral("/Backup6271395048"));
+    QFile::setPermissions(home.Home() + QStringLiteral("/Backup6271395048"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_TRUE(QDir().rename(folder, Entry(1)));
     f.RemoveFolder();
     ASSERT_EQ(boxes.calls.size(), 1u);
@@ -165,6 +168,8 @@ TEST_F(ListFollowsDiskTest, TheListFollowsTheDiskAtLoad) {
     const QString backHome = AddFolder(2, QStringLiteral("BackHome"), 1);
     const QString away = AddFolder(3, QStringLiteral("Away"), 1);
     QDir().mkpath(home.Home() + QStringLiteral("/Backup6271395048"));
+    QFile::setPermissions(home.Home() + QStringLiteral("/Backup6271395048"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_TRUE(QDir().rename(stillHidden, Entry(1)));  // marked visible, is hidden
     ASSERT_TRUE(QDir().rename(Entry(2), backHome));     // marked hidden, is back
     QDir(Entry(3)).removeRecursively();                 // found nowhere: left alone
@@ -260,25 +265,47 @@ TEST_F(ListFollowsDiskTest, AFailingMarkUndoesTheMoveAndSaysSo) {
 }
 
 TEST_F(ListFollowsDiskTest, AnAddWhoseCommitFailsLeavesTheFolderUnlisted) {
-    db::SetBusyTimeout(50);
+    test::FillableDrive drive(DatabasePath());
+    if (!drive.Mounted()) GTEST_SKIP() << "cannot mount a small drive to fill (needs root)";
     FormLocker& f = Open();
     const QString folder = home.MakeFolder(QStringLiteral("Chosen"));
     ChooseInPicker(folder);
-    {
-        test::HeldRead reader(DatabasePath());
-        f.AddFolder();
-    }
+    // Nothing of the add writes to the database's drive before the commit.
+    ASSERT_TRUE(drive.Fill());
+    f.AddFolder();
+    drive.Empty();
     EXPECT_EQ(RowCount(), 0);
     EXPECT_TRUE(QFileInfo::exists(folder));
     EXPECT_FALSE(QFileInfo::exists(Entry(1)));
     ASSERT_EQ(boxes.calls.size(), 1u);
-    EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("database is locked --- 9")));
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(QStringLiteral("database or disk is full --- 9")))
+        << boxes.calls[0].text;
     EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("moved back and left as it was")));
     EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Critical);
     // The connection is usable again: the next add lists the folder.
     boxes.calls.clear();
     f.AddFolder();
     EXPECT_EQ(Status(1), 1);
+    ExpectListFollowsDisk();
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+// Another program reading the list (a second window, a backup tool, a
+// database browser) holds a read transaction all along: the commits that
+// record the moves go on beside it.
+TEST_F(ListFollowsDiskTest, AReaderHoldingTheListNeverStopsAddOrHideAll) {
+    db::SetBusyTimeout(50);  // a block shows as a failure, not as a long wait
+    for (int key = 1; key <= 3; ++key) AddFolder(key, QStringLiteral("F%1").arg(key));
+    FormLocker& f = Open();
+    ChooseInPicker(home.MakeFolder(QStringLiteral("Chosen")));
+    {
+        test::HeldRead reader(DatabasePath());
+        f.AddFolder();
+        f.HideAll();
+    }
+    EXPECT_TRUE(boxes.calls.empty()) << boxes.calls[0].text;
+    EXPECT_EQ(RowCount(), 4);
+    for (int key = 1; key <= 4; ++key) EXPECT_EQ(Status(key), 1) << key;
     ExpectListFollowsDisk();
 }
 

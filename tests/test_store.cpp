@@ -230,5 +230,22 @@ TEST_F(StatementsTest, TwoProcessesShareTheFileWhileOneWritesInATransaction) {
     EXPECT_EQ(slot->OpenRecordset(sql::AllFolders(), db::dbOpenSnapshot)->RecordCount(), 50);
 }
 
+// A log left beside the file by a database that is gone (deleted after a
+// crash) is never played into the fresh copy of the template.
+TEST_F(StoreTest, FirstStartLeavesOutALogOfADatabaseThatIsGone) {
+    ProvisionFolderStore();
+    const QString left = home.Home() + QStringLiteral("/left-wal");
+    {
+        auto old = db::Workspace::Default().OpenDatabase(database());
+        old->Execute(QStringLiteral("insert into TBMAIN values (7, 'Old', '/x/', 1)"));
+        // What a crash leaves: the log holding the row.
+        ASSERT_TRUE(QFile::copy(database() + QStringLiteral("-wal"), left));
+    }
+    QFile::remove(database());
+    ASSERT_TRUE(QFile::rename(left, database() + QStringLiteral("-wal")));
+    ProvisionFolderStore();
+    EXPECT_EQ(test::QueryText(database(), "select count(*) from TBMAIN"), QStringLiteral("0"));
+}
+
 }  // namespace
 }  // namespace bv

@@ -42,10 +42,15 @@ protected:
                                 .arg(full.mid(cut + 1), full.left(cut + 1))
                                 .arg(status);
         RunSql(DatabasePath(), sql.toUtf8().constData());
-        if (status == 0)
+        if (status == 0) {
             home.MakeFolder(relative);
-        else
+        } else {
             home.MakeFolder(QStringLiteral("Backup6271395048/Folder") + QString::number(key));
+            // Private to the user, as the program makes it: any other is refused.
+            QFile::setPermissions(
+                home.Home() + QStringLiteral("/Backup6271395048"),
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
         return full;
     }
     int Status(int key) const {
