@@ -8,8 +8,10 @@
 // of such a descriptor does not read. Rather than let a file buried deep in
 // the folder slip through, a link that does not read for that reason counts
 // as in use when its file lies on the folder's file system (device numbers:
-// a bind mount shares its source's, which only errs on the safe side).
+// a bind mount shares its source's, which only errs on the safe side). A
+// directory, such as a working folder, is climbed through ".." instead.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -32,6 +34,7 @@ struct Folder {
     std::string path;
     std::string mapsPath;  // as /proc/<pid>/maps writes it: a new line as "\012"
     dev_t device;
+    ino_t inode;
 };
 
 bool Inside(const std::string& target, const std::string& folder) {
@@ -39,9 +42,38 @@ bool Inside(const std::string& target, const std::string& folder) {
     return target.size() == folder.size() || target[folder.size()] == '/' || folder == "/";
 }
 
-bool OnFolderDevice(const std::string& link, const Folder& folder) {
+// A directory whose path is too long to read is inside the folder when the
+// folder is one of its ancestors: climbed through "..", no path needed.
+bool DirectoryBelow(const std::string& link, const Folder& folder) {
+    int fd = ::open(link.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool inside = false;
+    for (int level = 0; level < 100000; ++level) {
+        struct stat st;
+        if (::fstat(fd, &st) != 0) break;
+        if (st.st_dev == folder.device && st.st_ino == folder.inode) {
+            inside = true;
+            break;
+        }
+        const int parent = ::openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        struct stat up;
+        const bool top = parent < 0 || (::fstat(parent, &up) == 0 && up.st_dev == st.st_dev &&
+                                        up.st_ino == st.st_ino);
+        ::close(fd);
+        fd = parent;
+        if (top) break;
+    }
+    if (fd >= 0) ::close(fd);
+    return inside;
+}
+
+// A link whose path does not read: a directory is climbed; any other file
+// counts when it lies on the folder's file system.
+bool UnreadableLinkInside(const std::string& link, const Folder& folder) {
     struct stat st;
-    return ::stat(link.c_str(), &st) == 0 && st.st_dev == folder.device;
+    if (::stat(link.c_str(), &st) != 0) return false;
+    if (S_ISDIR(st.st_mode)) return DirectoryBelow(link, folder);
+    return st.st_dev == folder.device;
 }
 
 bool LinkInside(const std::string& link, const Folder& folder) {
@@ -49,8 +81,8 @@ bool LinkInside(const std::string& link, const Folder& folder) {
     static constexpr char kDeleted[] = " (deleted)";
     char buffer[PATH_MAX + sizeof kDeleted];
     const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
-    if (n < 0) return errno == ENAMETOOLONG && OnFolderDevice(link, folder);
-    if (n == ssize_t(sizeof buffer)) return OnFolderDevice(link, folder);  // cut short
+    if (n < 0) return errno == ENAMETOOLONG && UnreadableLinkInside(link, folder);
+    if (n == ssize_t(sizeof buffer)) return UnreadableLinkInside(link, folder);  // cut short
     return Inside(std::string(buffer, n), folder.path);
 }
 
@@ -133,7 +165,7 @@ bool FolderInUse(const QString& path) {
     if (!::realpath(QFile::encodeName(path).constData(), resolved)) return false;
     struct stat st;
     if (::stat(resolved, &st) != 0) return false;
-    Folder folder{resolved, {}, st.st_dev};
+    Folder folder{resolved, {}, st.st_dev, st.st_ino};
     for (const char c : folder.path) {
         if (c == '\n')
             folder.mapsPath += "\\012";
