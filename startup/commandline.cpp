@@ -50,8 +50,10 @@ StartBranch ReadCommandLine(const QString& commandLine) {
 
 QString ExpandLongPath(const QString& path) {
     if (path.isEmpty()) return QString();
-    const QString absolute =
-        QDir::cleanPath(path.startsWith(paths::kSeparator) ? path : QDir::current().filePath(path));
+    // Joined by hand: QDir::filePath takes a name that begins with ":" for a Qt
+    // resource path and leaves it relative.
+    const QString absolute = QDir::cleanPath(
+        path.startsWith(paths::kSeparator) ? path : QDir::currentPath() + paths::kSeparator + path);
     try {
         QString longForm;
         for (const QString& component : absolute.split(paths::kSeparator, Qt::SkipEmptyParts)) {

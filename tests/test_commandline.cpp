@@ -91,6 +91,16 @@ TEST_F(HomeTest, ExpandLongPathTakesARelativePathFromTheWorkingDirectory) {
     QDir::setCurrent(before);
 }
 
+TEST_F(HomeTest, ExpandLongPathTakesANameBeginningWithAColonFromTheWorkingDirectory) {
+    home.MakeFolder(QStringLiteral(":Data"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(home.Home());
+    EXPECT_EQ(ExpandLongPath(QStringLiteral(":data")), home.Home() + QStringLiteral("/:Data"));
+    EXPECT_EQ(ReadCommandLine(QStringLiteral(":Data..L")), StartBranch::HideRequest);
+    EXPECT_EQ(State().PendingFolderPath, home.Home() + QStringLiteral("/:Data"));
+    QDir::setCurrent(before);
+}
+
 TEST_F(HomeTest, DocumentsPathFollowsTheUserDirsSetting) {
     EXPECT_EQ(GetDocumentsPath(), home.Home() + QStringLiteral("/Documents"));
     home.MakeFile(QStringLiteral(".config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
