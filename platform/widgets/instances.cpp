@@ -1,0 +1,283 @@
+#include "platform/widgets/instances.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace bv {
+namespace {
+
+// How long a question to another process may take, connecting included.
+constexpr int kAnswerMs = 1000;
+// How long a process waits for the window system to activate a window; well
+// within kAnswerMs so the answer still reaches the one who asked.
+constexpr int kActivationMs = 400;
+// How long a process keeps a connection on which no full request arrives.
+constexpr int kRequestMs = 2000;
+constexpr qint64 kMaxLine = 4096;
+
+const QByteArray kHello = "BRACKENVALE";
+
+QPointer<QLocalServer> server;
+
+qint64 OwnPid() {
+    return QCoreApplication::applicationPid();
+}
+
+QString SocketPath(const QString& folder, qint64 pid) {
+    return folder + QLatin1Char('/') + QString::number(pid);
+}
+
+// Two processes starting at once must not take each other's fresh socket,
+// not yet listening, for a stale one: listening and clearing hold this lock.
+QString LockPath(const QString& folder) {
+    return folder + QStringLiteral("/.lock");
+}
+
+// The process ids of the other processes with a socket in the folder.
+QList<qint64> Peers(const QString& folder) {
+    static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
+    QList<qint64> pids;
+    const QStringList names = QDir(folder).entryList(QDir::System | QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (!number.match(name).hasMatch()) continue;
+        const qint64 pid = name.toLongLong();
+        if (pid != OwnPid()) pids.append(pid);
+    }
+    return pids;
+}
+
+enum class Reply { Answered, Refused, NoAnswer };
+
+// One request, one answer line (without its line end).
+Reply Ask(const QString& path, const QByteArray& request, QByteArray* answer) {
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(kAnswerMs))
+        // Nobody listens on a socket file whose process died.
+        return socket.error() == QLocalSocket::ConnectionRefusedError ? Reply::Refused
+                                                                      : Reply::NoAnswer;
+    socket.write(request + '\n');
+    const QDeadlineTimer deadline(kAnswerMs);
+    while (!socket.canReadLine()) {
+        if (socket.state() != QLocalSocket::ConnectedState || deadline.hasExpired()) break;
+        socket.waitForReadyRead(int(deadline.remainingTime()));
+    }
+    if (!socket.canReadLine()) return Reply::NoAnswer;
+    *answer = socket.readLine(kMaxLine).trimmed();
+    socket.abort();
+    return Reply::Answered;
+}
+
+// Removes the socket of a peer when nobody listens on it any more; asks
+// again under the lock, since the peer may have been just starting.
+void ClearIfStale(const QString& folder, qint64 pid) {
+    QLockFile lock(LockPath(folder));
+    if (!lock.tryLock(kAnswerMs)) return;
+    const QString path = SocketPath(folder, pid);
+    QByteArray answer;
+    if (Ask(path, "PING", &answer) == Reply::Refused) QFile::remove(path);
+}
+
+// Asks a peer; clears its socket when it turns out to be dead.
+bool AskPeer(const QString& folder, qint64 pid, const QByteArray& request, QByteArray* answer) {
+    const Reply reply = Ask(SocketPath(folder, pid), request, answer);
+    if (reply == Reply::Refused) ClearIfStale(folder, pid);
+    return reply == Reply::Answered;
+}
+
+// --- This process's windows -------------------------------------------------
+
+QWidget* FindLocal(const QString& caption) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isWindow() && w->isVisible() && w->internalWinId() != 0 &&
+            w->windowTitle() == caption)
+            return w;
+    return nullptr;
+}
+
+QWidget* LocalById(quint64 id) {
+    if (id == 0 || !qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isWindow() && quint64(w->internalWinId()) == id) return w;
+    return nullptr;
+}
+
+bool InFront(const QWidget* w) {
+    return w->isActiveWindow() && !w->isMinimized();
+}
+
+bool BringLocalToFront(QWidget* window) {
+    QPointer<QWidget> w = window;
+    if (InFront(w)) return true;
+    // The foreground request comes before the restore, as on the desktops
+    // that raise an activated window out of the task bar themselves.
+    w->raise();
+    w->activateWindow();
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    if (!w->isActiveWindow()) {
+        // The window system answers the request through the event loop; a
+        // desktop that refuses it (focus stealing prevention) never answers.
+        QEventLoop loop;
+        QTimer::singleShot(kActivationMs, &loop, &QEventLoop::quit);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [&] {
+            if (!w || w->isActiveWindow()) loop.quit();
+        });
+        loop.exec();
+    }
+    return w && w->isActiveWindow();
+}
+
+// --- Answering the other processes ---------------------------------------------
+
+QByteArray Answer(const QByteArray& line) {
+    const int space = line.indexOf(' ');
+    const QByteArray verb = space < 0 ? line : line.left(space);
+    const QByteArray argument = space < 0 ? QByteArray() : line.mid(space + 1);
+    if (verb == "PING") return kHello + ' ' + QByteArray::number(OwnPid());
+    if (verb == "FIND") {
+        const QWidget* w = FindLocal(QString::fromUtf8(QByteArray::fromPercentEncoding(argument)));
+        return w ? "FOUND " + QByteArray::number(quint64(w->internalWinId())) : "NONE";
+    }
+    if (verb == "FRONT") {
+        bool ok = false;
+        QWidget* w = LocalById(argument.toULongLong(&ok));
+        if (!ok || !w) return "GONE";
+        return BringLocalToFront(w) ? "TRUE" : "FALSE";
+    }
+    return "ERROR";
+}
+
+void Serve(QLocalSocket* socket) {
+    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // A peer that connects and says nothing must not keep the connection.
+    QTimer::singleShot(kRequestMs, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    auto handle = [socket] {
+        if (socket->property("bvAnswered").toBool()) return;
+        if (!socket->canReadLine()) {
+            if (socket->bytesAvailable() > kMaxLine) socket->abort();
+            return;
+        }
+        socket->setProperty("bvAnswered", true);
+        const QByteArray answer = Answer(socket->readLine(kMaxLine).trimmed());
+        if (socket->state() != QLocalSocket::ConnectedState) return;
+        socket->write(answer + '\n');
+        socket->flush();
+        socket->disconnectFromServer();
+    };
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, handle);
+    handle();
+}
+
+}  // namespace
+
+QString InstanceFolder() {
+    QString folder;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QDir(runtime).exists()) {
+        folder = runtime + QStringLiteral("/brackenvale");
+    } else {
+        QString state = qEnvironmentVariable("XDG_STATE_HOME");
+        if (state.isEmpty() || !QDir::isAbsolutePath(state))
+            state = QDir::homePath() + QStringLiteral("/.local/state");
+        folder = state + QStringLiteral("/brackenvale/run");
+    }
+    if (!QDir(folder).exists()) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return folder;
+}
+
+bool StartInstanceService() {
+    if (server && server->isListening()) return true;
+    const QString folder = InstanceFolder();
+    {
+        QLockFile lock(LockPath(folder));
+        if (!lock.tryLock(kAnswerMs)) return false;
+        const QString path = SocketPath(folder, OwnPid());
+        // A socket under our process id is a dead process's with the same id.
+        QLocalServer::removeServer(path);
+        delete server;
+        server = new QLocalServer(QCoreApplication::instance());
+        server->setSocketOptions(QLocalServer::UserAccessOption);
+        if (!server->listen(path)) {
+            delete server;
+            return false;
+        }
+    }
+    QObject::connect(server, &QLocalServer::newConnection, server, [] {
+        while (QLocalSocket* socket = server->nextPendingConnection()) Serve(socket);
+    });
+    // Only a refused connection marks a dead process; a live one busy with
+    // its own questions (maybe to us) must not delay the start.
+    for (qint64 pid : Peers(folder)) {
+        QLocalSocket socket;
+        socket.connectToServer(SocketPath(folder, pid));
+        if (!socket.waitForConnected(kAnswerMs) &&
+            socket.error() == QLocalSocket::ConnectionRefusedError)
+            ClearIfStale(folder, pid);
+    }
+    return true;
+}
+
+void StopInstanceService() {
+    // Closing the server removes its socket file.
+    delete server;
+}
+
+bool PrevInstance() {
+    const QString folder = InstanceFolder();
+    for (qint64 pid : Peers(folder)) {
+        QByteArray answer;
+        if (AskPeer(folder, pid, "PING", &answer) && answer.startsWith(kHello + ' ')) return true;
+    }
+    return false;
+}
+
+QString FindTopLevelWindow(const QString& caption) {
+    if (const QWidget* w = FindLocal(caption))
+        return QStringLiteral("%1:%2").arg(OwnPid()).arg(quint64(w->internalWinId()));
+    const QString folder = InstanceFolder();
+    const QByteArray request = "FIND " + caption.toUtf8().toPercentEncoding();
+    for (qint64 pid : Peers(folder)) {
+        QByteArray answer;
+        if (AskPeer(folder, pid, request, &answer) && answer.startsWith("FOUND "))
+            return QStringLiteral("%1:%2").arg(pid).arg(QString::fromLatin1(answer.mid(6)));
+    }
+    return {};
+}
+
+bool BringWindowToFront(const QString& handle) {
+    const QStringList parts = handle.split(QLatin1Char(':'));
+    if (parts.size() != 2) return false;
+    bool pidOk = false, idOk = false;
+    const qint64 pid = parts[0].toLongLong(&pidOk);
+    const quint64 id = parts[1].toULongLong(&idOk);
+    if (!pidOk || !idOk || pid <= 0) return false;
+    if (pid == OwnPid()) {
+        QWidget* w = LocalById(id);
+        return w && BringLocalToFront(w);
+    }
+    QByteArray answer;
+    return AskPeer(InstanceFolder(), pid, "FRONT " + QByteArray::number(id), &answer) &&
+           answer == "TRUE";
+}
+
+}  // namespace bv
