@@ -2,15 +2,30 @@
 
 #include <QDir>
 
+#include "contextmenu/dialoglocked.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
+#include "platform/widgets/instances.h"
 #include "security/dialogs/frmlogin.h"
+#include "security/dialogs/frmlogin2.h"
 #include "startup/commandline.h"
+#include "startup/mailbox.h"
 #include "startup/state.h"
 #include "store/folderdb.h"
 #include "ui/formlocker.h"
 
 namespace bv {
+namespace {
+
+// The name message boxes without a title of their own carry.
+const QString ApplicationTitleText = QStringLiteral("Brackenvale");
+
+void ShowRunning() {
+    MsgBox(QStringLiteral("Brackenvale has running.    "), QStringLiteral("Running"),
+           MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+}  // namespace
 
 void Main(const QString& commandLine) {
     ProcessState& s = State();
@@ -23,10 +38,20 @@ void Main(const QString& commandLine) {
     // then stand in the home folder so that this process never blocks the
     // hiding of a folder by standing in it.
     QDir::setCurrent(paths::HomeFolder());
+    // Every process answers the others, whatever it shows: a later start must
+    // find a main window opened directly, and must end quietly beside a hide
+    // dialog.
+    StartInstanceService();
 
     switch (branch) {
-        case StartBranch::HideRequest:
+        case StartBranch::HideRequest: {
+            // No instance check: the hide dialog tells a running main window
+            // through the mailbox.
+            auto* login = new frmLogin2([] { ShowDialogLocked(); });
+            login->setAttribute(Qt::WA_DeleteOnClose);
+            login->exec();
             return;
+        }
         case StartBranch::DirectOpen:
             // The main window opens at once only for the stored form of the
             // master password; any other text takes the normal start, so that
@@ -41,10 +66,29 @@ void Main(const QString& commandLine) {
         case StartBranch::NormalStart:
         case StartBranch::OpenRequest:
         case StartBranch::HandOff:
-            SetApplicationTitle(ApplicationExeTitle);
-            (new frmLogin([] { (new FormLocker)->show(); }))->show();
-            return;
+            break;
     }
+
+    SetApplicationTitle(ApplicationTitleText);
+    if (!PrevInstance()) {
+        (new frmLogin([] { (new FormLocker)->show(); }))->show();
+        return;
+    }
+
+    // Another instance runs: hand over to its window instead of opening ours.
+    const QString mainWindow = FindTopLevelWindow(MainWindowTitle);
+    if (!mainWindow.isEmpty()) {
+        WriteMailbox(s.HandOffText.isEmpty() ? RefreshRequest : s.HandOffText);
+        ShowRunning();
+        BringWindowToFront(mainWindow);
+        return;
+    }
+    const QString loginWindow = FindTopLevelWindow(LoginWindowTitle);
+    // Neither window (it is between its start and its first window, or shows
+    // only a hide dialog): end without a word.
+    if (loginWindow.isEmpty()) return;
+    ShowRunning();
+    BringWindowToFront(loginWindow);
 }
 
 }  // namespace bv

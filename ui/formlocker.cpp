@@ -225,6 +225,12 @@ void FormLocker::Form_Load() {
         if (!repaired.Empty()) repairText_ = RepairText(repaired);
     });
     step([this] { Refresh(true); });
+    // Other instances leave their requests in the mailbox from now on.
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setInterval(1000);
+    connect(timer2_, &QTimer::timeout, this, &FormLocker::Timer2_Timer);
+    timer2_->start();
 }
 
 void FormLocker::Form_Activate() {
@@ -249,6 +255,8 @@ void FormLocker::showEvent(QShowEvent* e) {
 }
 
 void FormLocker::closeEvent(QCloseEvent* e) {
+    // An unloading window reloads nothing more.
+    if (timer2_) timer2_->stop();
     DoEvents(501);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->windowTitle() != windowTitle()) w->close();

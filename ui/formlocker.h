@@ -52,6 +52,10 @@ public:
     // changed it); the commands take the new connection at their next statement.
     void ReopenFolderDatabase();
 
+    // One poll of the instance mailbox (the Timer2 tick): reloads the database,
+    // and the list on a refresh request, then empties the mailbox.
+    void Timer2_Timer();
+
     // The folder commands of the buttons and menus.
     void HideSelected() { hideCommands_.HideSelected(); }
     void UnhideSelected() { hideCommands_.UnhideSelected(); }
@@ -127,6 +131,7 @@ private:
     QLabel* imageStatusLock_ = nullptr;
     QLabel* imageStatusUnLock_ = nullptr;
     QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;  // polls the instance mailbox
     QAction* mnuLockSel_ = nullptr;
     QAction* mnuUnlockSel_ = nullptr;
     QAction* mnuPsw_ = nullptr;

@@ -1,0 +1,134 @@
+#include "security/dialogs/frmlogin2.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/database.h"
+#include "platform/error.h"
+#include "platform/events.h"
+#include "platform/messagebox.h"
+#include "security/cipher.h"
+#include "startup/commandline.h"
+#include "startup/state.h"
+#include "store/location.h"
+#include "store/statements.h"
+
+namespace bv {
+namespace {
+
+const QString InitialPassword = QStringLiteral("47251");
+
+}  // namespace
+
+frmLogin2::frmLogin2(std::function<void()> openHideDialog, QWidget* parent)
+    : CentredDialog(parent), openHideDialog_(std::move(openHideDialog)) {
+    setObjectName(QStringLiteral("frmLogin2"));
+    setWindowTitle(QStringLiteral("Hide Folder"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* signIn = new QLabel(QStringLiteral("Sign in to Brackenvale:"), this);
+    signIn->setObjectName(QStringLiteral("lblLabels"));
+    layout->addWidget(signIn);
+    auto* prompt = new QLabel(QStringLiteral("Password:"), this);
+    prompt->setObjectName(QStringLiteral("lblPassword"));
+    layout->addWidget(prompt);
+    txtPassword_ = MakePasswordBox(QStringLiteral("txtPassword"), 0, this);
+    layout->addWidget(txtPassword_);
+    label1_ = new QLabel(QStringLiteral("( Default password is:  47251 )"), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(label1_);
+
+    const OkCancel buttons = AddOkCancel(this, layout);
+    connect(buttons.ok, &QPushButton::clicked, this, &frmLogin2::cmdOK_Click);
+    connect(buttons.cancel, &QPushButton::clicked, this, &frmLogin2::cmdCancel_Click);
+
+    Form_Load();
+}
+
+frmLogin2::~frmLogin2() {
+    CloseConnection();
+}
+
+// No provisioning here: a hide request needs the list a normal start made.
+void frmLogin2::Form_Load() {
+    try {
+        database_ = db::Workspace::Default().OpenDatabase(DatabasePath());
+        txtPassword_->setMaxLength(46);
+        password_ =
+            database_->OpenRecordset(sql::MasterPassword(), db::dbOpenDynaset, db::dbReadOnly);
+        password_->MoveFirst();
+        if (password_->Field(QStringLiteral("VAL1")).toString() ==
+            EncryptText(InitialPassword, CipherKind::Master)) {
+            label1_->show();
+            txtPassword_->setText(InitialPassword);
+            txtPassword_->setSelection(0, 9);
+        } else {
+            label1_->hide();
+        }
+    } catch (const std::exception& e) {
+        label1_->show();
+        MsgBox(HandlerErrorText(e, 55));
+    }
+}
+
+void frmLogin2::cmdOK_Click() {
+    bool accepted = false;
+    try {
+        if (!password_)
+            throw RuntimeError(kErrDatabase + 21, QStringLiteral("Object variable not set"));
+        password_->MoveFirst();
+        const QString typed = TrimBlanks(txtPassword_->text());
+        const QString cipher = EncryptText(typed, CipherKind::Master);
+        accepted = cipher == password_->Field(QStringLiteral("VAL1")).toString();
+        if (accepted) {
+            password_->Close();
+            State().CurrentMasterCipher = cipher;
+            State().DefaultPasswordInUse = typed == InitialPassword;
+        }
+    } catch (const std::exception& e) {
+        MsgBox(HandlerErrorText(e, 54));
+        return;
+    }
+    if (!accepted) {
+        MsgBox(QStringLiteral("Invalid Password, try again!"), QStringLiteral("Login"),
+               MsgButtons::OK, MsgIcon::Critical);
+        txtPassword_->setFocus();
+        txtPassword_->selectAll();
+        return;
+    }
+    // The login goes before the hide dialog comes: that dialog holds a
+    // connection of its own and keeps the process alive.
+    hide();
+    CloseConnection();
+    close();
+    try {
+        if (openHideDialog_) openHideDialog_();
+    } catch (const std::exception& e) {
+        MsgBox(HandlerErrorText(e, 54));
+        EndProgram();
+    }
+}
+
+void frmLogin2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) return cmdCancel_Click();
+    CentredDialog::keyPressEvent(e);
+}
+
+void frmLogin2::cmdCancel_Click() {
+    close();
+    EndProgram();
+}
+
+void frmLogin2::CloseConnection() {
+    try {
+        password_.reset();
+        if (database_) database_->Close();
+    } catch (...) {
+        // Closing never reports.
+    }
+    database_.reset();
+}
+
+}  // namespace bv

@@ -1,0 +1,378 @@
+// A hide request from the file manager's context menu, in-process: the short
+// login, then the dialog that hides the folder while it loads.
+#include <fcntl.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "contextmenu/dialoglocked.h"
+#include "hiding/holdingcheck.h"
+#include "platform/events.h"
+#include "platform/texts.h"
+#include "security/dialogs/frmlogin2.h"
+#include "startup/mailbox.h"
+#include "startup/state.h"
+#include "store/folderdb.h"
+#include "store/folderrow.h"
+#include "store/location.h"
+#include "store/statements.h"
+#include "tests/hidingfixture.h"
+#include "tests/support/sqlitefile.h"
+#include "tests/support/windows.h"
+
+namespace bv {
+namespace {
+
+using test::Stored;
+
+class HideRequestTest : public test::HidingTest {
+protected:
+    HideRequestTest() {
+        ProvisionFolderStore();
+        SetEndProgramHook([this] { ++ends; });
+    }
+    ~HideRequestTest() override {
+        SetEndProgramHook({});
+        SetAfterHideMoveHook({});
+    }
+
+    void SetStoredPassword(const QString& password) {
+        test::RunSql(DatabasePath(),
+                     ("update REGB set VAL1 = '" + Stored(password) + "'").toUtf8().constData());
+    }
+    void List(int key, const QString& path, int status) {
+        const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+        auto quoted = [](QString t) { return "'" + t.replace("'", "''") + "'"; };
+        test::RunSql(DatabasePath(),
+                     QStringLiteral("insert into TBMAIN (RKEY, FNAME, OLDPATH, STATUS) values "
+                                    "(%1, %2, %3, %4)")
+                         .arg(key)
+                         .arg(quoted(path.mid(cut + 1)), quoted(path.left(cut + 1)))
+                         .arg(status)
+                         .toUtf8()
+                         .constData());
+    }
+    // The list as another connection reads it: only what was committed.
+    std::vector<FolderRow> Rows() const {
+        auto database = db::Workspace::Default().OpenDatabase(DatabasePath());
+        auto rows = ReadFolderRows(*database, sql::AllFolders());
+        database->Close();
+        return rows;
+    }
+
+    // Runs a hide request for `path` through the dialog's load.
+    bool Request(const QString& path) {
+        State().PendingFolderPath = path;
+        State().PendingAction = QStringLiteral("L");
+        dialog = std::make_unique<DialogLocked>();
+        return dialog->Form_Load();
+    }
+    QString Shown() const { return dialog->findChild<QPlainTextEdit*>("Text1")->toPlainText(); }
+    static QString Relation(const QString& first, const QString& listed, const QString& last) {
+        return first + CrLf + CrLf + "\"" + listed + "\"" + CrLf + CrLf +
+               "which has existed in the private folders list, " + CrLf + CrLf + last;
+    }
+
+    std::unique_ptr<DialogLocked> dialog;
+    int ends = 0;
+};
+
+// ---- frmLogin2
+
+TEST_F(HideRequestTest, TheShortLoginAnswersEachPassword) {
+    struct Case {
+        const char* stored;
+        const char* typed;
+        bool accepted;
+        bool defaultInUse;
+    };
+    const Case cases[] = {
+        {"47251", "47251", true, true},   {"47251", "  47251  ", true, true},
+        {"47251", "4725", false, false},  {"mine", "mine", true, false},
+        {"mine", " mine", true, false},   {"mine", "47251", false, false},
+        {" mine", " mine", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " / " + c.typed);
+        SetStoredPassword(QString::fromUtf8(c.stored));
+        boxes.calls.clear();
+        State().CurrentMasterCipher.clear();
+        State().DefaultPasswordInUse = !c.defaultInUse;
+        ends = 0;
+        int opened = 0;
+        frmLogin2 login([&] { ++opened; });
+        login.show();
+        EXPECT_EQ(login.windowTitle(), QStringLiteral("Hide Folder"));
+        auto* box = login.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
+        const bool initial = QString::fromUtf8(c.stored) == QStringLiteral("47251");
+        EXPECT_EQ(box->text(), initial ? QStringLiteral("47251") : QString());
+        EXPECT_EQ(login.findChild<QLabel*>(QStringLiteral("Label1"))->isVisibleTo(&login), initial);
+        EXPECT_FALSE(box->isReadOnly());
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(box->maxLength(), 46);
+        box->setText(QString::fromUtf8(c.typed));
+        login.cmdOK_Click();
+        EXPECT_EQ(opened, c.accepted ? 1 : 0);
+        EXPECT_EQ(login.isVisible(), !c.accepted);
+        EXPECT_EQ(ends, 0);
+        if (c.accepted) {
+            EXPECT_TRUE(boxes.calls.empty());
+            EXPECT_EQ(State().CurrentMasterCipher, Stored(QString::fromUtf8(c.stored).trimmed()));
+            EXPECT_EQ(State().DefaultPasswordInUse, c.defaultInUse);
+        } else {
+            ASSERT_EQ(boxes.calls.size(), 1u);
+            EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Invalid Password, try again!"));
+            EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Login"));
+            EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Critical);
+            EXPECT_EQ(box->selectedText(), box->text());
+            EXPECT_TRUE(State().CurrentMasterCipher.isEmpty());
+        }
+    }
+}
+
+TEST_F(HideRequestTest, TheShortLoginShowsItsLabels) {
+    frmLogin2 login([] {});
+    QStringList labels;
+    for (QLabel* label : login.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Sign in to Brackenvale:")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Password:")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("( Default password is:  47251 )")));
+}
+
+TEST_F(HideRequestTest, CancelEndsTheProgramWithoutTheHideDialog) {
+    int opened = 0;
+    frmLogin2 login([&] { ++opened; });
+    login.show();
+    login.cmdCancel_Click();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(login.isVisible());
+}
+
+TEST_F(HideRequestTest, AMissingStoreIsReportedByBothHandlers) {
+    QFile::remove(DatabasePath());
+    int opened = 0;
+    frmLogin2 login([&] { ++opened; });
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 55"))) << boxes.calls[0].text;
+    EXPECT_EQ(boxes.calls[0].icon, MsgIcon::None);
+    EXPECT_TRUE(login.findChild<QLabel*>(QStringLiteral("Label1"))->isVisibleTo(&login));
+    login.cmdOK_Click();
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_TRUE(boxes.calls[1].text.endsWith(QStringLiteral(" --- 54"))) << boxes.calls[1].text;
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(ends, 0);
+}
+
+// ---- DialogLocked
+
+TEST_F(HideRequestTest, AFolderIsHiddenRecordedAndCommitted) {
+    const QString folder = home.MakeFolder(QStringLiteral("Work"));
+    home.MakeFile(QStringLiteral("Work/plan.txt"), "plan");
+    EXPECT_TRUE(Request(folder));
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo::exists(Entry(1) + QStringLiteral("/plan.txt")));
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].key, 1);
+    EXPECT_EQ(rows[0].name, QStringLiteral("Work"));
+    EXPECT_EQ(rows[0].parentPath, home.Home() + QStringLiteral("/"));
+    EXPECT_TRUE(rows[0].hidden);
+    EXPECT_EQ(ReadMailbox(), RefreshRequest);
+    EXPECT_TRUE(State().PendingFolderPath.isEmpty());
+    EXPECT_TRUE(State().PendingAction.isEmpty());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Succeed"));
+    EXPECT_EQ(Shown(), folder);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(),
+              QStringLiteral("The follwoing folder \r\nhas been hidden.\r\n"));
+    for (const char* name : {"Text5", "Text1"}) {
+        auto* box = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 192)) << name;
+        EXPECT_EQ(box->palette().color(QPalette::Base),
+                  QApplication::palette().color(QPalette::ToolTipBase))
+            << name;
+    }
+    // A trailing separator is dropped; the next folder gets the next key.
+    const QString second = home.MakeFolder(QStringLiteral("Other"));
+    EXPECT_TRUE(Request(second + QStringLiteral("/")));
+    EXPECT_TRUE(QFileInfo::exists(Entry(2)));
+    EXPECT_EQ(Rows().size(), 2u);
+    dialog->OKButton_Click();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(HideRequestTest, RefusedRequestsRecordNothing) {
+    const QString work = home.Home() + QStringLiteral("/Work");
+    const QString plans = work + QStringLiteral("/Plans");
+    struct Case {
+        const char* what;
+        QString listed;  // empty: nothing listed
+        QString request;
+        QString message;
+        QString title;
+    };
+    const Case cases[] = {
+        {"the home drive's root",
+         {},
+         home.Home(),
+         QStringLiteral("Please select a folder on ") + home.Home() + QStringLiteral("   "),
+         ApplicationTitle()},
+        {"the root",
+         {},
+         QStringLiteral("/"),
+         QStringLiteral("Please select a folder on /   "),
+         ApplicationTitle()},
+        {"no folder",
+         {},
+         QString(),
+         QStringLiteral("Please select a folder on    "),
+         ApplicationTitle()},
+        {"a sub-folder", work, plans,
+         Relation(QStringLiteral("Cannot hide this folder because it is a sub-folder of "), work,
+                  QStringLiteral("you need to first remove the parent-folder from the private "
+                                 "folders list.   ")),
+         QStringLiteral("Warning")},
+        {"a parent-folder", plans, work,
+         Relation(QStringLiteral("Cannot hide this folder because it is a parent-folder of "),
+                  plans,
+                  QStringLiteral("you need to first remove the sub-folder from the private "
+                                 "folders list.   ")),
+         QStringLiteral("Warning")},
+    };
+    QDir().mkpath(plans);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::RunSql(DatabasePath(), "delete from TBMAIN");
+        if (!c.listed.isEmpty()) List(5, c.listed, 0);
+        boxes.calls.clear();
+        ends = 0;
+        EXPECT_FALSE(Request(c.request));
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, c.message);
+        EXPECT_EQ(boxes.calls[0].title, c.title);
+        EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(Rows().size(), c.listed.isEmpty() ? 0u : 1u);
+        EXPECT_TRUE(QFileInfo::exists(plans));
+        EXPECT_FALSE(QFileInfo::exists(Holding()));
+        EXPECT_TRUE(ReadMailbox().isEmpty());
+    }
+}
+
+TEST_F(HideRequestTest, ANeighbourWithALongerNameIsNoRelation) {
+    List(1, home.Home() + QStringLiteral("/Work"), 0);
+    const QString folder = home.MakeFolder(QStringLiteral("Workshop"));
+    EXPECT_TRUE(Request(folder));
+    EXPECT_TRUE(QFileInfo::exists(Entry(2)));
+    EXPECT_EQ(Rows().size(), 2u);
+}
+
+TEST_F(HideRequestTest, AFolderInUseIsRefusedAndItsRowRolledBack) {
+    const QString folder = home.MakeFolder(QStringLiteral("Busy"));
+    home.MakeFile(QStringLiteral("Busy/open.txt"), "open");
+    int fd = -1;
+    SetAfterHideMoveHook([&](const QString& entry) {
+        fd = ::open(QFile::encodeName(entry + QStringLiteral("/open.txt")).constData(),
+                    O_RDONLY | O_CLOEXEC);
+    });
+    EXPECT_FALSE(Request(folder));
+    SetAfterHideMoveHook({});
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, InUseWarning(folder));
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/open.txt")));
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(ReadMailbox().isEmpty());
+}
+
+TEST_F(HideRequestTest, AListedFolderIsHiddenAgainUnderItsOwnKey) {
+    List(3, home.Home() + QStringLiteral("/Other"), 0);
+    List(7, home.Home() + QStringLiteral("/Work"), 0);
+    const QString folder = home.MakeFolder(QStringLiteral("Work"));
+    EXPECT_TRUE(Request(folder));
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_TRUE(QFileInfo::exists(Entry(7)));
+    EXPECT_FALSE(QFileInfo::exists(Entry(8)));
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const FolderRow& row : rows) EXPECT_EQ(row.hidden, row.key == 7) << row.key;
+}
+
+TEST_F(HideRequestTest, AFolderGoneBeforeTheMoveLeavesNoRowAndNoMessage) {
+    const QString folder = home.MakeFolder(QStringLiteral("Fleeting"));
+    // The dialog lets pending events run before the move: the folder goes then.
+    QTimer::singleShot(0, [folder] { QDir(folder).removeRecursively(); });
+    EXPECT_FALSE(Request(folder));
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(ReadMailbox().isEmpty());
+}
+
+TEST_F(HideRequestTest, OddNamesAreHiddenAndRecordedByteForByte) {
+    const QString names[] = {
+        QStringLiteral("with  blanks "),     QStringLiteral("quote's \"double\""),
+        QStringLiteral("$(touch pwned)"),    QStringLiteral("new\nline"),
+        QStringLiteral("Grüße ñandú Ωμέγα"), QStringLiteral("#hash [x]*?"),
+    };
+    int key = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        ++key;
+        boxes.calls.clear();
+        const QString folder = home.MakeFolder(name);
+        EXPECT_TRUE(Request(folder));
+        EXPECT_TRUE(boxes.calls.empty());
+        EXPECT_FALSE(QFileInfo::exists(folder));
+        EXPECT_TRUE(QFileInfo::exists(Entry(key)));
+        EXPECT_EQ(Shown(), folder);
+        const auto rows = Rows();
+        ASSERT_EQ(rows.size(), size_t(key));
+        EXPECT_EQ(rows.back().key, key);
+        EXPECT_EQ(rows.back().name.toUtf8(), name.toUtf8());
+        EXPECT_EQ(rows.back().parentPath, home.Home() + QStringLiteral("/"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(home.Home() + QStringLiteral("/pwned")));
+}
+
+TEST_F(HideRequestTest, AMissingStoreEndsWithTheLoadError) {
+    QFile::remove(DatabasePath());
+    const QString folder = home.MakeFolder(QStringLiteral("Work"));
+    EXPECT_FALSE(Request(folder));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 1"))) << boxes.calls[0].text;
+    EXPECT_EQ(boxes.calls[0].icon, MsgIcon::None);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(QFileInfo::exists(folder));
+}
+
+TEST_F(HideRequestTest, ACommitThatFailsMovesTheFolderBack) {
+    test::FillableDrive drive(DatabasePath());
+    if (!drive.Mounted()) GTEST_SKIP() << "cannot mount a small drive to fill (needs root)";
+    const QString folder = home.MakeFolder(QStringLiteral("Work"));
+    bool filled = false;
+    SetAfterHideMoveHook([&](const QString&) { filled = drive.Fill(); });
+    EXPECT_FALSE(Request(folder));
+    SetAfterHideMoveHook({});
+    drive.Empty();
+    EXPECT_TRUE(filled);
+    EXPECT_TRUE(QFileInfo::exists(folder));
+    EXPECT_FALSE(QFileInfo::exists(Entry(1)));
+    EXPECT_TRUE(Rows().empty());
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral(" --- 1\r\n"))) << boxes.calls[0].text;
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("moved back"))) << boxes.calls[0].text;
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(ReadMailbox().isEmpty());
+}
+
+}  // namespace
+}  // namespace bv
