@@ -89,7 +89,12 @@ const char* NameOf(Command command) {
 
 int ChildMain(const QStringList& args) {
     UseHome();
-    SetMsgBoxAnswerer([](const MsgBoxCall&) { return MsgAnswer::OK; });
+    // Every box is printed, so the parent can tell an error from a quiet run.
+    SetMsgBoxAnswerer([](const MsgBoxCall& call) {
+        std::printf("BOX %s\n", call.text.toUtf8().replace("\r\n", "|").constData());
+        std::fflush(stdout);
+        return MsgAnswer::OK;
+    });
     const QString command = args.value(0);
     const int folders = args.value(1).toInt();
     int next = 0;
