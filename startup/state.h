@@ -33,6 +33,5 @@ void ResetState();
 
 inline const QString MainWindowTitle = QStringLiteral("Free Brackenvale  12.03");
 inline const QString LoginWindowTitle = QStringLiteral(" Login to Brackenvale");
-inline const QString ApplicationExeTitle = QStringLiteral("Brackenvale.exe");
 
 }  // namespace bv

@@ -57,7 +57,6 @@ public:
     QString TextMatrix(int row, int col) const { return model_.Text(row, col); }
     void SetTextMatrix(int row, int col, const QString& text) { model_.SetText(row, col, text); }
     QPixmap CellPicture(int row, int col) const { return model_.Picture(row, col); }
-    void SetCellPicture(const QPixmap& picture) { model_.SetPicture(Row(), Col(), picture); }
     void SetCellPictureAt(int row, int col, const QPixmap& picture) {
         model_.SetPicture(row, col, picture);
     }

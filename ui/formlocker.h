@@ -91,6 +91,7 @@ private:
     void BackgroundMouseMove();
     void Timer1_Timer();
     void MoveArrow(int row);
+    void ClearDetails();
     void SelectListedRow(int row);
     QString ButtonTip(const PictureButton* button, int* top, int* height) const;
     void ShowChangePassword();

@@ -50,14 +50,9 @@ void FormLocker::Refresh(bool selectFirst) {
         } else {
             folders_->Empty();
             grid_->show();
-            textFolder_->clear();
-            textStatus_->clear();
-            textPath_->clear();
-            imageStatus_->hide();
+            ClearDetails();
             textTipLocker_->show();
-            selectedKey_ = 0;
             selectedRow_ = 0;
-            selectedName_.clear();
         }
     } catch (const std::exception& e) {
         grid_->show();
@@ -65,15 +60,20 @@ void FormLocker::Refresh(bool selectFirst) {
     }
 }
 
+// Nothing selected: the details panel empty and no folder in the record.
+void FormLocker::ClearDetails() {
+    textFolder_->clear();
+    textStatus_->clear();
+    textPath_->clear();
+    imageStatus_->hide();
+    selectedName_.clear();
+    selectedKey_ = 0;
+}
+
 void FormLocker::RowSelection() {
     try {
         if (folders_->Rows() == 0) {
-            textFolder_->clear();
-            textStatus_->clear();
-            textPath_->clear();
-            selectedName_.clear();
-            selectedKey_ = 0;
-            imageStatus_->hide();
+            ClearDetails();
             return;
         }
         selectedRow_ = grid_->Row();

@@ -26,12 +26,7 @@ void FormLocker::Timer2_Timer() {
         }
         if (v.left(RefreshRequest.size()) == RefreshRequest) {
             Refresh(false);
-            textFolder_->clear();
-            textStatus_->clear();
-            textPath_->clear();
-            selectedName_.clear();
-            selectedKey_ = 0;
-            imageStatus_->hide();
+            ClearDetails();
             // The folder added last is the one to show.
             if (folders_->Rows() > 0) {
                 folders_->MakeCurrent(folders_->Rows() - 1);

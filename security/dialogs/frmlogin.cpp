@@ -14,6 +14,7 @@
 #include "platform/widgets/dialogsupport.h"
 #include "platform/widgets/pickers.h"
 #include "security/cipher.h"
+#include "security/dialogs/passwordentry.h"
 #include "security/storedtexts.h"
 #include "startup/commandline.h"
 #include "startup/state.h"
@@ -22,11 +23,7 @@
 #include "store/statements.h"
 
 namespace bv {
-namespace {
-
-const QString InitialPassword = QStringLiteral("47251");
-
-}  // namespace
+namespace {}  // namespace
 
 frmLogin::frmLogin(std::function<void()> openMainWindow, QWidget* parent)
     : CentredDialog(parent), openMainWindow_(std::move(openMainWindow)) {
@@ -68,15 +65,7 @@ void frmLogin::Form_Load() {
         txtPassword_->setMaxLength(46);
         password_ =
             database_->OpenRecordset(sql::MasterPassword(), db::dbOpenDynaset, db::dbReadOnly);
-        password_->MoveFirst();
-        if (password_->Field(QStringLiteral("VAL1")).toString() ==
-            EncryptText(InitialPassword, CipherKind::Master)) {
-            label1_->show();
-            txtPassword_->setText(InitialPassword);
-            txtPassword_->setSelection(0, 9);
-        } else {
-            label1_->hide();
-        }
+        OfferInitialPassword(*password_, label1_, txtPassword_);
         txtPassword_->setReadOnly(false);
     } catch (const std::exception& e) {
         label1_->show();
@@ -90,17 +79,7 @@ void frmLogin::cmdOK_Click() {
     {
         const BusyPointer pointer(this);
         try {
-            if (!password_)
-                throw RuntimeError(kErrDatabase + 21, QStringLiteral("Object variable not set"));
-            password_->MoveFirst();
-            const QString typed = TrimBlanks(txtPassword_->text());
-            const QString cipher = EncryptText(typed, CipherKind::Master);
-            accepted = cipher == password_->Field(QStringLiteral("VAL1")).toString();
-            if (accepted) {
-                password_->Close();
-                State().CurrentMasterCipher = cipher;
-                State().DefaultPasswordInUse = typed == InitialPassword;
-            }
+            accepted = AcceptTypedPassword(password_.get(), txtPassword_->text());
         } catch (const std::exception& e) {
             error = HandlerErrorText(e, 52);
         }

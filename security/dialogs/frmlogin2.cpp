@@ -10,17 +10,14 @@
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "security/cipher.h"
+#include "security/dialogs/passwordentry.h"
 #include "startup/commandline.h"
 #include "startup/state.h"
 #include "store/location.h"
 #include "store/statements.h"
 
 namespace bv {
-namespace {
-
-const QString InitialPassword = QStringLiteral("47251");
-
-}  // namespace
+namespace {}  // namespace
 
 frmLogin2::frmLogin2(std::function<void()> openHideDialog, QWidget* parent)
     : CentredDialog(parent), openHideDialog_(std::move(openHideDialog)) {
@@ -58,15 +55,7 @@ void frmLogin2::Form_Load() {
         txtPassword_->setMaxLength(46);
         password_ =
             database_->OpenRecordset(sql::MasterPassword(), db::dbOpenDynaset, db::dbReadOnly);
-        password_->MoveFirst();
-        if (password_->Field(QStringLiteral("VAL1")).toString() ==
-            EncryptText(InitialPassword, CipherKind::Master)) {
-            label1_->show();
-            txtPassword_->setText(InitialPassword);
-            txtPassword_->setSelection(0, 9);
-        } else {
-            label1_->hide();
-        }
+        OfferInitialPassword(*password_, label1_, txtPassword_);
     } catch (const std::exception& e) {
         label1_->show();
         MsgBox(HandlerErrorText(e, 55));
@@ -76,17 +65,7 @@ void frmLogin2::Form_Load() {
 void frmLogin2::cmdOK_Click() {
     bool accepted = false;
     try {
-        if (!password_)
-            throw RuntimeError(kErrDatabase + 21, QStringLiteral("Object variable not set"));
-        password_->MoveFirst();
-        const QString typed = TrimBlanks(txtPassword_->text());
-        const QString cipher = EncryptText(typed, CipherKind::Master);
-        accepted = cipher == password_->Field(QStringLiteral("VAL1")).toString();
-        if (accepted) {
-            password_->Close();
-            State().CurrentMasterCipher = cipher;
-            State().DefaultPasswordInUse = typed == InitialPassword;
-        }
+        accepted = AcceptTypedPassword(password_.get(), txtPassword_->text());
     } catch (const std::exception& e) {
         MsgBox(HandlerErrorText(e, 54));
         return;

@@ -1,0 +1,45 @@
+#include "security/dialogs/passwordentry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/database.h"
+#include "platform/error.h"
+#include "security/cipher.h"
+#include "startup/commandline.h"
+#include "startup/state.h"
+
+namespace bv {
+namespace {
+
+const QString InitialPassword = QStringLiteral("47251");
+
+QString StoredForm(db::Recordset& password) {
+    password.MoveFirst();
+    return password.Field(QStringLiteral("VAL1")).toString();
+}
+
+}  // namespace
+
+void OfferInitialPassword(db::Recordset& password, QLabel* note, QLineEdit* box) {
+    if (StoredForm(password) == EncryptText(InitialPassword, CipherKind::Master)) {
+        note->show();
+        box->setText(InitialPassword);
+        box->setSelection(0, 9);
+    } else {
+        note->hide();
+    }
+}
+
+bool AcceptTypedPassword(db::Recordset* password, const QString& typed) {
+    if (!password) throw RuntimeError(kErrDatabase + 21, QStringLiteral("Object variable not set"));
+    const QString text = TrimBlanks(typed);
+    const QString cipher = EncryptText(text, CipherKind::Master);
+    if (cipher != StoredForm(*password)) return false;
+    password->Close();
+    State().CurrentMasterCipher = cipher;
+    State().DefaultPasswordInUse = text == InitialPassword;
+    return true;
+}
+
+}  // namespace bv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+namespace bv {
+
+namespace db {
+class Recordset;
+}
+
+// What the two logins share: the stored master password (the record set of
+// its query) read against the initial password and against a typed one.
+
+// Shows the default-password note and offers the initial password, selected,
+// while it is still the stored one; hides the note otherwise.
+void OfferInitialPassword(db::Recordset& password, QLabel* note, QLineEdit* box);
+
+// Enciphers the typed text (blanks trimmed) and compares cipher texts, never
+// decrypting. On a match the accepted stored form and whether it was the
+// initial password become the process-wide values, and the record set is
+// closed. Raises as the record set does, or when there is none.
+bool AcceptTypedPassword(db::Recordset* password, const QString& typed);
+
+}  // namespace bv
