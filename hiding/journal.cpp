@@ -1,6 +1,7 @@
 #include "hiding/journal.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <QFile>
 #include <cerrno>
@@ -14,36 +15,72 @@ QByteArray Native(const QString& path) {
     return QFile::encodeName(path);
 }
 
+// The holding folder opened for a change of its journal, locked against the
+// program's other processes: a hide request and a Hide All in another window
+// may change the same journal at once, and each reads, changes and writes it
+// whole. Where the file system has no locks the change goes on unlocked.
+class LockedFolder {
+public:
+    explicit LockedFolder(const QString& holdingFolder)
+        : dir_(::open(Native(holdingFolder).constData(),
+                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
+        if (dir_ < 0) ThrowSystemError(errno);
+        while (::flock(dir_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~LockedFolder() { ::close(dir_); }  // closing drops the lock
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    int fd() const { return dir_; }
+
+private:
+    int dir_;
+};
+
+QByteArray ReadAll(int fd) {
+    QByteArray text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, n);
+    }
+    return text;
+}
+
+Lines ReadAt(int dir) {
+    const int fd = ::openat(dir, Native(FileName).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return {};
+    const QByteArray text = ReadAll(fd);
+    ::close(fd);
+    return Parse(text);
+}
+
 // Writes the whole journal through a temporary file renamed into place, and
 // flushes the folder too, so the line is on disk before anything moves.
-void Write(const QString& holdingFolder, const Lines& lines) {
-    const QByteArray folder = Native(holdingFolder);
-    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dir < 0) ThrowSystemError(errno);
+void WriteAt(int dir, const Lines& lines) {
     const QByteArray name = Native(FileName);
     const QByteArray temp = "." + name + ".new";
     int error = 0;
     const int fd = ::openat(dir, temp.constData(),
                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = errno;
-    } else {
-        const QByteArray text = Format(lines);
-        qsizetype done = 0;
-        while (done < text.size() && error == 0) {
-            const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
-            if (n < 0 && errno != EINTR) error = errno;
-            if (n > 0) done += n;
-        }
-        if (error == 0 && ::fsync(fd) != 0) error = errno;
-        ::close(fd);
-        if (error == 0 && ::renameat(dir, temp.constData(), dir, name.constData()) != 0)
-            error = errno;
-        if (error == 0) ::fsync(dir);
-        if (error != 0) ::unlinkat(dir, temp.constData(), 0);
+    if (fd < 0) ThrowSystemError(errno);
+    const QByteArray text = Format(lines);
+    qsizetype done = 0;
+    while (done < text.size() && error == 0) {
+        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (n < 0 && errno != EINTR) error = errno;
+        if (n > 0) done += n;
     }
-    ::close(dir);
-    if (error != 0) ThrowSystemError(error);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    ::close(fd);
+    if (error == 0 && ::renameat(dir, temp.constData(), dir, name.constData()) != 0) error = errno;
+    if (error == 0) ::fsync(dir);
+    if (error != 0) {
+        ::unlinkat(dir, temp.constData(), 0);
+        ThrowSystemError(error);
+    }
 }
 
 }  // namespace
@@ -80,38 +117,34 @@ Lines Read(const QString& holdingFolder) {
     const QByteArray path = Native(holdingFolder + QLatin1Char('/') + FileName);
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return {};
-    QByteArray text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        text.append(buffer, n);
-    }
+    const QByteArray text = ReadAll(fd);
     ::close(fd);
     return Parse(text);
 }
 
 void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath) {
-    Lines lines = Read(holdingFolder);
+    const LockedFolder folder(holdingFolder);
+    Lines lines = ReadAt(folder.fd());
     lines[entryName] = Native(fromPath);
-    Write(holdingFolder, lines);
+    WriteAt(folder.fd(), lines);
 }
 
 void Rename(const QString& holdingFolder, const QString& entryName, const QString& newName) {
-    Lines lines = Read(holdingFolder);
+    const LockedFolder folder(holdingFolder);
+    Lines lines = ReadAt(folder.fd());
     const auto it = lines.find(entryName);
     if (it == lines.end()) return;
     lines[newName] = it->second;
     lines.erase(entryName);
-    Write(holdingFolder, lines);
+    WriteAt(folder.fd(), lines);
 }
 
 void Forget(const QString& holdingFolder, const QString& entryName) {
     try {
-        Lines lines = Read(holdingFolder);
+        const LockedFolder folder(holdingFolder);
+        Lines lines = ReadAt(folder.fd());
         if (lines.erase(entryName) == 0) return;
-        Write(holdingFolder, lines);
+        WriteAt(folder.fd(), lines);
     } catch (const RuntimeError&) {
     }
 }

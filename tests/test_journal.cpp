@@ -1,8 +1,13 @@
 // The names journal of a holding folder: what hiding writes there and reads back.
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <cstdio>
 
 #include "hiding/journal.h"
+#include "platform/error.h"
 #include "tests/hidingfixture.h"
+#include "tests/support/childentry.h"
 
 namespace bv {
 namespace {
@@ -51,6 +56,42 @@ TEST_F(HidingTest, AHiddenFolderHasItsLineUntilItComesBack) {
     ASSERT_TRUE(Succeeded());
     EXPECT_EQ(journal::Read(Holding()).count(QStringLiteral("Folder7")), 0u);
     EXPECT_TRUE(boxes.calls.empty());
+}
+
+// One writer of a journal: records its own entries one by one and prints
+// what failed.
+const test::RegisterChild journalWriter("journal-writer", [](const QStringList& args) {
+    const QString holding = args.value(0), prefix = args.value(1);
+    for (int i = 0; i < args.value(2).toInt(); ++i) {
+        try {
+            journal::Record(holding, prefix + QString::number(i), QStringLiteral("/p/%1").arg(i));
+        } catch (const RuntimeError& e) {
+            std::printf("FAILED %s\n", e.what());
+        }
+    }
+    return 0;
+});
+
+// A hide request and a Hide All in another window write the same journal at
+// once: each change reads the journal whole and writes it back, so two of
+// them side by side must neither fail nor drop the other's line.
+TEST(Journal, WritersInSeveralProcessesKeepEveryLine) {
+    test::TempHome home;
+    const QString holding = home.MakeFolder(QStringLiteral("Backup"));
+    constexpr int kWriters = 4, kEach = 60;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->start(QCoreApplication::applicationFilePath(),
+                              {QStringLiteral("--child"), QStringLiteral("journal-writer"), holding,
+                               QStringLiteral("W%1_").arg(w), QString::number(kEach)});
+    }
+    for (auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(60000));
+        EXPECT_EQ(writer->readAllStandardOutput().toStdString(), "");
+    }
+    EXPECT_EQ(journal::Read(holding).size(), size_t(kWriters * kEach));
+    EXPECT_EQ(QDir(holding).entryList(QDir::Files | QDir::Hidden), QStringList{journal::FileName});
 }
 
 }  // namespace
