@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libgl-dev
+          qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
+          appstream desktop-file-utils
           libsqlite3-dev libgtest-dev libgmock-dev)
 
 . packaging/install-packages.sh

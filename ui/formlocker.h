@@ -11,6 +11,7 @@
 
 class QAction;
 class QDateTime;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -64,6 +65,20 @@ public:
     void AddFolder();
     void RemoveFolder();
     void OpenFolder();
+
+    // Recovery: the selected hidden folder to a free name beside its place,
+    // and every holding folder of every drive to a resume folder.
+    void ResumeSelected();
+    void ResumeAll();
+    // The folder store saved to and brought back from a backup file.
+    void Backup();
+    void Restore();
+    // Help, links, support and about.
+    void ShowHowTo();
+    void ShowContents();
+    void ShowWeb();
+    void ShowEmail();
+    void ShowAbout();
 
     // FolderListHost
     std::shared_ptr<db::Database> FolderDatabase() override;
@@ -137,6 +152,7 @@ private:
     QAction* mnuUnlockSel_ = nullptr;
     QAction* mnuPsw_ = nullptr;
     QAction* mnuExit_ = nullptr;
+    QDialog* dialogEmail_ = nullptr;  // loaded at its first showing, kept till close
 
     DatabaseSlot database_;
     db::Workspace* workspace_ = nullptr;

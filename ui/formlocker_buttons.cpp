@@ -167,6 +167,7 @@ bool FormLocker::eventFilter(QObject* watched, QEvent* e) {
             labelHowTo_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
         } else if (e->type() == QEvent::MouseButtonRelease) {
             labelHowTo_->setStyleSheet(QStringLiteral("color: rgb(255, 128, 0)"));
+            ShowHowTo();
         }
     }
     return QMainWindow::eventFilter(watched, e);

@@ -24,8 +24,8 @@ void FormLocker::BuildMenus() {
         {"mnuPsw", "Change Password", "Ctrl+P", &FormLocker::ShowChangePassword,
          &FormLocker::mnuPsw_},
         {"mnu609", "-", nullptr, nullptr},
-        {"mnuBackup", "Backup Folder Hide Information", nullptr, nullptr},
-        {"mnuRestore", "Restore", nullptr, nullptr},
+        {"mnuBackup", "Backup Folder Hide Information", nullptr, &FormLocker::Backup},
+        {"mnuRestore", "Restore", nullptr, &FormLocker::Restore},
         {"mnu809", "-", nullptr, nullptr},
         {"mnuExit", "Exit", "Ctrl+Q", nullptr, &FormLocker::mnuExit_},
     };
@@ -45,17 +45,18 @@ void FormLocker::BuildMenus() {
         {"mnuLockAll", "Hide All Folders", "Ctrl+T", &FormLocker::HideAll},
         {"mnuUnlockAll", "Unhide All Folders   ", "Ctrl+Y", &FormLocker::UnhideAll},
         {"mnu01", "-", nullptr, nullptr},
-        {"mnuResume_1_Lock_Folder", "Resume the Selected Folder", nullptr, nullptr},
-        {"mnuResume_All_Lock_Folder", "Resume All Hidden Folders", nullptr, nullptr},
+        {"mnuResume_1_Lock_Folder", "Resume the Selected Folder", nullptr,
+         &FormLocker::ResumeSelected},
+        {"mnuResume_All_Lock_Folder", "Resume All Hidden Folders", nullptr, &FormLocker::ResumeAll},
     };
     static const Entry help[] = {
         {"mnu017", "-", nullptr, nullptr},
-        {"mnuContents", "Contents", nullptr, nullptr},
+        {"mnuContents", "Contents", nullptr, &FormLocker::ShowContents},
         {"mnu099", "-", nullptr, nullptr},
-        {"mnuEmail", "Customer Support", nullptr, nullptr},
-        {"mnuWeb", "Go To Our Website", nullptr, nullptr},
+        {"mnuEmail", "Customer Support", nullptr, &FormLocker::ShowEmail},
+        {"mnuWeb", "Go To Our Website", nullptr, &FormLocker::ShowWeb},
         {"mnu298", "-", nullptr, nullptr},
-        {"mnuAbout", "About", nullptr, nullptr},
+        {"mnuAbout", "About", nullptr, &FormLocker::ShowAbout},
     };
 
     auto fill = [this](const char* name, const char* caption, const auto& entries) {

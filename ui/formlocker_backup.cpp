@@ -1,0 +1,6 @@
+#include "ui/formlocker.h"
+
+namespace bv {
+void FormLocker::Backup() {}
+void FormLocker::Restore() {}
+}  // namespace bv
