@@ -17,6 +17,7 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
+#include "platform/traces.h"
 #include "platform/widgets/dialogsupport.h"
 #include "startup/mailbox.h"
 #include "startup/state.h"
@@ -202,6 +203,7 @@ void DialogLocked::Load() {
 
     DoEvents(1001);
     CloseConnection();
+    traces::ForgetFolders({path});
     s.PendingFolderPath.clear();
     s.PendingAction.clear();
     WriteMailbox(RefreshRequest);

@@ -5,6 +5,7 @@
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/texts.h"
+#include "platform/traces.h"
 #include "store/statements.h"
 
 namespace bv {
@@ -34,6 +35,7 @@ ConnectionSource HideCommands::Connection() {
 void HideCommands::RunSelected(bool hide) {
     const std::optional<FolderRow> folder = host_.SelectedFolder();
     if (!folder) return;
+    bool hidden = false;
     Guarded(hide ? 10 : 20, [&] {
         const FolderPlace place = MoveAndRecord(*folder, hide, 101, Connection());
         DoEvents(1);
@@ -41,11 +43,13 @@ void HideCommands::RunSelected(bool hide) {
         if (place == FolderPlace::InHolding || place == FolderPlace::AtPlace)
             host_.ShowFolderState(*folder, place == FolderPlace::InHolding);
         host_.DetailsUpdate();
+        hidden = hide && place == FolderPlace::InHolding;
     });
+    if (hidden) traces::ForgetFolders({folder->FullPath()});
 }
 
 void HideCommands::RunAll(bool hide) {
-    QStringList missing;
+    QStringList missing, hidden;
     Guarded(hide ? 2701 : 30, [&] {
         // Rows left behind by a killed process would otherwise be walked
         // wrongly: a folder already back at its place would warn of itself.
@@ -60,12 +64,15 @@ void HideCommands::RunAll(bool hide) {
         for (const FolderRow& folder : rows) {
             const FolderPlace place = MoveAndRecord(folder, hide, 1001, Connection());
             if (place == FolderPlace::Neither) missing << folder.FullPath();
+            if (hide && place == FolderPlace::InHolding) hidden << folder.FullPath();
             if (place == FolderPlace::InHolding || place == FolderPlace::AtPlace)
                 host_.ShowFolderState(folder, place == FolderPlace::InHolding);
             DoEvents(1);
         }
         host_.RefreshList(true);
     });
+    // Once for the whole walk: each cache is read once, not once a folder.
+    if (!hidden.isEmpty()) traces::ForgetFolders(hidden);
     if (!missing.isEmpty())
         MsgBox(MissingFoldersText(missing), QStringLiteral("Warning"), MsgButtons::OK,
                MsgIcon::Exclamation);

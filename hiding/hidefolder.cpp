@@ -10,6 +10,7 @@
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 #include "platform/texts.h"
+#include "platform/traces.h"
 #include "startup/state.h"
 
 namespace bv {
@@ -83,6 +84,7 @@ void HideFolder(const QString& folderPath, int key) {
         const HeldFolder held = OpenHoldingForHide(holding);
         if (held.created) DoEvents(1);
         fs::MarkHidden(holding);
+        if (held.created) traces::KeepOutOfSearch(holding);
         const QString entry = HoldingEntry(holding, key);
         const QString entryName = EntryName(key);
         ClearEntry(held, entryName);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QUrl>
 
 #include "contextmenu/dialoglocked.h"
 #include "hiding/holdingcheck.h"
@@ -169,6 +170,26 @@ TEST_F(HideRequestTest, AMissingStoreIsReportedByBothHandlers) {
 }
 
 // ---- DialogLocked
+
+// A hide from the file manager leaves no recent-file entry of what it hid.
+TEST_F(HideRequestTest, AHiddenFolderLeavesTheRecentFilesList) {
+    const QString folder = home.MakeFolder(QStringLiteral("Letters"));
+    const QString recent = home.Home() + QStringLiteral("/.local/share/recently-used.xbel");
+    auto bookmark = [](const QString& path) {
+        return "  <bookmark href=\"" + QUrl::fromLocalFile(path).toEncoded() + "\"/>\n";
+    };
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\">\n";
+    const QByteArray kept = bookmark(home.Home() + QStringLiteral("/Letters2/b.odt"));
+    QDir().mkpath(QFileInfo(recent).path());
+    QFile file(recent);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(head + bookmark(folder + QStringLiteral("/a.odt")) + kept + "</xbel>\n");
+    file.close();
+
+    EXPECT_TRUE(Request(folder));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), head + kept + "</xbel>\n");
+}
 
 TEST_F(HideRequestTest, AFolderIsHiddenRecordedAndCommitted) {
     const QString folder = home.MakeFolder(QStringLiteral("Work"));
