@@ -1,7 +1,10 @@
 // The program itself is the entry procedure; everything else lives in the
 // libraries of its layers.
 #include <QApplication>
+#include <QIcon>
 #include <QWidget>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/events.h"
 #include "platform/widgets/desktopdialogs.h"
@@ -9,6 +12,43 @@
 #include "startup/launch.h"
 
 namespace {
+
+#ifndef BV_VERSION
+#error "BV_VERSION comes from the project version (packaging/CMakeLists.txt)"
+#endif
+
+// The id the desktop file, the metainfo and the icons are named by.
+const char kAppId[] = "org.brackenvale.Brackenvale";
+
+const char kUsage[] =
+    "Usage: brackenvale\n"
+    "       brackenvale <folder>..L\n"
+    "       brackenvale <folder>..O\n"
+    "Hides folders behind a master password.\n"
+    "\n"
+    "Without arguments the program asks for the master password and shows the\n"
+    "list of private folders. \"<folder>..L\" asks for the password and offers to\n"
+    "hide that folder; \"<folder>..O\" starts the program as without arguments.\n"
+    "These two are what the file manager's context menu runs.\n"
+    "\n"
+    "  --help      show this text\n"
+    "  --version   show the version\n";
+
+// --help and --version alone are answered before Qt looks for a display, so
+// they work in a terminal without one. Every other command line keeps its
+// meaning.
+bool AnsweredWithoutWindows(int argc, char** argv) {
+    if (argc != 2) return false;
+    if (std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUsage, stdout);
+        return true;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::fputs("brackenvale " BV_VERSION "\n", stdout);
+        return true;
+    }
+    return false;
+}
 
 bool AnyWindowShown() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -19,7 +59,14 @@ bool AnyWindowShown() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AnsweredWithoutWindows(argc, argv)) return 0;
     QApplication app(argc, argv);
+    // Wayland matches the window to its desktop file by this id.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+    // The installed theme's icon when there is one, else the copy built in.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QString::fromLatin1(kAppId),
+                         QIcon(QStringLiteral(":/icons/org.brackenvale.Brackenvale.svg"))));
     QApplication::setQuitOnLastWindowClosed(true);
     // Before any window: start-up may already have a message to show.
     bv::InstallDesktopDialogs();

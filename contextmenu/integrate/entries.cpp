@@ -1,0 +1,263 @@
+#include "contextmenu/integrate/entries.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "contextmenu/integrate/thunaruca.h"
+
+namespace bv::integrate {
+namespace {
+
+struct Suffix {
+    const char* id;      // hide, open
+    const char* letter;  // L, O
+    const char* menuName;
+    const char* description;
+};
+
+const Suffix kSuffixes[] = {
+    {"hide", "L", "Hide with Brackenvale", "Hide this folder behind the master password"},
+    {"open", "O", "Open Brackenvale", "Open Brackenvale on this folder"},
+};
+
+QString DataHome() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString ConfigHome() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+// A copy of `relative` in a system data folder (not the user's own).
+bool SystemCopyExists(const QString& relative) {
+    const QString own = DataHome();
+    for (const QString& dir :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        if (dir != own && QFileInfo(dir + QLatin1Char('/') + relative).isFile()) return true;
+    return false;
+}
+
+QString Template(const QString& name) {
+    QFile file(QStringLiteral(":/templates/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// Writes the file whole or not at all, executable when asked (Dolphin skips
+// a per-user service menu that is not; the Scripts menus list only those).
+bool WriteFile(const QString& path, const QString& text, bool executable, Outcome& out) {
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        out.ok = false;
+        out.lines << QStringLiteral("Could not create the folder of %1").arg(path);
+        return false;
+    }
+    QSaveFile file(path);
+    const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                       QFileDevice::ReadOther;
+    const auto exec = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 ||
+        !file.setPermissions(executable ? perms | exec : perms) || !file.commit()) {
+        out.ok = false;
+        out.lines << QStringLiteral("Could not write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void PlaceFile(const QString& label, const QString& path, const QString& text, bool executable,
+               Outcome& out) {
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && QString::fromUtf8(existing.readAll()) == text &&
+        (!executable || QFileInfo(path).isExecutable())) {
+        out.lines << QStringLiteral("%1: already in place: %2").arg(label, path);
+        return;
+    }
+    if (WriteFile(path, text, executable, out))
+        out.lines << QStringLiteral("%1: installed %2").arg(label, path);
+}
+
+void TakeOutFile(const QString& label, const QString& path, Outcome& out) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return;
+    if (QFile::remove(path))
+        out.lines << QStringLiteral("%1: removed %2").arg(label, path);
+    else {
+        out.ok = false;
+        out.lines << QStringLiteral("%1: could not remove %2").arg(label, path);
+    }
+}
+
+QString Filled(QString text, const QString& program) {
+    return text.replace(QStringLiteral("@PROGRAM@"), program);
+}
+
+struct ScriptsPlace {
+    const char* label;
+    QString folder;
+    const char* variable;
+};
+
+QList<ScriptsPlace> ScriptsPlaces() {
+    return {
+        {"GNOME Files", DataHome() + QStringLiteral("/nautilus/scripts"),
+         "NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"},
+        {"Caja", ConfigHome() + QStringLiteral("/caja/scripts"), "CAJA_SCRIPT_SELECTED_FILE_PATHS"},
+    };
+}
+
+QString ServiceMenuRelative() {
+    return QStringLiteral("kio/servicemenus/") + kAppId + QStringLiteral(".desktop");
+}
+
+QString NemoActionRelative(const Suffix& s) {
+    return QStringLiteral("nemo/actions/") + kAppId + QLatin1Char('-') + QLatin1String(s.id) +
+           QStringLiteral(".nemo_action");
+}
+
+QString UcaPath() {
+    return ConfigHome() + QStringLiteral("/Thunar/uca.xml");
+}
+
+QStringList UcaIds() {
+    QStringList ids;
+    for (const Suffix& s : kSuffixes) ids << kAppId + QLatin1Char('.') + QLatin1String(s.id);
+    return ids;
+}
+
+// The text Thunar reads for this user today: the user's own file, else the
+// first system one (whose actions the user would otherwise lose), else none.
+bool ReadUca(QString& text, QString& from, Outcome& out) {
+    for (const QString& dir :
+         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        const QString path = dir + QStringLiteral("/Thunar/uca.xml");
+        if (!QFileInfo::exists(path)) continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            out.ok = false;
+            out.lines
+                << QStringLiteral("Thunar: could not read %1: %2").arg(path, file.errorString());
+            return false;
+        }
+        text = QString::fromUtf8(file.readAll());
+        from = path;
+        return true;
+    }
+    text = EmptyUcaText();
+    return true;
+}
+
+void InstallThunar(const QString& program, Outcome& out) {
+    QString text, from;
+    if (!ReadUca(text, from, out)) return;
+    if (text.trimmed().isEmpty()) text = EmptyUcaText();
+    QList<UcaAction> ours;
+    for (const Suffix& s : kSuffixes)
+        ours.append(UcaAction{kAppId + QLatin1Char('.') + QLatin1String(s.id),
+                              QLatin1String(s.menuName), QLatin1String(s.description), kAppId,
+                              program + QStringLiteral(" %f..") + QLatin1String(s.letter)});
+    const UcaEdit edit = AddUcaActions(text, ours);
+    const QString path = UcaPath();
+    if (!edit.error.isEmpty()) {
+        out.ok = false;
+        out.lines << QStringLiteral("Thunar: %1 left unchanged, it cannot be read (%2)")
+                         .arg(from, edit.error);
+        return;
+    }
+    if (!edit.changed) {
+        out.lines << QStringLiteral("Thunar: already in place: %1").arg(from);
+        return;
+    }
+    if (WriteFile(path, edit.text, false, out))
+        out.lines << QStringLiteral("Thunar: added two actions to %1").arg(path);
+}
+
+void RemoveThunar(Outcome& out) {
+    const QString path = UcaPath();
+    if (!QFileInfo::exists(path)) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.ok = false;
+        out.lines << QStringLiteral("Thunar: could not read %1: %2").arg(path, file.errorString());
+        return;
+    }
+    const UcaEdit edit = RemoveUcaActions(QString::fromUtf8(file.readAll()), UcaIds());
+    file.close();
+    if (!edit.error.isEmpty()) {
+        out.ok = false;
+        out.lines << QStringLiteral("Thunar: %1 left unchanged, it cannot be read (%2)")
+                         .arg(path, edit.error);
+    } else if (edit.changed && WriteFile(path, edit.text, false, out)) {
+        out.lines << QStringLiteral("Thunar: took our actions out of %1").arg(path);
+    }
+}
+
+}  // namespace
+
+QString ProgramForEntries(const QString& selfFolder) {
+    // Only characters that mean nothing to a shell, to the desktop entry
+    // rules, to XML or to a key file: no entry format then needs quoting.
+    static const QRegularExpression plain(QStringLiteral("^/[A-Za-z0-9/._+-]+$"));
+    const QString beside = QDir::cleanPath(selfFolder + QStringLiteral("/brackenvale"));
+    const QFileInfo info(beside);
+    if (info.isFile() && info.isExecutable() && plain.match(beside).hasMatch()) return beside;
+    return QStringLiteral("brackenvale");
+}
+
+Outcome InstallEntries(const QString& program) {
+    Outcome out;
+    const QString script = Template(QStringLiteral("script.sh.in"));
+    for (const ScriptsPlace& place : ScriptsPlaces())
+        for (const Suffix& s : kSuffixes) {
+            QString text = Filled(script, program);
+            text.replace(QStringLiteral("@VARIABLE@"), QLatin1String(place.variable))
+                .replace(QStringLiteral("@SUFFIX@"), QLatin1String(s.letter))
+                .replace(QStringLiteral("@MENU_NAME@"), QLatin1String(s.menuName));
+            PlaceFile(QLatin1String(place.label),
+                      place.folder + QLatin1Char('/') + QLatin1String(s.menuName), text, true, out);
+        }
+
+    if (SystemCopyExists(ServiceMenuRelative()))
+        out.lines << QStringLiteral("Dolphin: the system-wide entry is in place");
+    else
+        PlaceFile(QStringLiteral("Dolphin"), DataHome() + QLatin1Char('/') + ServiceMenuRelative(),
+                  Filled(Template(QStringLiteral("servicemenu.desktop.in")), program), true, out);
+
+    for (const Suffix& s : kSuffixes) {
+        const QString relative = NemoActionRelative(s);
+        if (SystemCopyExists(relative)) {
+            out.lines << QStringLiteral("Nemo: the system-wide entry is in place (%1)")
+                             .arg(QLatin1String(s.id));
+            continue;
+        }
+        PlaceFile(QStringLiteral("Nemo"), DataHome() + QLatin1Char('/') + relative,
+                  Filled(Template(kAppId + QLatin1Char('-') + QLatin1String(s.id) +
+                                  QStringLiteral(".nemo_action.in")),
+                         program),
+                  false, out);
+    }
+
+    InstallThunar(program, out);
+    return out;
+}
+
+Outcome RemoveEntries() {
+    Outcome out;
+    for (const ScriptsPlace& place : ScriptsPlaces())
+        for (const Suffix& s : kSuffixes)
+            TakeOutFile(QLatin1String(place.label),
+                        place.folder + QLatin1Char('/') + QLatin1String(s.menuName), out);
+    TakeOutFile(QStringLiteral("Dolphin"), DataHome() + QLatin1Char('/') + ServiceMenuRelative(),
+                out);
+    for (const Suffix& s : kSuffixes)
+        TakeOutFile(QStringLiteral("Nemo"), DataHome() + QLatin1Char('/') + NemoActionRelative(s),
+                    out);
+    RemoveThunar(out);
+    if (out.lines.isEmpty()) out.lines << QStringLiteral("No entries were in place.");
+    return out;
+}
+
+}  // namespace bv::integrate

@@ -1,0 +1,201 @@
+// The install tree as a desktop sees it: the files in their places, the
+// desktop entry and metainfo as the validators judge them, the command line's
+// help without a display, and the Debian package made from the tree.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include "tests/desktopfixture.h"
+#include "tests/support/files.h"
+
+namespace bv::test {
+namespace {
+
+using DesktopInstall = InstalledTest;
+
+// Every file the tree must hold, and whether it must be executable.
+const struct {
+    const char* path;
+    bool executable;
+} kTree[] = {
+    {"bin/brackenvale", true},
+    {"bin/brackenvale-integrate", true},
+    {"share/brackenvale/folders.db", false},
+    {"share/applications/org.brackenvale.Brackenvale.desktop", false},
+    {"share/metainfo/org.brackenvale.Brackenvale.metainfo.xml", false},
+    {"share/icons/hicolor/scalable/apps/org.brackenvale.Brackenvale.svg", false},
+    {"share/icons/hicolor/symbolic/apps/org.brackenvale.Brackenvale-symbolic.svg", false},
+    {"share/man/man1/brackenvale.1.gz", false},
+    {"share/doc/brackenvale/copyright", false},
+    // Dolphin skips a service menu outside the system folders unless it is
+    // executable; the system copy carries the bit as well.
+    {"share/kio/servicemenus/org.brackenvale.Brackenvale.desktop", true},
+    {"share/nemo/actions/org.brackenvale.Brackenvale-hide.nemo_action", false},
+    {"share/nemo/actions/org.brackenvale.Brackenvale-open.nemo_action", false},
+};
+
+// The help file is built by its own part of the build, when it is built.
+bool BuildHasHelpFile() {
+    QDirIterator it(QStringLiteral(BV_BUILD_DIR), {QStringLiteral("help.qch")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (!it.next().contains(QStringLiteral("/_CPack_Packages/"))) return true;
+    return false;
+}
+
+TEST_F(DesktopInstall, PutsEveryFileInItsPlace) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    for (const auto& entry : kTree) {
+        SCOPED_TRACE(entry.path);
+        const QFileInfo info(Installed(QString::fromLatin1(entry.path)));
+        EXPECT_TRUE(info.isFile());
+        EXPECT_GT(info.size(), 0);
+        if (entry.executable) {
+            EXPECT_TRUE(info.isExecutable());
+        }
+    }
+    if (BuildHasHelpFile()) {
+        EXPECT_TRUE(QFileInfo(Installed(QStringLiteral("share/brackenvale/help.qch"))).isFile());
+    }
+    EXPECT_TRUE(ReadAll(Installed(QStringLiteral("share/doc/brackenvale/copyright")))
+                    .contains("GNU GENERAL PUBLIC LICENSE"));
+}
+
+TEST_F(DesktopInstall, DesktopEntryAndMetainfoPassTheirValidators) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    const ProcessRun desktop = RunProgram(
+        QStringLiteral("desktop-file-validate"),
+        {Installed(QStringLiteral("share/applications/org.brackenvale.Brackenvale.desktop"))});
+    ASSERT_TRUE(desktop.started) << "desktop-file-validate is missing (desktop-file-utils)";
+    EXPECT_EQ(desktop.exitCode, 0) << desktop.out.toStdString() << desktop.err.toStdString();
+    // Errors and warnings fail; hints do not.
+    EXPECT_FALSE(desktop.out.contains("error:") || desktop.out.contains("warning:"))
+        << desktop.out.toStdString();
+
+    const ProcessRun metainfo = RunProgram(
+        QStringLiteral("appstreamcli"),
+        {QStringLiteral("validate"), QStringLiteral("--no-net"),
+         Installed(QStringLiteral("share/metainfo/org.brackenvale.Brackenvale.metainfo.xml"))});
+    ASSERT_TRUE(metainfo.started) << "appstreamcli is missing (appstream)";
+    EXPECT_EQ(metainfo.exitCode, 0) << metainfo.out.toStdString() << metainfo.err.toStdString();
+
+    // The one id ties them together.
+    const QByteArray entry = ReadAll(
+        Installed(QStringLiteral("share/applications/org.brackenvale.Brackenvale.desktop")));
+    EXPECT_TRUE(entry.contains("\nIcon=org.brackenvale.Brackenvale\n"));
+    EXPECT_TRUE(entry.contains("\nExec=brackenvale\n"));
+    EXPECT_TRUE(entry.contains("\nCategories=Utility;Security;\n"));
+    const QByteArray meta = ReadAll(
+        Installed(QStringLiteral("share/metainfo/org.brackenvale.Brackenvale.metainfo.xml")));
+    EXPECT_TRUE(meta.contains("<id>org.brackenvale.Brackenvale</id>"));
+    EXPECT_TRUE(meta.contains("org.brackenvale.Brackenvale.desktop</launchable>"));
+    EXPECT_TRUE(meta.contains("<binary>brackenvale</binary>"));
+    EXPECT_TRUE(meta.contains("<project_license>GPL-3.0-or-later</project_license>"));
+    EXPECT_TRUE(meta.contains("<release version=\"" BV_PROJECT_VERSION "\""));
+}
+
+TEST_F(DesktopInstall, IconsDrawAtMenuSize) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    if (!QImageReader::supportedImageFormats().contains("svg"))
+        GTEST_SKIP() << "Qt's SVG image plugin is not installed (libqt6svg6)";
+    for (const char* icon : {"scalable/apps/org.brackenvale.Brackenvale.svg",
+                             "symbolic/apps/org.brackenvale.Brackenvale-symbolic.svg"}) {
+        SCOPED_TRACE(icon);
+        QImageReader reader(
+            Installed(QStringLiteral("share/icons/hicolor/") + QLatin1String(icon)));
+        reader.setScaledSize(QSize(16, 16));
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+        int painted = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) painted += qAlpha(image.pixel(x, y)) > 128;
+        // Neither empty nor a filled square.
+        EXPECT_GT(painted, 40);
+        EXPECT_LT(painted, 240);
+    }
+}
+
+TEST_F(DesktopInstall, ManPageFormatsWithoutWarnings) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    const QString groff = FindOnPath(QStringLiteral("groff"), qEnvironmentVariable("PATH"));
+    if (groff.isEmpty()) GTEST_SKIP() << "groff is not installed";
+    const ProcessRun page = RunProgram(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"), QStringLiteral("gzip -dc \"$1\" | groff -man -ww -Tutf8 -P-cbou"),
+         QStringLiteral("sh"), Installed(QStringLiteral("share/man/man1/brackenvale.1.gz"))});
+    EXPECT_EQ(page.exitCode, 0);
+    EXPECT_TRUE(page.err.isEmpty()) << page.err.toStdString();
+    for (const char* form : {"EXIT STATUS", "FILES", "..L", "..O", "folders.db", "registry"})
+        EXPECT_TRUE(page.out.contains(form)) << form;
+}
+
+// Without any window system the program still answers these two.
+TEST_F(DesktopInstall, HelpAndVersionNeedNoDisplay) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    const QString program = Installed(QStringLiteral("bin/brackenvale"));
+
+    const ProcessRun help = RunProgram(program, {QStringLiteral("--help")}, env);
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.startsWith("Usage: brackenvale\n")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("<folder>..L") && help.out.contains("<folder>..O"));
+
+    const ProcessRun version = RunProgram(program, {QStringLiteral("--version")}, env);
+    EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out, QByteArray("brackenvale " BV_PROJECT_VERSION "\n"));
+
+    const ProcessRun integrateHelp = RunProgram(
+        Installed(QStringLiteral("bin/brackenvale-integrate")), {QStringLiteral("--help")}, env);
+    EXPECT_EQ(integrateHelp.exitCode, 0);
+    EXPECT_TRUE(integrateHelp.out.startsWith("Usage: brackenvale-integrate"));
+}
+
+// The package is made from the same tree; it is listed, never installed.
+TEST(DesktopPackage, HoldsTheTreeAndItsDependencies) {
+    QTemporaryDir out;
+    const ProcessRun cpack =
+        RunProgram(QStringLiteral("cpack"),
+                   {QStringLiteral("--config"), QStringLiteral(BV_BUILD_DIR "/CPackConfig.cmake"),
+                    QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path()});
+    ASSERT_EQ(cpack.exitCode, 0) << cpack.out.toStdString() << cpack.err.toStdString();
+    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+    ASSERT_EQ(debs.size(), 1) << debs.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(debs.first().startsWith(QStringLiteral("brackenvale_" BV_PROJECT_VERSION "_")));
+    const QString deb = out.path() + QLatin1Char('/') + debs.first();
+
+    const ProcessRun contents =
+        RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
+    ASSERT_EQ(contents.exitCode, 0) << contents.err.toStdString();
+    for (const auto& entry : kTree) {
+        SCOPED_TRACE(entry.path);
+        EXPECT_TRUE(contents.out.contains(" ./usr/" + QByteArray(entry.path) + "\n"));
+    }
+    for (const QByteArray& line : contents.out.split('\n')) {
+        if (line.endsWith(" ./usr/bin/brackenvale") ||
+            line.endsWith(" ./usr/bin/brackenvale-integrate")) {
+            EXPECT_TRUE(line.startsWith("-rwxr-xr-x root/root")) << line.toStdString();
+        }
+    }
+    // Nothing of the build's tests or benchmarks.
+    EXPECT_FALSE(contents.out.contains("test_") || contents.out.contains("bench_"));
+
+    const ProcessRun control = RunProgram(
+        QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Package"),
+                                     QStringLiteral("Version"), QStringLiteral("Depends")});
+    ASSERT_EQ(control.exitCode, 0) << control.err.toStdString();
+    EXPECT_TRUE(control.out.contains("Package: brackenvale\n"));
+    EXPECT_TRUE(control.out.contains("Version: " BV_PROJECT_VERSION "\n"));
+    // From dpkg-shlibdeps, and the plugin package no library names.
+    for (const char* dependency : {"libqt6widgets6", "libsqlite3-0", "libc6", "libqt6svg6"})
+        EXPECT_TRUE(control.out.contains(dependency)) << dependency << "\n"
+                                                      << control.out.toStdString();
+}
+
+}  // namespace
+}  // namespace bv::test

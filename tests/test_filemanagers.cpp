@@ -1,0 +1,324 @@
+// The file managers' context-menu entries, run the way each file manager
+// builds its command line, and the merge into Thunar's one action file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+#include <functional>
+#include <optional>
+
+#include "contextmenu/integrate/thunaruca.h"
+#include "tests/desktopfixture.h"
+#include "tests/filemanagerlaunch.h"
+#include "tests/support/files.h"
+
+namespace bv::test {
+namespace {
+
+class FileManagerEntries : public InstalledTest {
+protected:
+    QString DataHome() const { return home.Home() + QStringLiteral("/.local/share"); }
+    QString ConfigHome() const { return home.Home() + QStringLiteral("/.config"); }
+    QString UcaPath() const { return ConfigHome() + QStringLiteral("/Thunar/uca.xml"); }
+
+    // The environment of the session: no system data or config folder
+    // beyond the test's own, unless a test gives one.
+    QProcessEnvironment Session(const QString& dataDirs = QString(),
+                                const QString& configDirs = QString()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_DIRS"),
+                   dataDirs.isEmpty() ? home.MakeFolder(QStringLiteral("no-data")) : dataDirs);
+        env.insert(
+            QStringLiteral("XDG_CONFIG_DIRS"),
+            configDirs.isEmpty() ? home.MakeFolder(QStringLiteral("no-config")) : configDirs);
+        return env;
+    }
+
+    ProcessRun Integrate(const QStringList& args = {}, const QProcessEnvironment& env = {}) {
+        return RunProgram(Installed(QStringLiteral("bin/brackenvale-integrate")), args,
+                          env.isEmpty() ? Session() : env);
+    }
+
+    QStringList UcaIds() {
+        QString error;
+        const QStringList ids =
+            integrate::UcaActionIds(QString::fromUtf8(ReadAll(UcaPath())), &error);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        return ids;
+    }
+};
+
+const QString kHide = kAppId + QStringLiteral(".hide");
+const QString kOpen = kAppId + QStringLiteral(".open");
+
+TEST_F(FileManagerEntries, EachEntryPassesTheFolderAsOneArgument) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    ReplaceProgramByRecorder();
+    const ProcessRun integrate = Integrate();
+    ASSERT_EQ(integrate.exitCode, 0) << integrate.out.toStdString();
+
+    const QString folder = home.MakeFolder(
+        QStringLiteral("Ünïcødé ĳ 'single' \"double\" $(touch x) `touch x` a\\b\nsecond line"));
+    ASSERT_TRUE(QFileInfo(folder).isDir());
+    const QString work = home.MakeFolder(QStringLiteral("work"));
+    QProcessEnvironment withPath = QProcessEnvironment::systemEnvironment();
+    withPath.insert(QStringLiteral("PATH"),
+                    Installed(QStringLiteral("bin:")) + qEnvironmentVariable("PATH"));
+    // The per-user entries name the program beside brackenvale-integrate.
+    const QProcessEnvironment withoutPath = QProcessEnvironment::systemEnvironment();
+
+    auto launch = [&](const QStringList& argv, const QProcessEnvironment& env, QString* error) {
+        const QString program = FindOnPath(argv.value(0), env.value(QStringLiteral("PATH")));
+        if (program.isEmpty())
+            return *error = QStringLiteral("not on the PATH: ") + argv.value(0), false;
+        return RunProgram(program, argv.mid(1), env, work).exitCode == 0 ||
+               (*error = QStringLiteral("failed"), false);
+    };
+    auto dolphin = [&](const QString& file, const QProcessEnvironment& env) {
+        return [&, file, env](const char* action, QString* error) {
+            const QString exec = KeyFileValue(
+                ReadAll(file), QStringLiteral("Desktop Action ") + QLatin1String(action),
+                QStringLiteral("Exec"));
+            const auto argv = DesktopExecArguments(exec, folder, error);
+            return argv && launch(*argv, env, error);
+        };
+    };
+    auto nemo = [&](const QString& folderOfActions, const QProcessEnvironment& env) {
+        return [&, folderOfActions, env](const char* action, QString* error) {
+            const QByteArray text =
+                ReadAll(folderOfActions + QLatin1Char('/') + kAppId + QLatin1Char('-') +
+                        QLatin1String(action) + QStringLiteral(".nemo_action"));
+            const QString group = QStringLiteral("Nemo Action");
+            if (KeyFileValue(text, group, QStringLiteral("Quote")) != QLatin1String("single") ||
+                KeyFileValue(text, group, QStringLiteral("Selection")) != QLatin1String("s"))
+                return *error = QStringLiteral("not a single-selection action with single quotes"),
+                       false;
+            const QString exec = KeyFileValue(text, group, QStringLiteral("Exec"))
+                                     .replace(QStringLiteral("%F"), ShellQuoted(folder));
+            const auto argv = ShellSplit(exec, error);
+            return argv && launch(*argv, env, error);
+        };
+    };
+    auto thunar = [&](const char* action, QString* error) {
+        QString command =
+            ThunarCommand(ReadAll(UcaPath()), kAppId + QLatin1Char('.') + QLatin1String(action));
+        command.replace(QStringLiteral("%f"), ShellQuoted(folder));
+        return launch({QStringLiteral("/bin/sh"), QStringLiteral("-c"), command}, withoutPath,
+                      error);
+    };
+    auto scripts = [&](const QString& scriptsFolder, const char* variable) {
+        return [&, scriptsFolder, variable](const char* action, QString* error) {
+            const QString script = scriptsFolder + (QLatin1String(action) == QLatin1String("hide")
+                                                        ? QStringLiteral("/Hide with Brackenvale")
+                                                        : QStringLiteral("/Open Brackenvale"));
+            QProcessEnvironment env = withoutPath;
+            env.insert(QLatin1String(variable), folder + QLatin1Char('\n'));
+            const QFileInfo selected(folder);
+            return RunProgram(script, {selected.fileName()}, env, selected.path()).exitCode == 0 ||
+                   (*error = QStringLiteral("failed"), false);
+        };
+    };
+
+    const struct {
+        const char* name;
+        std::function<bool(const char*, QString*)> run;
+    } fileManagers[] = {
+        {"Dolphin, system", dolphin(Installed(QStringLiteral("share/kio/servicemenus/") + kAppId +
+                                              QStringLiteral(".desktop")),
+                                    withPath)},
+        {"Dolphin, user", dolphin(DataHome() + QStringLiteral("/kio/servicemenus/") + kAppId +
+                                      QStringLiteral(".desktop"),
+                                  withoutPath)},
+        {"Nemo, system", nemo(Installed(QStringLiteral("share/nemo/actions")), withPath)},
+        {"Nemo, user", nemo(DataHome() + QStringLiteral("/nemo/actions"), withoutPath)},
+        {"Thunar", thunar},
+        {"GNOME Files", scripts(DataHome() + QStringLiteral("/nautilus/scripts"),
+                                "NAUTILUS_SCRIPT_SELECTED_FILE_PATHS")},
+        {"Caja", scripts(ConfigHome() + QStringLiteral("/caja/scripts"),
+                         "CAJA_SCRIPT_SELECTED_FILE_PATHS")},
+    };
+    for (const auto& fm : fileManagers)
+        for (const auto& [action, suffix] : {std::pair{"hide", "..L"}, std::pair{"open", "..O"}}) {
+            SCOPED_TRACE(std::string(fm.name) + ", " + action);
+            QFile::remove(RecordPath());
+            QString error;
+            EXPECT_TRUE(fm.run(action, &error)) << error.toStdString();
+            EXPECT_EQ(RecordedArguments(), QStringList{folder + QLatin1String(suffix)});
+        }
+    for (const QString& place : {work, home.Home(), QFileInfo(folder).path()})
+        EXPECT_FALSE(QFileInfo::exists(place + QStringLiteral("/x"))) << place.toStdString();
+}
+
+TEST_F(FileManagerEntries, ScriptsActOnExactlyOneSelectedFolder) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    ReplaceProgramByRecorder();
+    ASSERT_EQ(Integrate().exitCode, 0);
+    const QString a = home.MakeFolder(QStringLiteral("a")),
+                  b = home.MakeFolder(QStringLiteral("b"));
+    const QString file = home.MakeFile(QStringLiteral("plain file"));
+    const QString script = DataHome() + QStringLiteral("/nautilus/scripts/Hide with Brackenvale");
+    const struct {
+        const char* name;
+        QStringList args;
+        QString paths;
+    } cases[] = {
+        {"two folders",
+         {QStringLiteral("a"), QStringLiteral("b")},
+         a + QLatin1Char('\n') + b + QLatin1Char('\n')},
+        {"a file", {QStringLiteral("plain file")}, file + QLatin1Char('\n')},
+        {"nothing", {}, QString()},
+        {"one argument but two paths",
+         {QStringLiteral("a")},
+         a + QLatin1Char('\n') + b + QLatin1Char('\n')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(RecordPath());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!c.paths.isEmpty())
+            env.insert(QStringLiteral("NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"), c.paths);
+        EXPECT_EQ(RunProgram(script, c.args, env, home.Home()).exitCode, 0);
+        EXPECT_FALSE(QFileInfo::exists(RecordPath()));
+    }
+}
+
+TEST_F(FileManagerEntries, ThunarKeepsTheUsersOwnActions) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    // As Thunar itself writes it: its declaration is not strict XML.
+    const QByteArray first =
+        "<action>\n\t<icon>utilities-terminal</icon>\n\t<name>Open Terminal Here</name>\n"
+        "\t<name xml:lang=\"de\">Terminal hier öffnen</name>\n"
+        "\t<unique-id>1700000000000000-1</unique-id>\n"
+        "\t<command>exo-open --working-directory %f --launch TerminalEmulator &amp;&amp; "
+        "true</command>\n"
+        "\t<description>Example for a custom action</description>\n"
+        "\t<patterns>*</patterns>\n\t<startup-notify/>\n\t<directories/>\n</action>";
+    const QByteArray second =
+        "<action><icon></icon><name>Count</name><unique-id>1700000000000000-2</unique-id>"
+        "<command>wc -l %F</command><description></description><patterns>*.txt</patterns>"
+        "<text-files/></action>";
+    const QByteArray own =
+        "<?xml encoding=\"UTF-8\" version=\"1.0\"?>\n<actions>\n<!-- mine -->\n" + first + "\n" +
+        second + "\n</actions>\n";
+    home.MakeFile(QStringLiteral(".config/Thunar/uca.xml"), own);
+    const QStringList users = {QStringLiteral("1700000000000000-1"),
+                               QStringLiteral("1700000000000000-2")};
+
+    const ProcessRun install = Integrate();
+    EXPECT_EQ(install.exitCode, 0) << install.out.toStdString();
+    EXPECT_EQ(UcaIds(), (users + QStringList{kHide, kOpen}));
+    const QByteArray merged = ReadAll(UcaPath());
+    EXPECT_TRUE(merged.contains(first) && merged.contains(second) &&
+                merged.contains("<!-- mine -->"));
+
+    const ProcessRun again = Integrate();
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_TRUE(again.out.contains("Thunar: already in place")) << again.out.toStdString();
+    EXPECT_EQ(ReadAll(UcaPath()), merged);
+
+    const ProcessRun remove = Integrate({QStringLiteral("--remove")});
+    EXPECT_EQ(remove.exitCode, 0) << remove.out.toStdString();
+    EXPECT_EQ(UcaIds(), users);
+    const QByteArray left = ReadAll(UcaPath());
+    EXPECT_TRUE(left.contains(first) && left.contains(second) && left.contains("<!-- mine -->"));
+    EXPECT_EQ(Integrate({QStringLiteral("--remove")}).exitCode, 0);
+    EXPECT_EQ(ReadAll(UcaPath()), left);
+}
+
+TEST_F(FileManagerEntries, ThunarFileThatIsNotAnActionListIsLeftAlone) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    for (const QByteArray& broken :
+         {QByteArray("<actions><action><name>x</name></actions>"),
+          QByteArray("<menu><action/></menu>"), QByteArray("not xml at all & <")}) {
+        SCOPED_TRACE(broken.toStdString());
+        home.MakeFile(QStringLiteral(".config/Thunar/uca.xml"), broken);
+        for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("--remove")}}) {
+            const ProcessRun run = Integrate(args);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_TRUE(run.out.contains("cannot be read")) << run.out.toStdString();
+            EXPECT_EQ(ReadAll(UcaPath()), broken);
+        }
+    }
+}
+
+TEST_F(FileManagerEntries, ThunarStartsFromTheSystemActions) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    const QString system = home.MakeFolder(QStringLiteral("xdg"));
+    const QByteArray systemText =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n<action><name>Search</name>"
+        "<unique-id>system-1</unique-id><command>catfish %f</command><patterns>*</patterns>"
+        "<directories/></action>\n</actions>\n";
+    home.MakeFile(QStringLiteral("xdg/Thunar/uca.xml"), systemText);
+    ASSERT_EQ(Integrate({}, Session(QString(), system)).exitCode, 0);
+    EXPECT_EQ(UcaIds(), (QStringList{QStringLiteral("system-1"), kHide, kOpen}));
+    EXPECT_EQ(ReadAll(system + QStringLiteral("/Thunar/uca.xml")), systemText);
+}
+
+TEST_F(FileManagerEntries, RemoveTakesAwayEveryUserEntry) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    const QStringList perUser = {
+        DataHome() + QStringLiteral("/nautilus/scripts/Hide with Brackenvale"),
+        DataHome() + QStringLiteral("/nautilus/scripts/Open Brackenvale"),
+        ConfigHome() + QStringLiteral("/caja/scripts/Hide with Brackenvale"),
+        ConfigHome() + QStringLiteral("/caja/scripts/Open Brackenvale"),
+        DataHome() + QStringLiteral("/kio/servicemenus/") + kAppId + QStringLiteral(".desktop"),
+        DataHome() + QStringLiteral("/nemo/actions/") + kAppId +
+            QStringLiteral("-hide.nemo_action"),
+        DataHome() + QStringLiteral("/nemo/actions/") + kAppId +
+            QStringLiteral("-open.nemo_action"),
+    };
+    const QString untouched = home.MakeFile(QStringLiteral(".local/share/nautilus/scripts/Mine"));
+    const ProcessRun install = Integrate();
+    ASSERT_EQ(install.exitCode, 0) << install.out.toStdString();
+    for (const QString& path : perUser) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(QFileInfo(path).isFile());
+        // Scripts menus list executables only; Dolphin skips a per-user
+        // service menu without the bit.
+        if (!path.endsWith(QLatin1String(".nemo_action"))) {
+            EXPECT_TRUE(QFileInfo(path).isExecutable());
+        }
+        EXPECT_TRUE(install.out.contains(path.toUtf8()));
+    }
+    const ProcessRun remove = Integrate({QStringLiteral("--remove")});
+    EXPECT_EQ(remove.exitCode, 0) << remove.out.toStdString();
+    for (const QString& path : perUser) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(UcaIds(), QStringList{});
+    EXPECT_TRUE(QFileInfo::exists(untouched));
+}
+
+// Where the system-wide Dolphin and Nemo entries are found, no second copy.
+TEST_F(FileManagerEntries, SystemEntriesAreNotCopiedForTheUser) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    const ProcessRun run = Integrate({}, Session(Installed(QStringLiteral("share"))));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains("Dolphin: the system-wide entry is in place"))
+        << run.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(DataHome() + QStringLiteral("/kio")));
+    EXPECT_FALSE(QFileInfo::exists(DataHome() + QStringLiteral("/nemo")));
+}
+
+// The merge on texts a user's file may hold.
+TEST(ThunarActionList, TakesEveryShapeOfAnEmptyList) {
+    const QList<integrate::UcaAction> ours = {
+        {kHide, QStringLiteral("Hide <x> & y"), QString(), QString(), QStringLiteral("p %f..L")}};
+    for (const char* text :
+         {"<actions/>", "<actions></actions>", "<?xml version=\"1.0\"?><actions>\n</actions>",
+          "\n\n<actions>\n</actions>"}) {
+        SCOPED_TRACE(text);
+        const integrate::UcaEdit edit = integrate::AddUcaActions(QString::fromLatin1(text), ours);
+        ASSERT_TRUE(edit.error.isEmpty()) << edit.error.toStdString();
+        EXPECT_TRUE(edit.changed);
+        EXPECT_EQ(integrate::UcaActionIds(edit.text), QStringList{kHide});
+        EXPECT_TRUE(edit.text.startsWith(
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>")));
+        const integrate::UcaEdit removed = integrate::RemoveUcaActions(edit.text, {kHide});
+        EXPECT_TRUE(removed.changed);
+        EXPECT_EQ(integrate::UcaActionIds(removed.text), QStringList{});
+    }
+}
+
+}  // namespace
+}  // namespace bv::test
