@@ -1,5 +1,7 @@
 #include "hiding/commandguard.h"
 
+#include <utility>
+
 #include "platform/texts.h"
 
 namespace bv {
@@ -7,7 +9,18 @@ namespace bv {
 bool CommandGuard::Run(int errorNumber, MsgIcon icon, const std::function<void()>& body,
                        const std::function<void()>& cleanup) {
     if (busy_) return false;
-    busy_ = true;
+    Execute(errorNumber, icon, body, cleanup);
+    return true;
+}
+
+void CommandGuard::RunRegardless(int errorNumber, MsgIcon icon, const std::function<void()>& body,
+                                 const std::function<void()>& cleanup) {
+    Execute(errorNumber, icon, body, cleanup);
+}
+
+void CommandGuard::Execute(int errorNumber, MsgIcon icon, const std::function<void()>& body,
+                           const std::function<void()>& cleanup) {
+    const bool wasBusy = std::exchange(busy_, true);
     QString error;
     try {
         body();
@@ -16,10 +29,9 @@ bool CommandGuard::Run(int errorNumber, MsgIcon icon, const std::function<void()
         if (auto* more = dynamic_cast<const CommandError*>(&e))
             error += CrLf + CrLf + more->Afterword();
     }
-    busy_ = false;
+    busy_ = wasBusy;
     if (cleanup) cleanup();
     if (!error.isEmpty()) MsgBox(error, QString(), MsgButtons::OK, icon);
-    return true;
 }
 
 }  // namespace bv

@@ -33,7 +33,17 @@ public:
     bool Run(int errorNumber, MsgIcon icon, const std::function<void()>& body,
              const std::function<void()>& cleanup = {});
 
+    // Runs `body` like Run, but also while another command runs: recovery is
+    // what the user turns to when the other commands cannot finish, so it is
+    // never refused. The others stay out while it runs, and a command it ran
+    // in the middle of finds the flag as it was.
+    void RunRegardless(int errorNumber, MsgIcon icon, const std::function<void()>& body,
+                       const std::function<void()>& cleanup = {});
+
 private:
+    void Execute(int errorNumber, MsgIcon icon, const std::function<void()>& body,
+                 const std::function<void()>& cleanup);
+
     bool busy_ = false;
 };
 

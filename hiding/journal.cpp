@@ -139,6 +139,14 @@ void Rename(const QString& holdingFolder, const QString& entryName, const QStrin
     WriteAt(folder.fd(), lines);
 }
 
+void Supplement(const QString& holdingFolder, const Lines& lines) {
+    const LockedFolder folder(holdingFolder);
+    Lines current = ReadAt(folder.fd());
+    bool added = false;
+    for (const auto& [entry, path] : lines) added |= current.emplace(entry, path).second;
+    if (added) WriteAt(folder.fd(), current);
+}
+
 void Forget(const QString& holdingFolder, const QString& entryName) {
     try {
         const LockedFolder folder(holdingFolder);

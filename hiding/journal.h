@@ -28,6 +28,9 @@ Lines Read(const QString& holdingFolder);
 void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath);
 // An entry set aside under a new name keeps its line under that name.
 void Rename(const QString& holdingFolder, const QString& entryName, const QString& newName);
+// Adds the lines it lacks and keeps every line it has: for a holding folder
+// made where no journal was kept, from what the list still knows.
+void Supplement(const QString& holdingFolder, const Lines& lines);
 // Drops an entry's line after its folder left; failures are ignored, as a
 // line without its entry means nothing.
 void Forget(const QString& holdingFolder, const QString& entryName);

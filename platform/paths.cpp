@@ -91,6 +91,11 @@ bool IsPseudoFileSystem(const QByteArray& type) {
     return pseudo.contains(type);
 }
 
+std::function<QStringList()>& DrivesOverride() {
+    static std::function<QStringList()> drives;
+    return drives;
+}
+
 }  // namespace
 
 QString AddBackslash(const QString& path) {
@@ -174,7 +179,12 @@ bool IsDriveRootChoice(const QString& path) {
     return !realFolder.isEmpty() && !realRoot.isEmpty() && holds(realFolder, realRoot);
 }
 
+void SetDrivesOverride(std::function<QStringList()> drives) {
+    DrivesOverride() = std::move(drives);
+}
+
 QStringList Drives() {
+    if (DrivesOverride()) return DrivesOverride()();
     QStringList mounts;
     if (FILE* table = ::setmntent("/proc/self/mounts", "r")) {
         while (const mntent* m = ::getmntent(table))

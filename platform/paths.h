@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Paths and drives. Paths are absolute POSIX paths; "/" stands wherever the
@@ -52,5 +53,9 @@ bool IsDriveRootChoice(const QString& path);
 // every mount that can hold user files, in path order, once each. A mount of
 // the home file system elsewhere (a bind mount) is a drive of its own.
 QStringList Drives();
+
+// Tests put their own drive list here, so that recovery never walks the
+// machine's real drives; an empty function restores the real list.
+void SetDrivesOverride(std::function<QStringList()> drives);
 
 }  // namespace bv::paths

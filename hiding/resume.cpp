@@ -1,0 +1,261 @@
+#include "hiding/resume.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <QFile>
+#include <cerrno>
+
+#include "hiding/folderplace.h"
+#include "hiding/hidefolder.h"
+#include "hiding/holdingcheck.h"
+#include "hiding/journal.h"
+#include "hiding/layout.h"
+#include "hiding/recordmove.h"
+#include "platform/database.h"
+#include "platform/error.h"
+#include "platform/events.h"
+#include "platform/filesystem.h"
+#include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "platform/texts.h"
+#include "startup/state.h"
+#include "store/statements.h"
+
+namespace bv {
+namespace {
+
+std::function<QDateTime()>& ClockOverride() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+QString ResumeSelectedQuestion(const QString& target) {
+    return QStringLiteral("This program will resume the hidden folder to a new location:") + CrLf +
+           CrLf + target + CrLf + CrLf + QStringLiteral("Do you want to continue?");
+}
+
+void ShowResumeFailure(const RuntimeError& e, const QString& target) {
+    MsgBox(e.Description() + CrLf + CrLf + QStringLiteral("Resume this following folder failed:") +
+               CrLf + CrLf + target,
+           QStringLiteral("Resume Failed"), MsgButtons::OK, MsgIcon::Critical);
+}
+
+// Anything standing under the name takes it, a file or a dangling link too:
+// the unhide could not move the folder there.
+bool Taken(const QString& path) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// Lines for the entries of this holding folder that the journal does not
+// name but the list does, so the names survive the emptying of the list.
+// A row belongs here when its folder lies on this drive and its entry is in
+// this holding folder. Written before the move, so the lines travel with it;
+// a journal that cannot be written does not keep the folders hidden.
+void JournalFromRows(const HeldFolder& held, const QString& driveRoot,
+                     const std::vector<FolderRow>& rows) {
+    if (rows.empty()) return;
+    const QString root = paths::DriveRoot(driveRoot);
+    const journal::Lines known = journal::Read(held.path);
+    journal::Lines missing;
+    for (const FolderRow& row : rows) {
+        const QString entry = EntryName(row.key);
+        if (known.count(entry) || missing.count(entry)) continue;
+        if (!FolderExistsAt(At{held.folder.Fd(), entry})) continue;
+        if (paths::DriveRoot(row.FullPath()) != root) continue;
+        missing[entry] = QFile::encodeName(row.FullPath());
+    }
+    if (missing.empty()) return;
+    try {
+        journal::Supplement(held.path, missing);
+    } catch (const RuntimeError&) {
+    }
+}
+
+// The rename went through the drive's top folder by name: where others may
+// rearrange that folder, something else could have stood under the name by
+// then. What now bears the resume name must be the folder that was checked.
+void EnsureMovedTheCheckedFolder(const HeldFolder& held, const QString& holdingName,
+                                 const QString& targetName) {
+    struct stat checked, moved;
+    if (::fstat(held.folder.Fd(), &checked) == 0 &&
+        ::fstatat(held.root.Fd(), QFile::encodeName(targetName).constData(), &moved,
+                  AT_SYMLINK_NOFOLLOW) == 0 &&
+        checked.st_dev == moved.st_dev && checked.st_ino == moved.st_ino)
+        return;
+    try {
+        RenameFolderAt(At{held.root.Fd(), targetName}, At{held.root.Fd(), holdingName});
+    } catch (const RuntimeError&) {
+    }
+    throw RuntimeError(kErrPathFileAccess,
+                       QStringLiteral("The holding folder was replaced while it was being "
+                                      "resumed: ") +
+                           held.path);
+}
+
+// The hide flags as the command found them: a recovery that runs in the
+// middle of another command gives them back unchanged.
+class SavedHideFlags {
+public:
+    SavedHideFlags() : succeeded_(State().HideSucceeded), failed_(State().HideFailed) {}
+    ~SavedHideFlags() {
+        State().HideSucceeded = succeeded_;
+        State().HideFailed = failed_;
+    }
+    SavedHideFlags(const SavedHideFlags&) = delete;
+    SavedHideFlags& operator=(const SavedHideFlags&) = delete;
+
+private:
+    bool succeeded_;
+    bool failed_;
+};
+
+}  // namespace
+
+QString AnnouncedResumeName(const QDateTime& when) {
+    const QDate d = when.date();
+    const QTime t = when.time();
+    QString name = ResumeFolderPrefix;
+    for (int part : {d.year(), d.month(), d.day(), t.hour(), t.minute()})
+        name += QString::number(part);
+    return name + QStringLiteral("xx") + paths::kSeparator;
+}
+
+QString ResumeAllQuestion(const QString& announcedName) {
+    return QStringLiteral("This operation will search all drives to find the hidden folders, ") +
+           CrLf + CrLf + QStringLiteral("resume them to the folder: ") + CrLf + CrLf +
+           QLatin1Char('"') + announcedName + QStringLiteral("\"     ") + CrLf + CrLf +
+           QStringLiteral("which is located at the root directory of each drive.") + CrLf + CrLf +
+           QStringLiteral("Do you want to continue ?");
+}
+
+void ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
+                         const QString& holdingFolder) {
+    if (!fs::FolderExists(holdingFolder)) {
+        DoEvents(1);
+        return;
+    }
+    const QString holdingName = holdingFolder.mid(holdingFolder.lastIndexOf(paths::kSeparator) + 1);
+    const QString targetName = ResumeFolderPrefix + Stamp(context.now());
+    const QString target = paths::JoinRoot(driveRoot, targetName);
+    try {
+        // Only the user's own private holding folder: on a shared drive
+        // another user may have planted one, or a link, under its name. It
+        // is let go for the in-use test, which would count the program's own
+        // hold on it as a use, and checked again when held for the move.
+        if (!OpenHoldingForUnhide(holdingFolder)) return;  // gone meanwhile
+        if (fs::FolderInUse(holdingFolder))
+            throw RuntimeError(kErrAccessDenied, SystemErrorText(EACCES));
+        const std::optional<HeldFolder> held = OpenHoldingForUnhide(holdingFolder);
+        if (!held) return;
+        JournalFromRows(*held, driveRoot, context.rows);
+        // Whole, by a rename beside it: an existing destination fails the move.
+        RenameFolderAt(At{held->root.Fd(), holdingName}, At{held->root.Fd(), targetName});
+        EnsureMovedTheCheckedFolder(*held, holdingName, targetName);
+        DoEvents(501);
+        // The file managers' list names folders by name: the holding folder's
+        // line now names nothing, and the resume folder is shown.
+        fs::UnmarkHidden(holdingFolder);
+        fs::UnmarkHidden(target);
+        DoEvents(501);
+        // The journal is a file: a resume folder of nothing but it stays shut.
+        if (fs::GetFolder(target).subFolders > 0) {
+            if (context.open) context.open(target);
+            DoEvents(201);
+        }
+        DoEvents(1);
+    } catch (const RuntimeError& e) {
+        ShowResumeFailure(e, target);
+    }
+}
+
+void ResumeAllDrives(const ResumeContext& context, const QStringList& drives) {
+    for (const QString& drive : drives) {
+        for (const QString& name : {HoldingFolderName, AlternateHoldingFolderName}) {
+            try {
+                ResumeHoldingFolder(context, drive, paths::JoinRoot(drive, name));
+            } catch (const std::exception&) {
+                // One drive that cannot be walked does not keep the others.
+            }
+        }
+    }
+}
+
+ResumeTarget FreeResumeTarget(const FolderRow& folder) {
+    QString base = folder.FullPath();
+    if (base.endsWith(paths::kSeparator)) base.chop(1);
+    int n = 2;
+    while (n < 999 && Taken(base + QString::number(n))) ++n;
+    return {base + QString::number(n), folder.name + QString::number(n)};
+}
+
+void ResumeCommands::ResumeSelected() {
+    const std::optional<FolderRow> folder = host_.SelectedFolder();
+    if (!folder || !folder->hidden) return;
+    // Inside another command (it let events run) that command still owns the
+    // pointer and the flags: both are left as it had them.
+    const bool inAnother = guard_.Busy();
+    const SavedHideFlags flags;
+    ProcessState& s = State();
+    host_.SetBusyPointer(true);
+    guard_.RunRegardless(
+        20, MsgIcon::None,
+        [&] {
+            s.HideSucceeded = false;
+            const ResumeTarget target = FreeResumeTarget(*folder);
+            if (MsgBox(ResumeSelectedQuestion(target.path), QStringLiteral("Resume"),
+                       MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes)
+                return;
+            // Where an undo puts it back if the list cannot record the move.
+            const QString cameFrom = ExistingHoldingEntry(*folder);
+            UnhideFolder(target.path, folder->key);
+            const bool moved = s.HideSucceeded;
+            DoEvents(101);
+            if (moved) {
+                try {
+                    host_.FolderDatabase()->Execute(
+                        sql::MarkVisibleRenamed(folder->key, target.name));
+                } catch (const RuntimeError& e) {
+                    FolderRow resumed = *folder;
+                    resumed.name = target.name;
+                    throw UndoneMove(e, resumed, false, cameFrom);
+                }
+                DoEvents(1);
+                if (window_.showRenamed) window_.showRenamed(*folder, target.name);
+            }
+            DoEvents(1);
+            host_.DetailsUpdate();
+        },
+        [&] {
+            if (!inAnother) host_.SetBusyPointer(false);
+        });
+}
+
+void ResumeCommands::ResumeAll() {
+    guard_.RunRegardless(29, MsgIcon::None, [&] {
+        ResumeContext context;
+        if (ClockOverride()) context.now = ClockOverride();
+        if (MsgBox(ResumeAllQuestion(AnnouncedResumeName(context.now())),
+                   QStringLiteral("Resume Folders"), MsgButtons::YesNo,
+                   MsgIcon::Exclamation) != MsgAnswer::Yes)
+            return;
+        context.open = window_.open;
+        // A list that cannot be read is what this command is for: the
+        // journals in the holding folders are then all there is.
+        try {
+            context.rows = ReadFolderRows(*host_.FolderDatabase(), sql::AllFolders());
+        } catch (const std::exception&) {
+        }
+        ResumeAllDrives(context, paths::Drives());
+        DoEvents(101);
+        host_.FolderDatabase()->Execute(sql::DeleteAllFolders());
+        DoEvents(101);
+        host_.RefreshList(true);
+    });
+}
+
+void SetResumeClock(std::function<QDateTime()> clock) {
+    ClockOverride() = std::move(clock);
+}
+
+}  // namespace bv

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "hiding/commandguard.h"
+#include "hiding/hidecommands.h"
+#include "store/folderrow.h"
+
+// Recovery: getting hidden folders back when the normal way back fails. The
+// whole of each holding folder becomes a visible resume folder at the top of
+// its drive (moved, never copied), or one hidden folder comes back under a
+// free name beside its old place.
+namespace bv {
+
+// Opens a folder in the desktop's file manager.
+using FolderOpener = std::function<void(const QString& folder)>;
+
+// What a walk over the drives needs besides the drives themselves.
+struct ResumeContext {
+    // The local date and time of each move; its stamp names the resume folder.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    FolderOpener open;
+    // The list as it was before the walk: a holding folder made where no
+    // journal was kept gets one from these rows, so the resume folder still
+    // tells which entry was which folder once the list is emptied.
+    std::vector<FolderRow> rows;
+};
+
+// The resume folder's name as the confirmation announces it, the seconds
+// shown as "xx" since each move stamps its own: 7 December 2026 09:05 gives
+// "Brackenvale_Resume_202612795xx/".
+QString AnnouncedResumeName(const QDateTime& when);
+// The confirmation of "Resume All Hidden Folders".
+QString ResumeAllQuestion(const QString& announcedName);
+
+// Turns one holding folder (directly at `driveRoot`) into a visible resume
+// folder <driveRoot>/Brackenvale_Resume_<stamp>, opened in the file manager
+// when it holds a folder. Only the user's own private holding folder is
+// taken. Nothing when there is no holding folder; any failure shows its own
+// "Resume Failed" message and leaves the holding folder where it was.
+void ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
+                         const QString& holdingFolder);
+// Every drive in order, its primary holding folder first, then the
+// alternate; a failure on one drive does not stop the walk.
+void ResumeAllDrives(const ResumeContext& context, const QStringList& drives);
+
+// Where a resumed folder goes: its full path followed by the smallest n from
+// 2 to 999 under which nothing stands yet (999 when all are taken).
+struct ResumeTarget {
+    QString path;
+    QString name;  // the folder's name followed by n
+};
+ResumeTarget FreeResumeTarget(const FolderRow& folder);
+
+// What the window adds for recovery to what the hide commands use.
+struct ResumeWindow {
+    FolderOpener open;
+    // The selected row now shows the folder visible under its new name.
+    std::function<void(const FolderRow& folder, const QString& newName)> showRenamed;
+};
+
+// The two recovery commands of the main window. Neither is refused while
+// another command runs (see CommandGuard::RunRegardless).
+class ResumeCommands {
+public:
+    ResumeCommands(FolderListHost& host, CommandGuard& guard, ResumeWindow window)
+        : host_(host), guard_(guard), window_(std::move(window)) {}
+
+    void ResumeSelected();
+    void ResumeAll();
+
+private:
+    FolderListHost& host_;
+    CommandGuard& guard_;
+    ResumeWindow window_;
+};
+
+// Tests fix the clock of ResumeAll here; an empty function restores the real one.
+void SetResumeClock(std::function<QDateTime()> clock);
+
+}  // namespace bv

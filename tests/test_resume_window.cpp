@@ -1,0 +1,274 @@
+// The two recovery entries of the main window's menu, over a list in the
+// test's home and the home as the only drive.
+#include <QFileInfo>
+#include <QTimer>
+
+#include "hiding/journal.h"
+#include "hiding/resume.h"
+#include "platform/paths.h"
+#include "tests/support/files.h"
+#include "tests/uifixture.h"
+
+namespace bv {
+namespace {
+
+using test::InodeOf;
+
+const QDateTime kWhen(QDate(2026, 12, 7), QTime(9, 5, 3));
+
+class ResumeWindowTest : public test::UiTest {
+protected:
+    ResumeWindowTest() {
+        paths::SetDrivesOverride([this] { return QStringList{home.Home()}; });
+        SetResumeClock([] { return kWhen; });
+    }
+    ~ResumeWindowTest() override {
+        paths::SetDrivesOverride({});
+        SetResumeClock({});
+    }
+
+    FormLocker& OpenRecording() {
+        FormLocker& f = Open();
+        shell::SetOpener([this](const QString& folder) { opened << folder; });
+        return f;
+    }
+
+    // A hidden folder's row, any name, and its holding entry with a file.
+    QString AddHidden(int key, const QString& relative) {
+        const QString full = home.Home() + QLatin1Char('/') + relative;
+        const qsizetype cut = full.lastIndexOf(QLatin1Char('/'));
+        const auto quoted = [](QString text) {
+            return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) +
+                   QLatin1Char('\'');
+        };
+        test::RunSql(DatabasePath(), QStringLiteral("insert into TBMAIN values (%1, %2, %3, 1)")
+                                         .arg(key)
+                                         .arg(quoted(full.mid(cut + 1)), quoted(full.left(cut + 1)))
+                                         .toUtf8()
+                                         .constData());
+        const QString entry = QStringLiteral("Backup6271395048/Folder") + QString::number(key);
+        home.MakeFile(entry + QStringLiteral("/file.txt"), relative.toUtf8());
+        QFile::setPermissions(
+            home.Home() + QStringLiteral("/Backup6271395048"),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return full;
+    }
+    QString Field(int key, const char* column) const {
+        return test::QueryText(DatabasePath(),
+                               QStringLiteral("select %1 from TBMAIN where RKEY = %2")
+                                   .arg(QLatin1String(column))
+                                   .arg(key)
+                                   .toUtf8()
+                                   .constData());
+    }
+    void SelectKey(int key) {
+        FolderGrid shown(*Grid(), QPixmap(), QPixmap());
+        Select(shown.RowOfKey(key));
+        ASSERT_EQ(form->SelectedKey(), key);
+    }
+    QString Holding() const { return home.Home() + QStringLiteral("/Backup6271395048"); }
+    QString Resumed() const {
+        return home.Home() + QStringLiteral("/Brackenvale_Resume_2026127953");
+    }
+
+    QStringList opened;
+};
+
+TEST_F(ResumeWindowTest, TheSelectedFolderComesBackUnderTheFirstFreeNumber) {
+    const struct {
+        int key;
+        const char* relative;
+        const char* taken;  // a folder already beside it, or nullptr
+        const char* newName;
+    } cases[] = {
+        {4, "Work/Photos", "Work/Photos2", "Photos3"},
+        {5, "Work/Ann's", nullptr, "Ann's2"},
+    };
+    for (const auto& c : cases) AddHidden(c.key, QString::fromUtf8(c.relative));
+    FormLocker& f = OpenRecording();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relative);
+        if (c.taken) home.MakeFolder(QString::fromUtf8(c.taken));
+        const QString parent = home.Home() + QStringLiteral("/Work/");
+        const QString target = parent + QString::fromUtf8(c.newName);
+        const ino_t inode = InodeOf(Holding() + QStringLiteral("/Folder") + QString::number(c.key));
+        SelectKey(c.key);
+        boxes.calls.clear();
+
+        f.ResumeSelected();
+
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text,
+                  QStringLiteral("This program will resume the hidden folder to a new "
+                                 "location:\r\n\r\n") +
+                      target + QStringLiteral("\r\n\r\nDo you want to continue?"));
+        EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Resume"));
+        EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(boxes.calls[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(InodeOf(target), inode);
+        EXPECT_EQ(Field(c.key, "FNAME"), QString::fromUtf8(c.newName));
+        EXPECT_EQ(Field(c.key, "STATUS"), QStringLiteral("0"));
+        EXPECT_EQ(Field(c.key, "OLDPATH"), parent);
+        // The row shows it, still selected.
+        EXPECT_EQ(f.SelectedKey(), c.key);
+        EXPECT_EQ(f.SelectedName(), QString::fromUtf8(c.newName));
+        EXPECT_EQ(Text("TextFolder"), QString::fromUtf8(c.newName));
+        EXPECT_EQ(Text("TextStatus"), QStringLiteral("Unhidden"));
+        EXPECT_TRUE(Enabled("mnuLockSel"));
+        EXPECT_FALSE(Enabled("mnuUnlockSel"));
+    }
+    EXPECT_FALSE(f.Busy());
+    ExpectListFollowsDisk();
+}
+
+TEST_F(ResumeWindowTest, NothingMovesForAVisibleRowAMissingEntryOrANo) {
+    AddFolder(1, QStringLiteral("Shown"));
+    AddHidden(2, QStringLiteral("Gone"));
+    QDir(Holding() + QStringLiteral("/Folder2")).removeRecursively();
+    AddHidden(3, QStringLiteral("Kept"));
+    FormLocker& f = OpenRecording();
+    const struct {
+        int key;
+        std::deque<MsgAnswer> answers;
+        size_t boxes;  // the visible row asks nothing
+    } cases[] = {{1, {}, 0}, {2, {MsgAnswer::Yes}, 1}, {3, {MsgAnswer::No}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        SelectKey(c.key);
+        boxes.calls.clear();
+        boxes.answers = c.answers;
+        f.ResumeSelected();
+        EXPECT_EQ(boxes.calls.size(), c.boxes);
+    }
+    EXPECT_EQ(QDir(home.Home()).entryList({QStringLiteral("*2")}, QDir::AllEntries), QStringList());
+    EXPECT_EQ(Field(1, "STATUS"), QStringLiteral("0"));
+    EXPECT_EQ(Field(2, "STATUS"), QStringLiteral("1"));
+    EXPECT_EQ(Field(2, "FNAME"), QStringLiteral("Gone"));
+    EXPECT_EQ(Field(3, "STATUS"), QStringLiteral("1"));
+    EXPECT_TRUE(QFileInfo(Holding() + QStringLiteral("/Folder3")).isDir());
+    EXPECT_EQ(Text("TextStatus"), QStringLiteral("Hidden"));
+    EXPECT_FALSE(f.Busy());
+}
+
+TEST_F(ResumeWindowTest, AListThatCannotRecordTheResumeGetsTheFolderBack) {
+    AddHidden(6, QStringLiteral("Locked"));
+    test::RunSql(DatabasePath(),
+                 "create trigger NoUpdate before update on TBMAIN begin select "
+                 "raise(abort, 'the list is locked'); end");
+    FormLocker& f = OpenRecording();
+    SelectKey(6);
+    const ino_t inode = InodeOf(Holding() + QStringLiteral("/Folder6"));
+    boxes.calls.clear();
+
+    f.ResumeSelected();
+
+    EXPECT_EQ(InodeOf(Holding() + QStringLiteral("/Folder6")), inode);
+    EXPECT_FALSE(QFile::exists(home.Home() + QStringLiteral("/Locked2")));
+    EXPECT_EQ(Field(6, "STATUS"), QStringLiteral("1"));
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_TRUE(boxes.calls[1].text.contains(QStringLiteral(" --- 20\r\n\r\n")));
+    EXPECT_TRUE(boxes.calls[1].text.contains(QStringLiteral("moved back")));
+    EXPECT_EQ(boxes.calls[1].icon, MsgIcon::None);
+    // Its journal line came back with it.
+    EXPECT_EQ(journal::Read(Holding()).count(QStringLiteral("Folder6")), 1u);
+}
+
+TEST_F(ResumeWindowTest, AResumeInTheMiddleOfHideAllLeavesThatCommandRunning) {
+    AddFolder(1, QStringLiteral("ToHide"));
+    AddHidden(2, QStringLiteral("Taken"));
+    home.MakeFolder(QStringLiteral("Taken"));  // its place is taken: resumed as Taken2
+    FormLocker& f = OpenRecording();
+    SelectKey(2);
+    bool ranInside = false, stillBusy = false, stillBusyPointer = false;
+    // Runs at the first events Hide All lets through, before its move.
+    QTimer::singleShot(0, &f, [&] {
+        ranInside = f.Busy();
+        f.ResumeSelected();
+        stillBusy = f.Busy();
+        stillBusyPointer = f.cursor().shape() == Qt::WaitCursor;
+    });
+
+    f.HideAll();
+
+    EXPECT_TRUE(ranInside);
+    EXPECT_TRUE(stillBusy);
+    EXPECT_TRUE(stillBusyPointer);
+    EXPECT_FALSE(f.Busy());
+    EXPECT_NE(f.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(Field(1, "STATUS"), QStringLiteral("1"));
+    EXPECT_EQ(Field(2, "STATUS"), QStringLiteral("0"));
+    EXPECT_EQ(Field(2, "FNAME"), QStringLiteral("Taken2"));
+    EXPECT_TRUE(QFileInfo(home.Home() + QStringLiteral("/Taken2/file.txt")).isFile());
+    ExpectListFollowsDisk();
+}
+
+TEST_F(ResumeWindowTest, ResumeAllEmptiesTheListAndNamesWhatItRecovered) {
+    const QString a = AddHidden(1, QStringLiteral("Work/A"));
+    const QString b = AddFolder(2, QStringLiteral("B"));
+    FormLocker& f = OpenRecording();
+    Select(1);
+
+    f.ResumeAll();
+
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text,
+              QStringLiteral("This operation will search all drives to find the hidden folders, "
+                             "\r\n\r\nresume them to the folder: \r\n\r\n"
+                             "\"Brackenvale_Resume_202612795xx/\"     \r\n\r\n"
+                             "which is located at the root directory of each drive.\r\n\r\n"
+                             "Do you want to continue ?"));
+    EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Resume Folders"));
+    EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(boxes.calls[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(QFileInfo(Resumed() + QStringLiteral("/Folder1/file.txt")).isFile());
+    EXPECT_FALSE(QFile::exists(Holding()));
+    // Made by hand with no journal: the list's rows named its entry.
+    EXPECT_EQ(journal::Read(Resumed()).at(QStringLiteral("Folder1")), QFile::encodeName(a));
+    EXPECT_EQ(opened, QStringList{Resumed()});
+    EXPECT_TRUE(QFileInfo(b).isDir());
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_EQ(Grid()->Rows(), 0);
+    EXPECT_EQ(f.SelectedKey(), 0);
+    EXPECT_EQ(Text("TextFolder"), QString());
+    EXPECT_FALSE(f.Busy());
+}
+
+TEST_F(ResumeWindowTest, ResumeAllWithoutHoldingFoldersStillEmptiesTheList) {
+    AddFolder(1, QStringLiteral("B"));
+    FormLocker& f = OpenRecording();
+    f.ResumeAll();
+    EXPECT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(QDir(home.Home())
+                    .entryList({QStringLiteral("Brackenvale_Resume_*")}, QDir::AllEntries)
+                    .isEmpty());
+}
+
+TEST_F(ResumeWindowTest, ResumeAllAnsweredNoChangesNothing) {
+    AddHidden(1, QStringLiteral("A"));
+    FormLocker& f = OpenRecording();
+    boxes.answers = {MsgAnswer::No};
+    f.ResumeAll();
+    EXPECT_EQ(RowCount(), 1);
+    EXPECT_TRUE(QFileInfo(Holding() + QStringLiteral("/Folder1")).isDir());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(ResumeWindowTest, AListThatCannotBeEmptiedIsReportedAfterTheMoves) {
+    AddHidden(1, QStringLiteral("A"));
+    test::RunSql(DatabasePath(),
+                 "create trigger NoDelete before delete on TBMAIN begin select "
+                 "raise(abort, 'the list is locked'); end");
+    FormLocker& f = OpenRecording();
+    f.ResumeAll();
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_TRUE(boxes.calls[1].text.endsWith(QStringLiteral(" --- 29")));
+    EXPECT_EQ(boxes.calls[1].icon, MsgIcon::None);
+    EXPECT_TRUE(QFileInfo(Resumed() + QStringLiteral("/Folder1")).isDir());
+    EXPECT_EQ(RowCount(), 1);
+    EXPECT_FALSE(f.Busy());
+}
+
+}  // namespace
+}  // namespace bv
