@@ -42,6 +42,10 @@ void SetBusyTimeout(int milliseconds) {
     busyTimeoutMs = milliseconds;
 }
 
+int BusyTimeout() {
+    return busyTimeoutMs;
+}
+
 // ---- Workspace ----
 
 Workspace& Workspace::Default() {
@@ -49,10 +53,13 @@ Workspace& Workspace::Default() {
     return workspace;
 }
 
-std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path) {
+std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path, OpenMode mode) {
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
-                                   SQLITE_OPEN_READWRITE, nullptr);
+    const bool readOnly = mode == OpenMode::ReadOnly;
+    const int rc = readOnly ? sqlite3_open_v2(detail::ReadOnlyName(path).constData(), &handle,
+                                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                            : sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
+                                              SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         const QString text = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
                                     : QString::fromUtf8(sqlite3_errstr(rc));
@@ -64,15 +71,18 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path) {
     // Reading the schema tells a database from any other file before anything
     // is written.
     db->Exec("select count(*) from sqlite_master");
-    // A write-ahead log, so that a reader holding the file never blocks the
-    // commit that records a move. NORMAL may lose the last commit to a power
-    // cut, never the file: the holding folders' names journal and the repair
-    // at load put a lost row right.
-    db->Exec("pragma journal_mode=WAL");
-    db->Exec("pragma synchronous=NORMAL");
-    // The log and its index exist from the first read in WAL mode on.
-    db->Exec("select count(*) from sqlite_master");
-    KeepLogPrivate(path);
+    // A file opened only to be read keeps its journal mode and gets no log.
+    if (!readOnly) {
+        // A write-ahead log, so that a reader holding the file never blocks the
+        // commit that records a move. NORMAL may lose the last commit to a power
+        // cut, never the file: the holding folders' names journal and the repair
+        // at load put a lost row right.
+        db->Exec("pragma journal_mode=WAL");
+        db->Exec("pragma synchronous=NORMAL");
+        // The log and its index exist from the first read in WAL mode on.
+        db->Exec("select count(*) from sqlite_master");
+        KeepLogPrivate(path);
+    }
     std::erase_if(databases_, [](const std::weak_ptr<Database>& d) { return d.expired(); });
     databases_.push_back(db);
     return db;

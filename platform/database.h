@@ -29,6 +29,11 @@ inline constexpr int kErrChangesLost = kErrDatabase + 4;
 // applies to connections opened afterwards.
 inline constexpr int kDefaultBusyTimeoutMs = 8000;
 void SetBusyTimeout(int milliseconds);
+int BusyTimeout();
+
+// A connection that writes (and keeps the file in WAL mode), or one that only
+// reads a file that is not the program's own and must be left as it is.
+enum class OpenMode { ReadWrite, ReadOnly };
 
 class Database;
 class Recordset;
@@ -41,7 +46,8 @@ class Workspace {
 public:
     static Workspace& Default();  // the engine's default workspace
 
-    std::shared_ptr<Database> OpenDatabase(const QString& path);
+    std::shared_ptr<Database> OpenDatabase(const QString& path,
+                                           OpenMode mode = OpenMode::ReadWrite);
     void BeginTrans();
     // Throws when the writes cannot all be kept: the engine refused a commit
     // (its number and description), or a connection that wrote was closed

@@ -1,6 +1,8 @@
 #pragma once
 // The few pieces of SQLite that the connection and the record set share.
 #include <sqlite3.h>
+#include <unistd.h>
+#include <QFile>
 #include <QString>
 #include <QVariant>
 
@@ -16,6 +18,20 @@ namespace bv::db::detail {
 
 [[noreturn]] inline void FailText(int number, const char* text) {
     throw RuntimeError(number, QString::fromLatin1(text));
+}
+
+// How a file that is only to be read is opened, with SQLITE_OPEN_READONLY |
+// SQLITE_OPEN_URI. With no log and no journal beside it nothing is pending
+// for it, and it is read as it lies: a reader of a file in WAL mode would
+// otherwise leave a log and its index beside someone's backup file.
+inline QByteArray ReadOnlyName(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    const auto beside = [&](const char* suffix) {
+        return ::access((native + suffix).constData(), F_OK) == 0;
+    };
+    QByteArray uri = "file:" + native.toPercentEncoding("/") + "?mode=ro";
+    if (!beside("-wal") && !beside("-journal")) uri += "&immutable=1";
+    return uri;
 }
 
 class Statement {

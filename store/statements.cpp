@@ -21,6 +21,9 @@ QString StatusUpdate(int key, const QString& assignment) {
 QString AllFolders() {
     return QStringLiteral("select * from TBMAIN");
 }
+QString FolderColumns() {
+    return QStringLiteral("select RKEY, FNAME, OLDPATH, STATUS from TBMAIN limit 0");
+}
 QString FoldersByKeyDescending() {
     return QStringLiteral("select * from TBMAIN order by RKEY desc");
 }

@@ -7,7 +7,8 @@
 // doubled, so any folder name or path can be carried.
 namespace bv::sql {
 
-QString AllFolders();                                              // every row, stored order
+QString AllFolders();     // every row, stored order
+QString FolderColumns();  // no rows: fails unless the folder table has the columns the list reads
 QString FoldersByKeyDescending();                                  // first row: highest key
 QString FolderAt(const QString& name, const QString& parentPath);  // the row of one folder
 QString MarkHidden(int key);

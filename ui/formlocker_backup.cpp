@@ -1,6 +1,119 @@
+// Backup and restore of the whole folder store from the File menu. Both copy
+// through the database engine, never bytes over a file it holds open; neither
+// moves a folder on disk.
+#include "platform/events.h"
+#include "platform/filesystem.h"
+#include "platform/messagebox.h"
+#include "platform/texts.h"
+#include "platform/widgets/pickers.h"
+#include "security/dialogs/frmlogin3.h"
+#include "startup/state.h"
+#include "store/backup.h"
+#include "store/location.h"
+#include "ui/foldergrid.h"
 #include "ui/formlocker.h"
 
 namespace bv {
-void FormLocker::Backup() {}
-void FormLocker::Restore() {}
+namespace {
+
+const QString BackupFilter = QStringLiteral("Brackenvale Backup File (.prv)|*.prv");
+const QString BackupName = QStringLiteral("Brackenvale");
+
+// Anything already at the path, a link included: the copy replaces the entry.
+bool SomethingAt(const QString& path) {
+    return fs::FileExists(path) || fs::IsSymbolicLink(path);
+}
+
+bool Agrees(const QString& text) {
+    return MsgBox(text, QStringLiteral("Over Write"), MsgButtons::YesNo, MsgIcon::Exclamation) ==
+           MsgAnswer::Yes;
+}
+
+QString RestoreWarning() {
+    const QString gap = CrLf + CrLf;
+    return QStringLiteral("WARNING !!") + gap +
+           QStringLiteral("This operation will overwrite the current folder hide information. ") +
+           gap + QStringLiteral("The master Password will also be replaced.") + gap +
+           QStringLiteral("Do you want to continue?");
+}
+
+}  // namespace
+
+void FormLocker::Backup() {
+    guard_.Run(561, MsgIcon::Critical, [this] {
+        // This command's failures carry a title of their own.
+        try {
+            const std::optional<QString> destination = shell::SaveFileDialog(
+                this, BackupFilter, QStringLiteral("Please enter the backup file name."),
+                BackupName);
+            if (!destination) return;
+            if (SomethingAt(*destination) &&
+                !Agrees(
+                    QStringLiteral("Destination file has existed, do you want to overwrite it ? ")))
+                return;
+            // The store stays open meanwhile: the copy is taken beside it.
+            BackupFolderStore(*destination);
+            MsgBox(QStringLiteral("Folder hide information had been backed up to ") +
+                       QLatin1Char('"') + *destination + QLatin1Char('"'),
+                   QStringLiteral("Backup Succeed !"), MsgButtons::OK, MsgIcon::Information);
+        } catch (const std::exception& e) {
+            MsgBox(HandlerErrorText(e, 561), QStringLiteral("Error"), MsgButtons::OK,
+                   MsgIcon::Critical);
+        }
+    });
+}
+
+void FormLocker::Restore() {
+    bool storeClosed = false;
+    // The login below takes the backup's password as the one in use; when the
+    // copy then fails, the store still holds the old one.
+    const QString passwordInUse = State().CurrentMasterCipher;
+    guard_.Run(
+        28, MsgIcon::Critical,
+        [&] {
+            const std::optional<QString> source = shell::OpenFileDialog(
+                this, BackupFilter, QStringLiteral("Please enter the backup file name"),
+                BackupName);
+            if (!source) return;
+            // Before any question: neither the warning nor the password dialog
+            // is shown for a file that could never be restored.
+            CheckFolderStoreFile(*source);
+            if (fs::FileExists(DatabasePath()) && !Agrees(RestoreWarning())) return;
+
+            State().RestorePasswordOk = false;
+            State().RestoreSourcePath = *source;
+            {
+                frmLogin3 login(this);
+                login.exec();
+            }
+            if (!State().RestorePasswordOk) return;
+
+            CloseFolderDatabase(database_);
+            storeClosed = true;
+            SetBusyPointer(true);
+            DoEvents(1);
+            // Checked again on the copy taken aside, which must hold the
+            // password just entered: the file may have changed since.
+            RestoreFolderStore(*source, State().CurrentMasterCipher);
+            // Open again before the message: while it shows, the mailbox
+            // timer may reload the store and needs a connection to do it.
+            storeClosed = false;
+            ReopenFolderDatabase();
+            MsgBox(QStringLiteral("Folder hide information and password have been restored. "),
+                   QStringLiteral("Restore Succeed!"), MsgButtons::OK, MsgIcon::Information);
+            DoEvents(1);
+            Refresh(false);
+            if (folders_->Rows() > 0) SelectListedRow(folders_->Rows() - 1);
+        },
+        [&] {
+            SetBusyPointer(false);
+            if (!storeClosed) return;
+            // The copy is one transaction: after a failure the store is the
+            // old one, and the window goes on with it (list and selection
+            // unchanged) instead of staying without a connection.
+            State().CurrentMasterCipher = passwordInUse;
+            ReopenFolderDatabase();
+        });
+}
+
 }  // namespace bv

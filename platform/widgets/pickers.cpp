@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QStringList>
 #include <QUrl>
 
 namespace bv::shell {
@@ -11,6 +12,54 @@ namespace {
 std::function<QString(const QString&)>& Picker() {
     static std::function<QString(const QString&)> picker;
     return picker;
+}
+
+FileDialogAnswerer& FileAnswerer() {
+    static FileDialogAnswerer answerer;
+    return answerer;
+}
+
+// "Text (.txt)|*.txt" as the desktop's dialog writes it: "Text (.txt) (*.txt)".
+QStringList NameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    return filters;
+}
+
+// ".txt" from a first pattern "*.txt"; nothing when it is not that simple.
+QString FirstExtension(const QString& filter) {
+    const QString pattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
+    if (!pattern.startsWith(QStringLiteral("*.")) || pattern.size() < 3) return QString();
+    const QString extension = pattern.mid(1);
+    if (extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
+        return QString();
+    return extension;
+}
+
+std::optional<QString> AskForFile(QWidget* owner, const FileDialogCall& call) {
+    if (FileAnswerer()) return FileAnswerer()(call);
+    QFileDialog dialog(owner, call.title);
+    dialog.setNameFilters(NameFilters(call.filter));
+    const bool save = call.mode == FileDialogMode::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(call.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> ChosenFile(QWidget* owner, const FileDialogCall& call) {
+    std::optional<QString> chosen = AskForFile(owner, call);
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    if (call.mode == FileDialogMode::Save) {
+        const QString extension = FirstExtension(call.filter);
+        if (!extension.isEmpty() && !chosen->endsWith(extension, Qt::CaseInsensitive))
+            *chosen += extension;
+    }
+    return chosen;
 }
 
 std::function<void(const QString&)>& Opener() {
@@ -22,6 +71,9 @@ std::function<void(const QString&)>& Opener() {
 
 void SetFolderPicker(std::function<QString(const QString&)> picker) {
     Picker() = std::move(picker);
+}
+void SetFileDialogAnswerer(FileDialogAnswerer answerer) {
+    FileAnswerer() = std::move(answerer);
 }
 void SetOpener(std::function<void(const QString&)> opener) {
     Opener() = std::move(opener);
@@ -37,6 +89,16 @@ void OpenWithDesktop(const QString& pathOrUrl) {
 QString BrowseForFolder(QWidget* owner, const QString& prompt) {
     if (Picker()) return Picker()(prompt);
     return QFileDialog::getExistingDirectory(owner, prompt, QDir::rootPath());
+}
+
+std::optional<QString> SaveFileDialog(QWidget* owner, const QString& filter, const QString& title,
+                                      const QString& fileName) {
+    return ChosenFile(owner, {FileDialogMode::Save, filter, title, fileName});
+}
+
+std::optional<QString> OpenFileDialog(QWidget* owner, const QString& filter, const QString& title,
+                                      const QString& fileName) {
+    return ChosenFile(owner, {FileDialogMode::Open, filter, title, fileName});
 }
 
 }  // namespace bv::shell

@@ -2,11 +2,12 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
-// The desktop's own windows and programs: the folder picker, and opening
-// folders and links with the desktop's default handler.
+// The desktop's own windows and programs: the folder picker, the file
+// dialogs, and opening folders and links with the desktop's default handler.
 namespace bv::shell {
 
 // Opens a folder or a link with the desktop's default handler.
@@ -16,10 +17,32 @@ void OpenWithDesktop(const QString& pathOrUrl);
 // path, or empty when the user cancels.
 QString BrowseForFolder(QWidget* owner, const QString& prompt);
 
-// Seams for tests: answers instead of the real chooser, and a record of what
-// was opened instead of starting a desktop program. Empty functions restore
-// the real ones.
+// One request for a file dialog. The filter is a list of "description|pattern"
+// pairs, all joined by "|" ("Text (.txt)|*.txt").
+enum class FileDialogMode { Save, Open };
+struct FileDialogCall {
+    FileDialogMode mode = FileDialogMode::Open;
+    QString filter;
+    QString title;
+    QString fileName;  // the name offered at first
+};
+
+// Modal file dialogs owned by `owner`: the chosen path, or nothing when the
+// user cancels. The save dialog asks no overwrite question of its own (the
+// caller asks), and a name typed without the extension of the filter's first
+// pattern gets it, so that the open dialog shows the file again.
+std::optional<QString> SaveFileDialog(QWidget* owner, const QString& filter, const QString& title,
+                                      const QString& fileName);
+std::optional<QString> OpenFileDialog(QWidget* owner, const QString& filter, const QString& title,
+                                      const QString& fileName);
+
+// Seams for tests: answers instead of the real chooser and file dialogs (an
+// answer of nothing is a cancel; the save dialog's answer is what the user
+// typed), and a record of what was opened instead of starting a desktop
+// program. Empty functions restore the real ones.
 void SetFolderPicker(std::function<QString(const QString& prompt)> picker);
+using FileDialogAnswerer = std::function<std::optional<QString>(const FileDialogCall&)>;
+void SetFileDialogAnswerer(FileDialogAnswerer answerer);
 void SetOpener(std::function<void(const QString& pathOrUrl)> opener);
 
 }  // namespace bv::shell

@@ -31,14 +31,14 @@ void OfferInitialPassword(db::Recordset& password, QLabel* note, QLineEdit* box)
     }
 }
 
-bool AcceptTypedPassword(db::Recordset* password, const QString& typed) {
+bool AcceptTypedPassword(db::Recordset* password, const QString& typed, PasswordUse use) {
     if (!password) throw RuntimeError(kErrDatabase + 21, QStringLiteral("Object variable not set"));
     const QString text = TrimBlanks(typed);
     const QString cipher = EncryptText(text, CipherKind::Master);
     if (cipher != StoredForm(*password)) return false;
     password->Close();
     State().CurrentMasterCipher = cipher;
-    State().DefaultPasswordInUse = text == InitialPassword;
+    if (use == PasswordUse::SignIn) State().DefaultPasswordInUse = text == InitialPassword;
     return true;
 }
 

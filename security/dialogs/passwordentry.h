@@ -11,7 +11,7 @@ namespace db {
 class Recordset;
 }
 
-// What the two logins share: the stored master password (the record set of
+// What the logins share: the stored master password (the record set of
 // its query) read against the initial password and against a typed one.
 
 // Shows the default-password note and offers the initial password, selected,
@@ -19,9 +19,12 @@ class Recordset;
 void OfferInitialPassword(db::Recordset& password, QLabel* note, QLineEdit* box);
 
 // Enciphers the typed text (blanks trimmed) and compares cipher texts, never
-// decrypting. On a match the accepted stored form and whether it was the
-// initial password become the process-wide values, and the record set is
+// decrypting. On a match the accepted stored form becomes the process-wide
+// one, a sign-in also records whether it was the initial password (a backup's
+// password says nothing about the password in use), and the record set is
 // closed. Raises as the record set does, or when there is none.
-bool AcceptTypedPassword(db::Recordset* password, const QString& typed);
+enum class PasswordUse { SignIn, BackupFile };
+bool AcceptTypedPassword(db::Recordset* password, const QString& typed,
+                         PasswordUse use = PasswordUse::SignIn);
 
 }  // namespace bv
