@@ -12,6 +12,8 @@ QString TemplateFileName();     // begins with "/"
 QString MasterPasswordQuery();  // first row, field VAL1: the stored master password
 QString StateColumn();          // the column the status updates set
 QString KeyComparison();        // what stands between "where " and the key
-QString HelpAddress();          // what the login's help button opens
+QString HelpAddress();          // the help file's page the login's help button opens
+QString WebSiteLink();          // the program's web site (Help menu, About box)
+QString HelpContentsLink();     // the help pages on the web site (Help menu, Contents)
 
 }  // namespace bv::stored

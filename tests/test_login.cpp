@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "platform/events.h"
+#include "platform/widgets/help.h"
+#include "platform/widgets/helpwindow.h"
 #include "platform/widgets/pickers.h"
 #include "security/cipher.h"
 #include "security/dialogs/frmchangepassword.h"
@@ -139,14 +142,33 @@ TEST_F(LoginTest, AnUnreadableStoreIsReportedAndTheBoxStaysReadOnly) {
     EXPECT_TRUE(NoteShown());
 }
 
-TEST_F(LoginTest, HelpOpensTheStoredAddress) {
+TEST_F(LoginTest, HelpOpensTheOverviewInTheLoginsHelpWindow) {
     QStringList opened;
     shell::SetOpener([&](const QString& a) { opened << a; });
     OpenLogin();
     login->cmdHelp_Click();
     shell::SetOpener({});
-    EXPECT_EQ(opened,
-              QStringList{QStringLiteral("https://www.example.org/brackenvale/how-to-use.html")});
+    auto* window = login->findChild<HelpWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Browser()->documentTitle(), QStringLiteral("Welcome to Brackenvale"));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(LoginTest, HelpWithoutTheHelpFileSaysSoAndTheLoginStays) {
+    help::SetHelpFile(home.Home() + QStringLiteral("/help.qch"));
+    bool ended = false;
+    SetEndProgramHook([&] { ended = true; });
+    OpenLogin();
+    login->cmdHelp_Click();
+    SetEndProgramHook({});
+    help::SetHelpFile(QString());
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Can not open help file !"));
+    EXPECT_EQ(boxes.calls[0].icon, MsgIcon::None);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(login->isVisible());
 }
 
 // A normal start, all the way: login with the initial password, the forced

@@ -92,8 +92,10 @@ TEST(StoredTexts, UnscrambleToTheirPlainValues) {
     EXPECT_EQ(stored::MasterPasswordQuery(), QStringLiteral("select VAL1 from REGB where ID1=101"));
     EXPECT_EQ(stored::StateColumn(), QStringLiteral("STATUS"));
     EXPECT_EQ(stored::KeyComparison(), QStringLiteral("RKEY = "));
-    EXPECT_EQ(stored::HelpAddress(),
-              QStringLiteral("https://www.example.org/brackenvale/how-to-use.html"));
+    EXPECT_EQ(stored::HelpAddress(), QStringLiteral("GlimmerdockOverView.htm"));
+    EXPECT_EQ(stored::WebSiteLink(), QStringLiteral("https://brackenvale.sourceforge.io/"));
+    EXPECT_EQ(stored::HelpContentsLink(),
+              QStringLiteral("https://brackenvale.sourceforge.io/help/index.html"));
 }
 
 }  // namespace

@@ -1,9 +1,66 @@
+// The Help menu and the ">> How to use ?" label: the help window, the two web
+// links, the support dialog and the About box.
+#include <QStringList>
+
+#include "platform/messagebox.h"
+#include "platform/texts.h"
+#include "platform/widgets/help.h"
+#include "platform/widgets/pickers.h"
+#include "security/storedtexts.h"
+#include "ui/dialogemail.h"
 #include "ui/formlocker.h"
 
 namespace bv {
-void FormLocker::ShowHowTo() {}
-void FormLocker::ShowContents() {}
-void FormLocker::ShowWeb() {}
-void FormLocker::ShowEmail() {}
-void FormLocker::ShowAbout() {}
+namespace {
+
+// The page the label opens.
+const QString kOverviewPage = QStringLiteral("GlimmerdockOverView.htm");
+
+}  // namespace
+
+void FormLocker::ShowHowTo() {
+    guard_.Run(21, MsgIcon::Critical, [this] {
+        if (!help::DisplayTopic(this, help::Topic(kOverviewPage)))
+            MsgBox(QStringLiteral("Can not open help file !"));
+    });
+}
+
+// The desktop has no minimised start: the link opens as the desktop opens it.
+void FormLocker::ShowContents() {
+    guard_.Run(22, MsgIcon::Critical, [] { shell::OpenWithDesktop(stored::HelpContentsLink()); });
+}
+
+// Its errors are caught like those of Contents, under a number of its own.
+void FormLocker::ShowWeb() {
+    guard_.Run(23, MsgIcon::Critical, [] { shell::OpenWithDesktop(stored::WebSiteLink()); });
+}
+
+void FormLocker::ShowEmail() {
+    if (!dialogEmail_) dialogEmail_ = new DialogEmail(this);
+    dialogEmail_->exec();
+    // The dialog is modal: activation runs again when it closes over the window.
+    Form_Activate();
+}
+
+void FormLocker::ShowAbout() {
+    // The grid is rebuilt first: not in the middle of a command that works on its rows.
+    if (Busy()) return;
+    Refresh(false);
+    const QStringList lines = {
+        QStringLiteral("Free Brackenvale") + QStringLiteral("  ") + QStringLiteral("12.03"),
+        QString(),
+        QStringLiteral("Keeps your private folders out of sight, behind one master password."),
+        QString(),
+        QString(),
+        QStringLiteral("==========================================="),
+        QString(),
+        QStringLiteral("Customer Support:"),
+        QString(),
+        QStringLiteral("E-mail:  ") + support::EmailAddress,
+        QStringLiteral("Web site:  ") + stored::WebSiteLink(),
+        QStringLiteral("Telephone:  ") + support::Telephone,
+    };
+    MsgBox(lines.join(CrLf), QStringLiteral("Kestrane"), MsgButtons::OK, MsgIcon::Information);
+}
+
 }  // namespace bv

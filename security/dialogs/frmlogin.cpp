@@ -12,7 +12,7 @@
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/widgets/dialogsupport.h"
-#include "platform/widgets/pickers.h"
+#include "platform/widgets/help.h"
 #include "security/cipher.h"
 #include "security/dialogs/passwordentry.h"
 #include "security/storedtexts.h"
@@ -112,9 +112,12 @@ void frmLogin::cmdCancel_Click() {
     EndProgram();
 }
 
+// The overview page of the program's own help, in a help window owned by the
+// login. A help file that cannot be shown is said so, not passed over.
 void frmLogin::cmdHelp_Click() {
     try {
-        shell::OpenWithDesktop(stored::HelpAddress());
+        if (!help::DisplayTopic(this, help::Topic(stored::HelpAddress())))
+            MsgBox(QStringLiteral("Can not open help file !"));
     } catch (const std::exception& e) {
         MsgBox(HandlerErrorText(e, 101), QString(), MsgButtons::OK, MsgIcon::Critical);
         EndProgram();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The program's help: the compressed help file beside the program, shown in
+// the program's own help window.
+namespace bv::help {
+
+// What stands between the help file's path and the page in a topic.
+inline constexpr char kTopicSeparator[] = "::/";
+
+// The help file in the program's folder (or the one tests put in its place).
+QString HelpFilePath();
+// "<help file>::/<page>".
+QString Topic(const QString& page);
+
+// Shows a topic ("<help file>::/<page>") in the help window owned by `owner`
+// (one per owner, reused and raised), opening it at that page. Returns the
+// help window, or nullptr when the help file or the page cannot be opened (a
+// window opened for it is closed again; one already open keeps its page).
+// Raises when the help window's private working folder cannot be made.
+QWidget* DisplayTopic(QWidget* owner, const QString& topic);
+
+// Tests put another help file in the place of the one beside the program; an
+// empty path restores it.
+void SetHelpFile(const QString& path);
+
+}  // namespace bv::help

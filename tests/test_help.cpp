@@ -1,0 +1,289 @@
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "platform/shell.h"
+#include "platform/widgets/help.h"
+#include "platform/widgets/helpwindow.h"
+#include "tests/uifixture.h"
+#include "ui/dialogemail.h"
+
+namespace bv {
+namespace {
+
+using test::HomeTest;
+using test::UiTest;
+
+const QString kOverview = QStringLiteral("GlimmerdockOverView.htm");
+const QString kOverviewTitle = QStringLiteral("Welcome to Brackenvale");
+
+std::vector<HelpWindow*> HelpWindows() {
+    std::vector<HelpWindow*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* help = qobject_cast<HelpWindow*>(w)) found.push_back(help);
+    return found;
+}
+
+// The contents entries, depth first, once the engine has read them.
+std::vector<QHelpContentItem*> ContentsOf(HelpWindow& window) {
+    QHelpContentModel* model = window.Engine()->contentModel();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !model->isCreatingContents() && model->rowCount() > 0; }));
+    std::vector<QHelpContentItem*> items;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex at = model->index(row, 0, parent);
+            items.push_back(model->contentItemAt(at));
+            walk(at);
+        }
+    };
+    walk(QModelIndex());
+    return items;
+}
+
+class HelpTest : public HomeTest {
+protected:
+    ~HelpTest() override {
+        delete owner;
+        help::SetHelpFile(QString());
+    }
+    QWidget* owner = new QWidget;
+};
+
+TEST_F(HelpTest, TheOverviewOpensInAHelpWindowOfTheOwner) {
+    QWidget* shown = help::DisplayTopic(owner, help::Topic(kOverview));
+    ASSERT_NE(shown, nullptr);
+    auto* window = qobject_cast<HelpWindow*>(shown);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->parentWidget(), owner);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Browser()->documentTitle(), kOverviewTitle);
+    EXPECT_TRUE(window->Browser()->toPlainText().contains(QStringLiteral("47251")));
+
+    // A second topic reuses the window.
+    EXPECT_EQ(help::DisplayTopic(owner, help::Topic(QStringLiteral("Recovery.htm"))), shown);
+    EXPECT_EQ(HelpWindows().size(), 1u);
+    EXPECT_EQ(window->Browser()->documentTitle(),
+              QStringLiteral("Getting hidden folders back (recovery)"));
+
+    // Back and forward walk the pages seen.
+    window->findChild<QAction*>(QStringLiteral("HelpBack"))->trigger();
+    EXPECT_EQ(window->Browser()->documentTitle(), kOverviewTitle);
+    window->findChild<QAction*>(QStringLiteral("HelpForward"))->trigger();
+    EXPECT_EQ(window->Browser()->documentTitle(),
+              QStringLiteral("Getting hidden folders back (recovery)"));
+    ContentsOf(*window);
+    window->findChild<QAction*>(QStringLiteral("HelpHome"))->trigger();
+    EXPECT_EQ(window->Browser()->documentTitle(), kOverviewTitle);
+
+    // The engine's working files are nowhere near the program.
+    const QStringList beside =
+        QDir(shell::ProgramFolder())
+            .entryList({QStringLiteral("*.qhc"), QStringLiteral(".help*")},
+                       QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(beside.isEmpty()) << beside.join(QLatin1Char(' ')).toStdString();
+    const QFileInfo collection(window->Engine()->collectionFile());
+    EXPECT_TRUE(collection.absoluteFilePath().startsWith(QDir::tempPath() + QLatin1Char('/')));
+    EXPECT_EQ(QFileInfo(collection.absolutePath()).permissions() & 0x0077, 0)
+        << "the working folder is the user's alone";
+
+    delete owner;  // the help window goes with its owner
+    owner = nullptr;
+    EXPECT_TRUE(HelpWindows().empty());
+}
+
+TEST_F(HelpTest, AFileOrPageThatCannotBeOpenedGivesNoWindow) {
+    const QString garbage = home.MakeFile(QStringLiteral("garbage.qch"), "not a help file");
+    const struct {
+        const char* what;
+        QString topic;
+    } cases[] = {
+        {"missing file", home.Home() + QStringLiteral("/none.qch::/") + kOverview},
+        {"not a help file", garbage + QStringLiteral("::/") + kOverview},
+        {"a folder", home.Home() + QStringLiteral("::/") + kOverview},
+        {"missing page", help::Topic(QStringLiteral("NoSuchPage.htm"))},
+        {"no page", help::Topic(QString())},
+        {"no separator", help::HelpFilePath()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(help::DisplayTopic(owner, c.topic), nullptr) << c.what;
+        EXPECT_TRUE(HelpWindows().empty()) << c.what;
+    }
+    EXPECT_TRUE(boxes.calls.empty());
+
+    // An open window keeps its page when asked for one the file lacks.
+    QWidget* shown = help::DisplayTopic(owner, help::Topic(kOverview));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(help::DisplayTopic(owner, help::Topic(QStringLiteral("NoSuchPage.htm"))), nullptr);
+    EXPECT_EQ(static_cast<HelpWindow*>(shown)->Browser()->documentTitle(), kOverviewTitle);
+}
+
+// Every page is in the contents, each entry loads a page with its title, and
+// every link of the pages' own leads to a page or file of the help file.
+TEST_F(HelpTest, EveryPageIsReachableAndNoLinkIsBroken) {
+    auto* window = static_cast<HelpWindow*>(help::DisplayTopic(owner, help::Topic(kOverview)));
+    ASSERT_NE(window, nullptr);
+    QHelpEngine& engine = *window->Engine();
+    const QString space = QHelpEngineCore::namespaceName(help::HelpFilePath());
+
+    QStringList listed;
+    for (QHelpContentItem* item : ContentsOf(*window)) {
+        window->Browser()->setSource(item->url());
+        EXPECT_EQ(window->Browser()->documentTitle(), item->title()) << item->url().toString();
+        EXPECT_FALSE(item->title().isEmpty());
+        listed << item->url().path();
+    }
+    const QList<QUrl> pages = engine.files(space, QString(), QStringLiteral("htm"));
+    EXPECT_GE(pages.size(), 8);
+    for (const QUrl& page : pages)
+        EXPECT_TRUE(listed.contains(page.path()))
+            << "not in the contents: " << page.toString().toStdString();
+
+    const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+    for (const QUrl& page : pages) {
+        const QString html = QString::fromUtf8(engine.fileData(page));
+        EXPECT_FALSE(html.isEmpty()) << page.toString().toStdString();
+        for (const auto& match : reference.globalMatch(html)) {
+            const QUrl link(match.captured(1));
+            if (link.scheme() == QLatin1String("https") || link.scheme() == QLatin1String("mailto"))
+                continue;
+            QUrl target = page.resolved(link);
+            target.setFragment(QString());
+            EXPECT_FALSE(engine.fileData(target).isEmpty())
+                << page.toString().toStdString() << " -> " << match.captured(1).toStdString();
+        }
+    }
+}
+
+TEST_F(UiTest, HowToOpensTheOverviewInTheMainWindowsHelp) {
+    FormLocker& f = Open();
+    f.ShowHowTo();
+    auto* window = f.findChild<HelpWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Browser()->documentTitle(), kOverviewTitle);
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(UiTest, HowToWithoutTheHelpFileSaysSoAndNothingElse) {
+    help::SetHelpFile(home.Home() + QStringLiteral("/help.qch"));
+    FormLocker& f = Open();
+    f.ShowHowTo();
+    help::SetHelpFile(QString());
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Can not open help file !"));
+    EXPECT_EQ(boxes.calls[0].title, ApplicationTitle());
+    EXPECT_EQ(boxes.calls[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(boxes.calls[0].icon, MsgIcon::None);
+    EXPECT_TRUE(HelpWindows().empty());
+}
+
+// The help window needs a private working folder; without one the label
+// reports the error under its own number.
+TEST_F(UiTest, HowToReportsOtherErrorsWithItsNumber) {
+    FormLocker& f = Open();
+    const QByteArray saved = qgetenv("TMPDIR");
+    const QString places[] = {
+        home.MakeFile(QStringLiteral("not-a-folder")),    // a file in the folder's place
+        home.Home() + QStringLiteral("/no/such/folder"),  // none at all
+    };
+    for (const QString& place : places) {
+        boxes.calls.clear();
+        qputenv("TMPDIR", place.toLocal8Bit());
+        f.ShowHowTo();
+        if (saved.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", saved);
+        ASSERT_EQ(boxes.calls.size(), 1u) << place;
+        EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 21"))) << boxes.calls[0].text;
+        EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(HelpWindows().empty());
+    }
+}
+
+TEST_F(UiTest, ContentsAndWebOpenTheirLinksWithTheDesktop) {
+    QStringList opened;
+    shell::SetOpener([&](const QString& link) { opened << link; });
+    FormLocker& f = Open();
+    f.ShowContents();
+    f.ShowWeb();
+    EXPECT_EQ(opened,
+              (QStringList{QStringLiteral("https://brackenvale.sourceforge.io/help/index.html"),
+                           QStringLiteral("https://brackenvale.sourceforge.io/")}));
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(UiTest, TheSupportDialogCopiesTheAddressAndStaysLoaded) {
+    FormLocker& f = Open();
+    QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+    DialogEmail* seen = nullptr;
+    QRect placed;
+    QTimer::singleShot(0, [&] {
+        seen = f.findChild<DialogEmail*>();
+        ASSERT_NE(seen, nullptr);
+        placed = seen->frameGeometry();
+        auto* copy = seen->findChild<QPushButton*>(QStringLiteral("OKButton"));
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        EXPECT_TRUE(seen->isVisible());  // copying leaves it open
+        QTest::mouseClick(seen->findChild<QPushButton*>(QStringLiteral("CancelButton")),
+                          Qt::LeftButton);
+    });
+    f.ShowEmail();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->windowTitle(), QStringLiteral(" Customer Support"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), support::EmailAddress);
+    EXPECT_FALSE(seen->isVisible());
+    const QRect main = f.frameGeometry();
+    EXPECT_EQ(placed.left(), main.left() + (main.width() - placed.width()) / 2);
+    EXPECT_EQ(placed.top(), main.top() + 100);  // 1500 twips
+    EXPECT_EQ(seen->size(), QSize(400, 173));   // 6000 x 2595 twips
+
+    // The next showing is the same dialog.
+    QTimer::singleShot(0, [&] { f.findChild<DialogEmail*>()->hide(); });
+    f.ShowEmail();
+    EXPECT_EQ(f.findChildren<DialogEmail*>().size(), 1);
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(UiTest, AboutRebuildsTheGridAndKeepsTheDetails) {
+    AddFolder(1, QStringLiteral("First"));
+    AddFolder(2, QStringLiteral("Second"));
+    FormLocker& f = Open();
+    Select(1);
+    AddFolder(3, QStringLiteral("Third"));  // behind the window's back
+    f.ShowAbout();
+    EXPECT_EQ(Grid()->Rows(), 3);
+    EXPECT_EQ(Text("TextFolder"), QStringLiteral("Second"));
+
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Kestrane"));
+    EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Information);
+    EXPECT_EQ(boxes.calls[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(
+        boxes.calls[0].text,
+        QStringLiteral("Free Brackenvale  12.03\r\n"
+                       "\r\n"
+                       "Keeps your private folders out of sight, behind one master password.\r\n"
+                       "\r\n"
+                       "\r\n"
+                       "===========================================\r\n"
+                       "\r\n"
+                       "Customer Support:\r\n"
+                       "\r\n"
+                       "E-mail:  brackenvale-support@lists.sourceforge.net\r\n"
+                       "Web site:  https://brackenvale.sourceforge.io/\r\n"
+                       "Telephone:  +44 20 7946 0321"));
+}
+
+}  // namespace
+}  // namespace bv

@@ -1,0 +1,87 @@
+#include "ui/dialogemail.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/twips.h"
+
+namespace bv {
+namespace {
+
+constexpr int kClientWidth = 6000;
+constexpr int kClientHeight = 2595;
+constexpr int kBelowMainTop = 1500;  // the dialog's top, below the main window's
+
+QFont SansSerif(qreal points, bool bold) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace
+
+DialogEmail::DialogEmail(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("DialogEmail"));
+    setWindowTitle(QStringLiteral(" Customer Support"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(Px(kClientWidth), Px(kClientHeight));
+
+    auto* label = new QLabel(
+        QStringLiteral("If you have any further questions, Please direct questions to :"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(TwipsRect(240, 240, 5520, 495));
+    label->setWordWrap(true);
+    label->setFont(SansSerif(9.75, true));
+
+    Text1_ = new QLineEdit(support::EmailAddress, this);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setGeometry(TwipsRect(240, 840, 5520, 435));
+    Text1_->setReadOnly(true);
+    Text1_->setAlignment(Qt::AlignCenter);
+    Text1_->setFont(SansSerif(12, false));
+    QPalette colours = Text1_->palette();
+    colours.setColor(QPalette::Text, QColor(0, 0, 128));
+    colours.setColor(QPalette::Base, QColor(224, 224, 224));
+    Text1_->setPalette(colours);
+
+    auto* copy = new QPushButton(QStringLiteral("Copy Email Address"), this);
+    copy->setObjectName(QStringLiteral("OKButton"));
+    copy->setGeometry(TwipsRect(600, 1680, 2175, 495));
+    copy->setDefault(true);
+    auto* exit = new QPushButton(QStringLiteral("Exit"), this);
+    exit->setObjectName(QStringLiteral("CancelButton"));
+    exit->setGeometry(TwipsRect(3225, 1680, 2175, 495));
+    connect(copy, &QPushButton::clicked, this, &DialogEmail::OKButton_Click);
+    connect(exit, &QPushButton::clicked, this, &DialogEmail::CancelButton_Click);
+}
+
+void DialogEmail::OKButton_Click() {
+    // The desktop may have no clipboard to offer; then there is nothing to do.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    clipboard->clear();
+    clipboard->setText(Text1_->text());
+}
+
+void DialogEmail::CancelButton_Click() {
+    hide();
+}
+
+bool DialogEmail::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) Form_Activate();
+    return QDialog::event(e);
+}
+
+// Centred across the main window, a fixed distance below its top.
+void DialogEmail::Form_Activate() {
+    if (!mainWindow_) return;
+    const QRect main = mainWindow_->frameGeometry();
+    const QRect own = frameGeometry();
+    move(main.left() + (main.width() - own.width()) / 2, main.top() + Px(kBelowMainTop));
+}
+
+}  // namespace bv
