@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -36,16 +35,8 @@ const struct {
     {"share/kio/servicemenus/org.brackenvale.Brackenvale.desktop", true},
     {"share/nemo/actions/org.brackenvale.Brackenvale-hide.nemo_action", false},
     {"share/nemo/actions/org.brackenvale.Brackenvale-open.nemo_action", false},
+    {"share/brackenvale/help.qch", false},
 };
-
-// The help file is built by its own part of the build, when it is built.
-bool BuildHasHelpFile() {
-    QDirIterator it(QStringLiteral(BV_BUILD_DIR), {QStringLiteral("help.qch")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        if (!it.next().contains(QStringLiteral("/_CPack_Packages/"))) return true;
-    return false;
-}
 
 TEST_F(DesktopInstall, PutsEveryFileInItsPlace) {
     ASSERT_TRUE(installed) << installLog.toStdString();
@@ -57,9 +48,6 @@ TEST_F(DesktopInstall, PutsEveryFileInItsPlace) {
         if (entry.executable) {
             EXPECT_TRUE(info.isExecutable());
         }
-    }
-    if (BuildHasHelpFile()) {
-        EXPECT_TRUE(QFileInfo(Installed(QStringLiteral("share/brackenvale/help.qch"))).isFile());
     }
     EXPECT_TRUE(ReadAll(Installed(QStringLiteral("share/doc/brackenvale/copyright")))
                     .contains("GNU GENERAL PUBLIC LICENSE"));
@@ -192,7 +180,8 @@ TEST(DesktopPackage, HoldsTheTreeAndItsDependencies) {
     EXPECT_TRUE(control.out.contains("Package: brackenvale\n"));
     EXPECT_TRUE(control.out.contains("Version: " BV_PROJECT_VERSION "\n"));
     // From dpkg-shlibdeps, and the plugin package no library names.
-    for (const char* dependency : {"libqt6widgets6", "libsqlite3-0", "libc6", "libqt6svg6"})
+    for (const char* dependency : {"libqt6widgets6", "libqt6help6", "libsqlite3-0", "libc6",
+                                   "libqt6svg6", "libqt6sql6-sqlite"})
         EXPECT_TRUE(control.out.contains(dependency)) << dependency << "\n"
                                                       << control.out.toStdString();
 }
