@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -27,16 +28,36 @@ quint32 BigEndian(const unsigned char* p) {
     return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
 }
 
-bool ReadAt(int fd, void* buffer, size_t size, off_t at) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, static_cast<char*>(buffer) + done, size - done, at + done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
+// Reads a file's bytes from the start once, then further only when a chunk
+// lies beyond: thumbnailers write the text chunks right after the header, so
+// one read answers nearly every file.
+class FileBytes {
+public:
+    explicit FileBytes(int fd) : fd_(fd) { Fill(4096); }
+    // `size` bytes at `at`; false when the file is shorter.
+    bool Get(off_t at, size_t size, char* out) {
+        if (at + off_t(size) > off_t(bytes_.size()) && !Fill(size_t(at) + size)) return false;
+        std::memcpy(out, bytes_.constData() + at, size);
+        return true;
     }
-    return true;
-}
+
+private:
+    bool Fill(size_t upTo) {
+        while (size_t(bytes_.size()) < upTo) {
+            const size_t want = std::max<size_t>(upTo - size_t(bytes_.size()), 4096);
+            const qsizetype old = bytes_.size();
+            bytes_.resize(old + qsizetype(want));
+            const ssize_t n = ::pread(fd_, bytes_.data() + old, want, off_t(old));
+            bytes_.resize(old + std::max<ssize_t>(n, 0));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+        }
+        return true;
+    }
+
+    int fd_;
+    QByteArray bytes_;
+};
 
 // The text of a tEXt, zTXt or iTXt chunk whose keyword is given (PNG's own
 // layouts; zTXt and a compressed iTXt hold a zlib stream); nothing for
@@ -69,19 +90,21 @@ std::optional<QByteArray> ChunkText(const QByteArray& type, const QByteArray& da
 // The "Thumb::URI" of a thumbnail; empty when it has none or is no PNG.
 QByteArray ThumbnailUri(int fd) {
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    FileBytes file(fd);
     unsigned char head[8];
-    if (!ReadAt(fd, head, 8, 0) || std::memcmp(head, signature, 8) != 0) return {};
+    if (!file.Get(0, 8, reinterpret_cast<char*>(head)) || std::memcmp(head, signature, 8) != 0)
+        return {};
     static const QByteArray key("Thumb::URI");
     off_t at = 8;
     for (int chunk = 0; chunk < 4096; ++chunk) {
-        if (!ReadAt(fd, head, 8, at)) return {};
+        if (!file.Get(at, 8, reinterpret_cast<char*>(head))) return {};
         const quint32 length = BigEndian(head);
         const QByteArray type(reinterpret_cast<const char*>(head + 4), 4);
         if (type == "IEND" || length > (1u << 24)) return {};
         if ((type == "tEXt" || type == "zTXt" || type == "iTXt") && length > quint32(key.size()) &&
             length < 65536) {
             QByteArray data(int(length), '\0');
-            if (!ReadAt(fd, data.data(), length, at + 8)) return {};
+            if (!file.Get(at + 8, length, data.data())) return {};
             if (const std::optional<QByteArray> text = ChunkText(type, data, key)) return *text;
         }
         at += off_t(length) + 12;  // length, type, data, CRC
@@ -96,7 +119,9 @@ int ForgetThumbnailsIn(const QString& folder, const FolderSet& folders) {
     int removed = 0;
     while (const dirent* e = ::readdir(dir)) {
         if (e->d_name[0] == '.') continue;
-        const int fd = ::openat(::dirfd(dir), e->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // Never blocked by a pipe put in the cache.
+        const int fd =
+            ::openat(::dirfd(dir), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st;
         QByteArray uri;
