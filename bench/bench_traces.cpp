@@ -2,6 +2,8 @@
 // 10,000 pictures (1,000 of them of files in the hidden folders) and a recent
 // files list of 1,000 entries, against the floor of listing and opening every
 // thumbnail once.
+// With "--keep-out-of-search <folder>" it only marks that folder as a new
+// holding folder is marked (bench/indexers.sh asks the indexers about it).
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -75,6 +77,11 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // For bench/indexers.sh: marks one holding folder the way a hide does.
+    if (argc == 3 && QByteArray(argv[1]) == "--keep-out-of-search") {
+        bv::traces::KeepOutOfSearch(QFile::decodeName(argv[2]));
+        return 0;
+    }
     bv::bench::ScratchHome scratch;
     const QString home = scratch.Home();
     QStringList hidden;
