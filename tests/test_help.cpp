@@ -126,7 +126,7 @@ TEST_F(HelpTest, AFileOrPageThatCannotBeOpenedGivesNoWindow) {
     EXPECT_EQ(static_cast<HelpWindow*>(shown)->Browser()->documentTitle(), kOverviewTitle);
 }
 
-// Every page is in the contents, each entry loads a page with its title, and
+// Every page is in the contents, a click on each entry loads a page with its title, and
 // every link of the pages' own leads to a page or file of the help file.
 TEST_F(HelpTest, EveryPageIsReachableAndNoLinkIsBroken) {
     auto* window = static_cast<HelpWindow*>(help::DisplayTopic(owner, help::Topic(kOverview)));
@@ -134,9 +134,13 @@ TEST_F(HelpTest, EveryPageIsReachableAndNoLinkIsBroken) {
     QHelpEngine& engine = *window->Engine();
     const QString space = QHelpEngineCore::namespaceName(help::HelpFilePath());
 
+    // Each entry as a click on it opens it.
+    QHelpContentWidget* contents = engine.contentWidget();
     QStringList listed;
     for (QHelpContentItem* item : ContentsOf(*window)) {
-        window->Browser()->setSource(item->url());
+        const QModelIndex entry = contents->indexOf(item->url());
+        ASSERT_TRUE(entry.isValid()) << item->url().toString().toStdString();
+        Q_EMIT contents->clicked(entry);
         EXPECT_EQ(window->Browser()->documentTitle(), item->title()) << item->url().toString();
         EXPECT_FALSE(item->title().isEmpty());
         listed << item->url().path();

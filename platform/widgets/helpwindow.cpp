@@ -7,6 +7,7 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -140,11 +141,20 @@ bool HelpWindow::Load() {
         if (top.isValid()) browser_->setSource(model->contentItemAt(top)->url());
     });
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::Follow);
+    // One click on an entry shows its page, as in any help viewer (the
+    // widget itself opens it only on a double click or Enter).
+    connect(contents, &QHelpContentWidget::clicked, this, [this](const QModelIndex& index) {
+        if (QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
+            Follow(item->url());
+    });
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::Follow);
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::ShowInContents);
+    // The view takes the new rows after this signal: expand once it has them.
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
-        engine_->contentWidget()->expandAll();
-        ShowInContents(browser_->source());
+        QTimer::singleShot(0, this, [this] {
+            engine_->contentWidget()->expandAll();
+            ShowInContents(browser_->source());
+        });
     });
     return true;
 }
