@@ -95,10 +95,7 @@ void frmLogin::cmdOK_Click() {
         }
         close();
     } else {
-        MsgBox(QStringLiteral("Invalid Password, try again!"), QStringLiteral("Login"),
-               MsgButtons::OK, MsgIcon::Critical);
-        txtPassword_->setFocus();
-        txtPassword_->selectAll();
+        RefuseTypedPassword(txtPassword_);
     }
 }
 
@@ -125,9 +122,7 @@ void frmLogin::cmdHelp_Click() {
 }
 
 void frmLogin::CloseConnection() {
-    password_.reset();
-    if (database_) database_->Close();
-    database_.reset();
+    CloseQuietly(password_, database_);
 }
 
 }  // namespace bv

@@ -71,10 +71,7 @@ void frmLogin2::cmdOK_Click() {
         return;
     }
     if (!accepted) {
-        MsgBox(QStringLiteral("Invalid Password, try again!"), QStringLiteral("Login"),
-               MsgButtons::OK, MsgIcon::Critical);
-        txtPassword_->setFocus();
-        txtPassword_->selectAll();
+        RefuseTypedPassword(txtPassword_);
         return;
     }
     // The login goes before the hide dialog comes: that dialog holds a
@@ -101,13 +98,7 @@ void frmLogin2::cmdCancel_Click() {
 }
 
 void frmLogin2::CloseConnection() {
-    try {
-        password_.reset();
-        if (database_) database_->Close();
-    } catch (...) {
-        // Closing never reports.
-    }
-    database_.reset();
+    CloseQuietly(password_, database_);
 }
 
 }  // namespace bv

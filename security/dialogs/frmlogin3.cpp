@@ -59,10 +59,7 @@ void frmLogin3::cmdOK_Click() {
         return;
     }
     if (!accepted) {
-        MsgBox(QStringLiteral("Invalid Password, try again!"), QStringLiteral("Login"),
-               MsgButtons::OK, MsgIcon::Critical);
-        txtPassword_->setFocus();
-        txtPassword_->selectAll();
+        RefuseTypedPassword(txtPassword_);
         return;
     }
     State().RestorePasswordOk = true;
@@ -77,13 +74,7 @@ void frmLogin3::reject() {
 }
 
 void frmLogin3::CloseConnection() {
-    try {
-        password_.reset();
-        if (database_) database_->Close();
-    } catch (...) {
-        // Closing never reports.
-    }
-    database_.reset();
+    CloseQuietly(password_, database_);
 }
 
 }  // namespace bv

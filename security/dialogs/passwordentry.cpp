@@ -5,6 +5,7 @@
 
 #include "platform/database.h"
 #include "platform/error.h"
+#include "platform/messagebox.h"
 #include "security/cipher.h"
 #include "startup/commandline.h"
 #include "startup/state.h"
@@ -40,6 +41,23 @@ bool AcceptTypedPassword(db::Recordset* password, const QString& typed, Password
     State().CurrentMasterCipher = cipher;
     if (use == PasswordUse::SignIn) State().DefaultPasswordInUse = text == InitialPassword;
     return true;
+}
+
+void RefuseTypedPassword(QLineEdit* box) {
+    MsgBox(QStringLiteral("Invalid Password, try again!"), QStringLiteral("Login"), MsgButtons::OK,
+           MsgIcon::Critical);
+    box->setFocus();
+    box->selectAll();
+}
+
+void CloseQuietly(std::unique_ptr<db::Recordset>& password,
+                  std::shared_ptr<db::Database>& database) {
+    try {
+        password.reset();
+        if (database) database->Close();
+    } catch (...) {
+    }
+    database.reset();
 }
 
 }  // namespace bv

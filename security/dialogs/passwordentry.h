@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -8,8 +9,9 @@ class QLineEdit;
 namespace bv {
 
 namespace db {
+class Database;
 class Recordset;
-}
+}  // namespace db
 
 // What the logins share: the stored master password (the record set of
 // its query) read against the initial password and against a typed one.
@@ -26,5 +28,14 @@ void OfferInitialPassword(db::Recordset& password, QLabel* note, QLineEdit* box)
 enum class PasswordUse { SignIn, BackupFile };
 bool AcceptTypedPassword(db::Recordset* password, const QString& typed,
                          PasswordUse use = PasswordUse::SignIn);
+
+// A password that does not match: the box says so, and the typed text is
+// selected for typing again. The dialog stays open; attempts are not limited.
+void RefuseTypedPassword(QLineEdit* box);
+
+// Closes a login's record set and connection and drops both, whatever fails:
+// a closing dialog never reports.
+void CloseQuietly(std::unique_ptr<db::Recordset>& password,
+                  std::shared_ptr<db::Database>& database);
 
 }  // namespace bv
