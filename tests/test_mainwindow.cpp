@@ -17,7 +17,14 @@ TEST_F(UiTest, AnEmptyListShowsTheTipsAndAnEmptyPanel) {
     FormLocker& f = Open();
     EXPECT_EQ(Grid()->Rows(), 0);
     EXPECT_TRUE(Visible("TextTipLocker"));
-    EXPECT_TRUE(Text("TextTipLocker").startsWith(QStringLiteral("Tips:")));
+    // The tip speaks of this system and names the recovery entry by its caption.
+    EXPECT_EQ(Text("TextTipLocker"),
+              QStringLiteral("Tips:\n\nFree Brackenvale has a recovery function, \nthis function "
+                             "is used to resume the folders \non the occasion that the system is "
+                             "\ncorrupted and the lock folder information \nhas lost. Just "
+                             "click the menu \"Operate --> \nResume All Hidden Folders\".\n"));
+    EXPECT_EQ(Find<QAction>("mnuResume_All_Lock_Folder")->text(),
+              QStringLiteral("Resume All Hidden Folders"));
     EXPECT_EQ(Text("TextFolder"), QString());
     EXPECT_EQ(Text("TextPath"), QString());
     EXPECT_FALSE(Visible("ImageStatus"));
@@ -189,6 +196,18 @@ TEST_F(UiTest, HoverShowsTheTipAndTheBackgroundEndsIt) {
                            Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(Find<QWidget>("ClientArea"), &background);
     EXPECT_EQ(Text("TextTip"), QString());
+
+    // The hide and unhide tips speak of the file manager.
+    Select(0);
+    for (const char* name : {"ImageB", "ImageU"}) {
+        QWidget* button = Find<QWidget>(name);
+        if (!button->isVisible()) continue;
+        QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &over);
+        EXPECT_TRUE(Text("TextTip").endsWith(QStringLiteral("visible in the file manager")))
+            << name << ": " << Text("TextTip").toStdString();
+    }
 }
 
 TEST_F(UiTest, AListPastTheSixteenBitRowIndexIsReportedWithWhatWasFilled) {

@@ -115,9 +115,9 @@ void FormLocker::BuildLayout() {
     textTipLocker_->setPlainText(QStringLiteral(
         "Tips:\r\n\r\nFree Brackenvale has a recovery function, \r\nthis function is used to "
         "resume the "
-        "folders \r\non the occasion that the windows system is \r\ncorrupted and the lock folder "
-        "information \r\nhas lost. Just click the menu \"Operate --> \r\nResume all locked "
-        "folders\".\r\n"));
+        "folders \r\non the occasion that the system is \r\ncorrupted and the lock folder "
+        "information \r\nhas lost. Just click the menu \"Operate --> \r\nResume All Hidden "
+        "Folders\".\r\n"));
     textTipLocker_->hide();
 
     BuildDetails();

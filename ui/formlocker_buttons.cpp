@@ -116,9 +116,9 @@ QString FormLocker::ButtonTip(const PictureButton* button, int* top, int* height
         *height = 500;
         return button == imageB_
                    ? QStringLiteral(
-                         "Hide the selected folder, it will not visible in Windows Explorer")
+                         "Hide the selected folder, it will not visible in the file manager")
                    : QStringLiteral(
-                         "Unhide the selected folder, it will visible in Windows Explorer");
+                         "Unhide the selected folder, it will visible in the file manager");
     }
     if (button == imageAdd_) return QStringLiteral("Add a folder to private folders list.");
     if (button == imageHideAll_)
