@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include "platform/widgets/desktopdialogs.h"
 #include "platform/widgets/pickers.h"
 #include "tests/support/qtprint.h"
+#include "tests/support/testhome.h"
 
 namespace bv {
 namespace {
@@ -108,6 +110,26 @@ TEST_F(DesktopDialogs, ThePickerAndOpenerSeamsStandInForTheDesktop) {
     shell::SetOpener([&](const QString& what) { opened << what; });
     shell::OpenWithDesktop(QStringLiteral("/home/ann/Data"));
     EXPECT_EQ(opened, QStringList{QStringLiteral("/home/ann/Data")});
+}
+
+// The folder picker opens at the home folder, then where the user chose last.
+TEST(FolderPicker, OpensAtHomeThenAtTheFolderChosenLast) {
+    test::TempHome home;
+    shell::SetFolderPicker({});
+    EXPECT_EQ(shell::FolderPickerStart(), home.Home());
+
+    QString answer = home.MakeFolder(QStringLiteral("Work/Plans"));
+    shell::SetFolderPicker([&](const QString&) { return answer; });
+    EXPECT_EQ(shell::BrowseForFolder(nullptr, QStringLiteral("Pick")), answer);
+    EXPECT_EQ(shell::FolderPickerStart(), home.Home() + QStringLiteral("/Work/Plans"));
+
+    // A cancelled choice changes nothing; a folder gone since is not offered.
+    answer.clear();
+    shell::BrowseForFolder(nullptr, QStringLiteral("Pick"));
+    EXPECT_EQ(shell::FolderPickerStart(), home.Home() + QStringLiteral("/Work/Plans"));
+    QDir(home.Home() + QStringLiteral("/Work")).removeRecursively();
+    EXPECT_EQ(shell::FolderPickerStart(), home.Home());
+    shell::SetFolderPicker({});
 }
 
 }  // namespace

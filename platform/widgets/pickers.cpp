@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
 
@@ -12,6 +13,13 @@ namespace {
 std::function<QString(const QString&)>& Picker() {
     static std::function<QString(const QString&)> picker;
     return picker;
+}
+
+// The folder the picker chose last in this run: the next choice is often
+// beside it.
+QString& LastChosenFolder() {
+    static QString folder;
+    return folder;
 }
 
 FileDialogAnswerer& FileAnswerer() {
@@ -71,6 +79,7 @@ std::function<void(const QString&)>& Opener() {
 
 void SetFolderPicker(std::function<QString(const QString&)> picker) {
     Picker() = std::move(picker);
+    LastChosenFolder().clear();
 }
 void SetFileDialogAnswerer(FileDialogAnswerer answerer) {
     FileAnswerer() = std::move(answerer);
@@ -87,8 +96,16 @@ void OpenWithDesktop(const QString& pathOrUrl) {
 }
 
 QString BrowseForFolder(QWidget* owner, const QString& prompt) {
-    if (Picker()) return Picker()(prompt);
-    return QFileDialog::getExistingDirectory(owner, prompt, QDir::rootPath());
+    const QString chosen =
+        Picker() ? Picker()(prompt)
+                 : QFileDialog::getExistingDirectory(owner, prompt, FolderPickerStart());
+    if (!chosen.isEmpty()) LastChosenFolder() = chosen;
+    return chosen;
+}
+
+QString FolderPickerStart() {
+    const QString last = LastChosenFolder();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
 }
 
 std::optional<QString> SaveFileDialog(QWidget* owner, const QString& filter, const QString& title,

@@ -16,6 +16,9 @@ void OpenWithDesktop(const QString& pathOrUrl);
 // A modal folder chooser owned by `owner`, titled with the prompt; the chosen
 // path, or empty when the user cancels.
 QString BrowseForFolder(QWidget* owner, const QString& prompt);
+// Where the chooser opens: the folder chosen last in this run while it
+// exists, else the home folder.
+QString FolderPickerStart();
 
 // One request for a file dialog. The filter is a list of "description|pattern"
 // pairs, all joined by "|" ("Text (.txt)|*.txt").
@@ -40,6 +43,7 @@ std::optional<QString> OpenFileDialog(QWidget* owner, const QString& filter, con
 // answer of nothing is a cancel; the save dialog's answer is what the user
 // typed), and a record of what was opened instead of starting a desktop
 // program. Empty functions restore the real ones.
+// Setting one also forgets the folder chosen last.
 void SetFolderPicker(std::function<QString(const QString& prompt)> picker);
 using FileDialogAnswerer = std::function<std::optional<QString>(const FileDialogCall&)>;
 void SetFileDialogAnswerer(FileDialogAnswerer answerer);
