@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
+#include <QThread>
 
+#include "platform/error.h"
 #include "security/cipher.h"
 #include "security/dialogs/frmlogin.h"
 #include "startup/launch.h"
@@ -160,7 +162,7 @@ TEST_F(AddTest, RefusesNamesTheListCannotKeep) {
     }
     struct stat st;
     EXPECT_EQ(::stat(latin1.constData(), &st), 0);  // where it was
-    ::rmdir(latin1.constData());  // Qt cannot name it to clean the home up
+    ::rmdir(latin1.constData());                    // Qt cannot name it to clean the home up
 }
 
 // "a/../b" and "b/" are one folder: listed once.
@@ -226,6 +228,69 @@ TEST_F(UiTest, OpenRefusesAHiddenFolderAndOpensAVisibleOne) {
     EXPECT_EQ(opened.size(), 1);
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Please first unhide this folder.  "));
+}
+
+// When the desktop cannot open the folder, one message names the folder and
+// the reason, and nothing else changes. The reasons come from the seam, from
+// a desktop opener that ends with xdg-open's "no handler" status, and from a
+// desktop with no opener at all.
+TEST_F(UiTest, OpenSaysWhenTheDesktopCannotOpenTheFolder) {
+    const QString visible = AddFolder(1, QStringLiteral("Shown"));
+    const QString bin = home.MakeFolder(QStringLiteral("bin"));
+    const QByteArray savedPath = qgetenv("PATH");
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QString reason;
+    } cases[] = {
+        {"the seam",
+         [] {
+             shell::SetOpener([](const QString&) {
+                 throw RuntimeError(kErrPathFileAccess, QStringLiteral("No handler here."));
+             });
+         },
+         QStringLiteral("No handler here.")},
+        {"xdg-open finds no handler",
+         [&] {
+             shell::SetOpener({});
+             const QString script = bin + QStringLiteral("/xdg-open");
+             QFile f(script);
+             f.open(QIODevice::WriteOnly);
+             f.write("#!/bin/sh\nexit 3\n");
+             f.close();
+             f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+             qputenv("PATH", QFile::encodeName(bin) + ":/usr/bin:/bin");
+         },
+         QStringLiteral("No program is set up on this desktop to open it.")},
+        {"no xdg-open at all",
+         [&] {
+             shell::SetOpener({});
+             QFile::remove(bin + QStringLiteral("/xdg-open"));
+             qputenv("PATH", QFile::encodeName(bin));
+         },
+         QStringLiteral("No program is set up on this desktop to open it.")},
+    };
+    FormLocker& f = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.calls.clear();
+        c.arrange();
+        f.OpenFolder();
+        // A reason that comes later arrives while the window runs.
+        for (int i = 0; i < 200 && boxes.calls.empty(); ++i) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, QStringLiteral("The folder could not be opened:\r\n\r\n") +
+                                           visible + QStringLiteral("\r\n\r\n") + c.reason);
+        EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(f.SelectedKey(), 1);
+        EXPECT_EQ(Status(1), 0);
+        EXPECT_TRUE(QFileInfo(visible).isDir());
+    }
+    qputenv("PATH", savedPath);
 }
 
 TEST_F(UiTest, CommandsWithNothingSelectedSayWhatIsMissing) {

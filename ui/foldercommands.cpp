@@ -142,7 +142,13 @@ void FormLocker::OpenFolder() {
             return;
         }
         const BusyPointer pointer(this, imageOpen_);
-        shell::OpenWithDesktop(folder->FullPath());
+        // The desktop may answer later that it could not: said then, once.
+        const QString path = folder->FullPath();
+        shell::OpenWithDesktop(path, [path](const QString& reason) {
+            MsgBox(QStringLiteral("The folder could not be opened:") + CrLf + CrLf + path + CrLf +
+                       CrLf + reason,
+                   QString(), MsgButtons::OK, MsgIcon::Exclamation);
+        });
         DoEvents(10001);
     });
 }

@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
+
+#include "platform/error.h"
 
 namespace bv::shell {
 namespace {
@@ -75,6 +79,21 @@ std::function<void(const QString&)>& Opener() {
     return opener;
 }
 
+// What xdg-open's exit status says went wrong.
+QString XdgOpenFailure(int code, QProcess::ExitStatus status) {
+    if (status != QProcess::NormalExit)
+        return QStringLiteral("The desktop's opener stopped before it could open it.");
+    switch (code) {
+        case 2:
+            return QStringLiteral("The desktop could not find it.");
+        case 3:
+            return QStringLiteral("No program is set up on this desktop to open it.");
+        default:
+            return QStringLiteral("The program that opens it on this desktop failed (status %1).")
+                .arg(code);
+    }
+}
+
 }  // namespace
 
 void SetFolderPicker(std::function<QString(const QString&)> picker) {
@@ -88,11 +107,49 @@ void SetOpener(std::function<void(const QString&)> opener) {
     Opener() = std::move(opener);
 }
 
-void OpenWithDesktop(const QString& pathOrUrl) {
-    if (Opener()) return Opener()(pathOrUrl);
-    const QUrl url =
-        pathOrUrl.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(pathOrUrl) : QUrl(pathOrUrl);
-    QDesktopServices::openUrl(url);
+void OpenWithDesktop(const QString& pathOrUrl, std::function<void(const QString&)> onFailure) {
+    auto fail = [&onFailure](const QString& reason) {
+        if (onFailure) onFailure(reason);
+    };
+    if (Opener()) {
+        try {
+            Opener()(pathOrUrl);
+        } catch (const RuntimeError& e) {
+            fail(e.Description());
+        }
+        return;
+    }
+    // xdg-open hands the folder or link to the desktop's handler and ends,
+    // its status telling whether there was one. It runs without a shell, the
+    // path one argument of its own, and the window does not wait for it: a
+    // handler that keeps it running is simply left to run.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        const QUrl url = pathOrUrl.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(pathOrUrl)
+                                                                : QUrl(pathOrUrl);
+        if (!QDesktopServices::openUrl(url))
+            fail(QStringLiteral("No program is set up on this desktop to open it."));
+        return;
+    }
+    auto* opener = new QProcess;
+    opener->setProgram(xdgOpen);
+    opener->setArguments({pathOrUrl});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, onFailure](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         if (onFailure) onFailure(opener->errorString());
+                         opener->deleteLater();
+                     });
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, onFailure](int code, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if (status == QProcess::NormalExit && code == 0) return;
+                         if (onFailure) onFailure(XdgOpenFailure(code, status));
+                     });
+    opener->start();
 }
 
 QString BrowseForFolder(QWidget* owner, const QString& prompt) {

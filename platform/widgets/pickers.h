@@ -10,8 +10,12 @@ class QWidget;
 // dialogs, and opening folders and links with the desktop's default handler.
 namespace bv::shell {
 
-// Opens a folder or a link with the desktop's default handler.
-void OpenWithDesktop(const QString& pathOrUrl);
+// Opens a folder or a link with the desktop's default handler. When the
+// desktop cannot open it (no handler, or the handler fails) `onFailure` is
+// called with the reason: at once when nothing could be started, or later,
+// from the event loop, when the desktop's opener ends with an error.
+void OpenWithDesktop(const QString& pathOrUrl,
+                     std::function<void(const QString& reason)> onFailure = {});
 
 // A modal folder chooser owned by `owner`, titled with the prompt; the chosen
 // path, or empty when the user cancels.
@@ -47,6 +51,7 @@ std::optional<QString> OpenFileDialog(QWidget* owner, const QString& filter, con
 void SetFolderPicker(std::function<QString(const QString& prompt)> picker);
 using FileDialogAnswerer = std::function<std::optional<QString>(const FileDialogCall&)>;
 void SetFileDialogAnswerer(FileDialogAnswerer answerer);
+// An opener that raises a RuntimeError stands for a desktop that failed.
 void SetOpener(std::function<void(const QString& pathOrUrl)> opener);
 
 }  // namespace bv::shell
