@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 
@@ -231,6 +232,63 @@ TEST_F(UiTest, ClosingTheMainWindowClosesTheProgramsOtherWindows) {
     f->close();
     EXPECT_FALSE(other.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window with the keyboard alone: Tab goes from the grid through the
+// buttons in reading order and back, and Space presses the one with focus.
+TEST_F(UiTest, TabWalksTheButtonsAndSpacePressesThem) {
+    AddFolder(1, QStringLiteral("Keys"));
+    Open();
+    form->activateWindow();
+    Grid()->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked, (QStringList{QStringLiteral("ImageOpen"), QStringLiteral("ImageB"),
+                                   QStringLiteral("ImageAdd"), QStringLiteral("ImageRemove"),
+                                   QStringLiteral("ImageHideAll"), QStringLiteral("ImageUnhideAll"),
+                                   QStringLiteral("MSHFlexGrid1")}));
+
+    // Space on Hide hides the folder; focus and tip follow the keyboard.
+    auto* hide = Find<PictureButton>("ImageB");
+    hide->setFocus();
+    EXPECT_EQ(Text("TextTip"),
+              QStringLiteral("Hide the selected folder, it will not visible in the file manager"));
+    QTest::keyClick(hide, Qt::Key_Space);
+    EXPECT_EQ(Status(1), 1);
+    auto* unhide = Find<PictureButton>("ImageU");
+    ASSERT_TRUE(unhide->isVisible());
+    unhide->setFocus();
+    QTest::keyClick(unhide, Qt::Key_Return);
+    EXPECT_EQ(Status(1), 0);
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+// Screen readers see every picture button as a button named by its caption
+// and described by its tip.
+TEST_F(UiTest, EveryPictureButtonIsANamedButtonForScreenReaders) {
+    Open();
+    const struct {
+        const char* name;
+        const char* caption;
+    } buttons[] = {{"ImageOpen", "Open"},
+                   {"ImageB", "Hide"},
+                   {"ImageU", "Unhide"},
+                   {"ImageAdd", "Add"},
+                   {"ImageRemove", "Remove"},
+                   {"ImageHideAll", "Hide All"},
+                   {"ImageUnhideAll", "Unhide All"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Find<QWidget>(b.name));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromLatin1(b.caption));
+        EXPECT_FALSE(face->text(QAccessible::Description).isEmpty());
+        EXPECT_TRUE(face->state().focusable);
+    }
 }
 
 }  // namespace

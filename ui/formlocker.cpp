@@ -104,6 +104,8 @@ void FormLocker::BuildLayout() {
     title->setPixmap(pictures::Title(title->size()));
 
     grid_ = new FlexGrid(QStringLiteral("MSHFlexGrid1"), client_);
+    // Tab leaves the grid for the buttons; the arrows move within it.
+    grid_->setTabKeyNavigation(false);
     grid_->setGeometry(TwipsRect(345, 1080, 3615, 4425));
     grid_->setFont(Font("MS Sans Serif", 8.25, true));
     connect(grid_, &FlexGrid::RowColChange, this, &FormLocker::RowSelection);

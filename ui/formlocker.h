@@ -103,6 +103,7 @@ private:
     void Form_Load();
     void ApplyTheme();
     void HoverOn(PictureButton* button);
+    void ShowTip(const PictureButton* button);
     void BackgroundMouseMove();
     void Timer1_Timer();
     void MoveArrow(int row);

@@ -2,11 +2,14 @@
 // box and its clock.
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include "ui/flexgrid.h"
 #include "ui/formlocker.h"
 #include "ui/pictures.h"
 #include "ui/shapes.h"
@@ -56,7 +59,8 @@ void FormLocker::BuildButtons() {
     };
     using S = pictures::ButtonState;
     for (const ButtonSpec& kind : kinds) {
-        auto* button = new PictureButton(QString::fromLatin1(kind.name), client_);
+        auto* button = new PictureButton(QString::fromLatin1(kind.name),
+                                         QString::fromLatin1(kind.caption), client_);
         button->setGeometry(kind.geometry);
         QPixmap images[3];
         const S states[3] = {S::Normal, S::Hover, S::Pressed};
@@ -83,8 +87,29 @@ void FormLocker::BuildButtons() {
         });
         const auto command = kind.command;
         connect(button, &PictureButton::Clicked, this, [this, command] { (this->*command)(); });
+        // Reached with the keyboard, it shows its tip as under the mouse.
+        connect(button, &PictureButton::Focused, this, [this, button] {
+            ShowTip(button);
+            int top = 0, height = 0;
+            button->setAccessibleDescription(ButtonTip(button, &top, &height));
+        });
+        int top = 0, height = 0;
+        button->setAccessibleDescription(ButtonTip(button, &top, &height));
     }
     imageU_->hide();
+    // Tab leaves the grid for the buttons, in the order they are read.
+    QWidget::setTabOrder(grid_, imageOpen_);
+    QWidget::setTabOrder(imageOpen_, imageB_);
+    QWidget::setTabOrder(imageB_, imageU_);
+    QWidget::setTabOrder(imageU_, imageAdd_);
+    QWidget::setTabOrder(imageAdd_, imageRemove_);
+    QWidget::setTabOrder(imageRemove_, imageHideAll_);
+    QWidget::setTabOrder(imageHideAll_, imageUnhideAll_);
+    // The boxes that only show text stay out of the way of Tab; screen
+    // readers still read them.
+    for (QWidget* shown : std::initializer_list<QWidget*>{textFolder_, textStatus_, textPath_,
+                                                          textTip_, textTipLocker_})
+        shown->setFocusPolicy(Qt::NoFocus);
     hover_.insert(labelHowTo_, false);
     labelHowTo_->installEventFilter(this);
 
@@ -130,6 +155,10 @@ void FormLocker::HoverOn(PictureButton* button) {
     if (hover_.value(button)) return;
     hover_[button] = true;
     button->ShowHover();
+    ShowTip(button);
+}
+
+void FormLocker::ShowTip(const PictureButton* button) {
     int top = 0, height = 0;
     textTip_->setPlainText(ButtonTip(button, &top, &height));
     textTip_->setGeometry(TwipsRect(4830, top, 4215, height));

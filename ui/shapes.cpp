@@ -1,5 +1,6 @@
 #include "ui/shapes.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -58,10 +59,18 @@ void LineShape::paintEvent(QPaintEvent*) {
     p.drawLine(QPoint(Px(x1_), Px(y1_)) - origin, QPoint(Px(x2_), Px(y2_)) - origin);
 }
 
-PictureButton::PictureButton(const QString& name, QWidget* parent) : QLabel(parent) {
+PictureButton::PictureButton(const QString& name, const QString& caption, QWidget* parent)
+    : QAbstractButton(parent) {
     setObjectName(name);
+    // The caption names the button to screen readers; the picture shows it.
+    setText(caption);
+    setAccessibleName(caption);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractButton::clicked, this, &PictureButton::Clicked);
+    connect(this, &QAbstractButton::pressed, this, [this] { update(); });
+    connect(this, &QAbstractButton::released, this, [this] { update(); });
 }
 
 void PictureButton::SetImages(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed) {
@@ -69,18 +78,53 @@ void PictureButton::SetImages(const QPixmap& normal, const QPixmap& hover, const
     ShowNormal();
 }
 
-void PictureButton::mouseMoveEvent(QMouseEvent*) {
+void PictureButton::Show(const QPixmap* picture) {
+    shown_ = picture;
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, Shown());
+    if (!hasFocus()) return;
+    // A dotted frame inside the picture's border, as buttons mark focus.
+    QPen pen(QColor(0, 0, 128));
+    pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(4, 4, -5, -5));
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent* e) {
     Q_EMIT MouseMoved();
+    QAbstractButton::mouseMoveEvent(e);
+    // Kept here: passed on, the window would take it for a move over its
+    // background and end the hover at once.
+    e->accept();
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) Q_EMIT MouseDown();
+    QAbstractButton::mousePressEvent(e);
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    Q_EMIT MouseUp();
-    if (rect().contains(e->position().toPoint())) Q_EMIT Clicked();
+    if (e->button() == Qt::LeftButton) Q_EMIT MouseUp();
+    QAbstractButton::mouseReleaseEvent(e);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* e) {
+    // Space is the button's own key; Enter presses it too, as on a dialog.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
+}
+
+void PictureButton::focusInEvent(QFocusEvent* e) {
+    QAbstractButton::focusInEvent(e);
+    Q_EMIT Focused();
 }
 
 }  // namespace bv
