@@ -2,6 +2,7 @@
 // give the cursors back however the work ends.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QWidget>
 #include <stdexcept>
@@ -75,6 +76,26 @@ TEST_F(BusyPointerTest, AButtonClosedDuringTheWorkIsLeftAlone) {
         delete doomed;
     }
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+// A small dialog grows to show its whole caption, and keeps a width that
+// already does.
+TEST(CentredDialogTest, GrowsToShowItsWholeCaption) {
+    for (const char* caption : {"Master Password Setting", "Validate Password", "x"}) {
+        SCOPED_TRACE(caption);
+        CentredDialog dialog;
+        dialog.setWindowTitle(QString::fromLatin1(caption));
+        dialog.resize(60, 40);
+        dialog.show();
+        EXPECT_GE(dialog.width(), CaptionFitWidth(&dialog));
+        EXPECT_GT(CaptionFitWidth(&dialog),
+                  QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle()));
+    }
+    CentredDialog wide;
+    wide.setWindowTitle(QStringLiteral("x"));
+    wide.resize(900, 40);
+    wide.show();
+    EXPECT_EQ(wide.width(), 900);
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ TEST_F(LoginTest, FirstStartProvisionsAndOffersTheInitialPassword) {
     ASSERT_TRUE(hidden.open(QIODevice::ReadOnly));
     EXPECT_EQ(hidden.readAll(), QByteArray(".brackenvale\n"));
     EXPECT_EQ(login->windowTitle(), QStringLiteral(" Login to Brackenvale"));
+    // Wide enough that the window manager shows the whole caption.
+    EXPECT_GE(login->width(), CaptionFitWidth(login));
     EXPECT_EQ(Box()->text(), QStringLiteral("47251"));
     EXPECT_EQ(Box()->selectedText(), QStringLiteral("47251"));
     EXPECT_FALSE(Box()->isReadOnly());

@@ -1,7 +1,9 @@
 #include "platform/widgets/dialogsupport.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
 
@@ -38,7 +40,18 @@ void CentreOnScreen(QWidget* window) {
                  area.top() + (area.height() - frame.height()) / 2);
 }
 
+int CaptionFitWidth(const QWidget* window) {
+    // Title bars show the caption in a bold face of about the desktop's
+    // size; the icon, three buttons and the margins take the rest.
+    constexpr int kTitleBarExtras = 130;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kTitleBarExtras;
+}
+
 bool CentredDialog::event(QEvent* e) {
+    if (e->type() == QEvent::Show && width() < CaptionFitWidth(this))
+        resize(CaptionFitWidth(this), height());
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) CentreOnScreen(this);
     return QDialog::event(e);
 }

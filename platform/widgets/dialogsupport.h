@@ -24,7 +24,12 @@ OkCancel AddOkCancel(QDialog* dialog, QBoxLayout* layout);
 // Centres a window on its screen (the dialogs do it each time they become active).
 void CentreOnScreen(QWidget* window);
 
-// The program's small dialogs: centred whenever they become active. Enter
+// How wide a window must be for the window manager to show its whole caption
+// beside the title bar's icon and buttons.
+int CaptionFitWidth(const QWidget* window);
+
+// The program's small dialogs: centred whenever they become active, and
+// never so narrow that the window manager cuts their caption. Enter
 // presses the default button (OK) and Escape closes, as a person expects.
 class CentredDialog : public QDialog {
 public:
