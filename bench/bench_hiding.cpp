@@ -2,18 +2,24 @@
 // against one of 100,000 files (hiding is a rename, so the two should be
 // close), the in-use check through /proc on this machine, the waits for
 // pending events the sequence makes, and a bare rename there and back as the
-// floor.
+// floor. The in-use check is also timed with a process holding 20,000
+// descriptors, on another drive and on the folder's own, against the bare
+// listing of every process's descriptors, which any look through /proc pays.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <string>
 
 #include "bench/benchutil.h"
 #include "hiding/hidefolder.h"
 #include "platform/events.h"
 #include "platform/filesystem.h"
+#include "platform/openfiles.h"
 #include "startup/state.h"
 
 using namespace bv;
@@ -47,6 +53,34 @@ int CountProcesses() {
         QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs).size());
 }
 
+// Lists every descriptor of every process the user can see, reading none.
+void ListDescriptors() {
+    DIR* proc = ::opendir("/proc");
+    if (!proc) return;
+    static char buffer[1 << 16];
+    while (const dirent* e = ::readdir(proc)) {
+        if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
+        const int fds = ::openat(::dirfd(proc), (std::string(e->d_name) + "/fd").c_str(),
+                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fds < 0) continue;
+        while (::syscall(SYS_getdents64, fds, buffer, sizeof buffer) > 0) {
+        }
+        ::close(fds);
+    }
+    ::closedir(proc);
+}
+
+void InUseWithManyDescriptors(const QString& folder, const QByteArray& heldPath,
+                              const char* where) {
+    const bench::DescriptorHolder holder(heldPath, 20000);
+    const double check = bench::MedianSecondsPerCall(7, 5, [&] { fs::FolderInUse(folder); });
+    const double floor = bench::MedianSecondsPerCall(7, 5, [] { ListDescriptors(); });
+    char label[96];
+    std::snprintf(label, sizeof label, "in-use check, %d descriptors held %s", holder.Held(),
+                  where);
+    bench::Report(label, check, floor, 5e-3);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +98,20 @@ int main(int argc, char** argv) {
     char label[96];
     std::snprintf(label, sizeof label, "in-use check through /proc (%d processes)",
                   CountProcesses());
-    bench::Report(label, bench::SecondsPerCall(50, [&] { fs::FolderInUse(large); }));
+    bench::Report(label, bench::MedianSecondsPerCall(7, 10, [&] { fs::FolderInUse(large); }));
+    bench::Report("  listing every process's descriptors (its floor)",
+                  bench::MedianSecondsPerCall(7, 10, [] { ListDescriptors(); }));
+    InUseWithManyDescriptors(large, "/dev/null", "on another drive");
+    InUseWithManyDescriptors(large, QFile::encodeName(home.Home() + QStringLiteral("/held.txt")),
+                             "on the folder's drive");
+    {
+        const bench::DescriptorHolder holder("/dev/null", 20000);
+        bench::Report("picture of all open files for a walk (20,000 more held)",
+                      bench::MedianSecondsPerCall(5, 3, [] { fs::OpenFiles::Take(); }));
+        const fs::OpenFiles files = fs::OpenFiles::Take();
+        bench::Report("  one folder asked of it",
+                      bench::MedianSecondsPerCall(5, 200, [&] { files.Holds(large); }));
+    }
     bench::Report("1,001 passes of pending events (the wait before a move)",
                   bench::SecondsPerCall(50, [] { DoEvents(1001); }));
 

@@ -24,7 +24,11 @@ namespace {
 
 // The first listed folder that stands in a relation to the chosen one.
 std::optional<AddResult> ListedRelation(const QString& chosen, db::Database& database) {
-    auto rs = database.OpenRecordset(sql::AllFolders());
+    // Where paths compare exactly the engine picks out the related rows, in
+    // stored order; the walk below decides among them as before.
+    auto rs = database.OpenRecordset(
+        paths::kPathCase == Qt::CaseSensitive ? sql::FoldersRelatedTo(chosen) : sql::AllFolders(),
+        db::dbOpenSnapshot, db::dbReadOnly);
     for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
         const FolderRow listed = FolderRowOf(*rs);
         switch (RelationOf(chosen, listed.FullPath())) {
@@ -93,7 +97,7 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
 
     // The row is committed only when the folder really went into hiding.
     const std::shared_ptr<db::Database> database = connection();
-    auto rs = database->OpenRecordset(sql::FoldersByKeyDescending());
+    auto rs = database->OpenRecordset(sql::NoFolders());
     ProcessState& s = State();
     workspace.BeginTrans();
     try {

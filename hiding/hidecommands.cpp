@@ -1,7 +1,10 @@
 #include "hiding/hidecommands.h"
 
+#include "hiding/journal.h"
+#include "hiding/layout.h"
 #include "hiding/recordmove.h"
 #include "hiding/repair.h"
+#include "hiding/walksnapshot.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/texts.h"
@@ -61,8 +64,22 @@ void HideCommands::RunAll(bool hide) {
         const std::vector<FolderRow> rows = ReadFolderRows(
             *host_.FolderDatabase(), hide ? sql::VisibleFolders() : sql::HiddenFolders());
         if (rows.empty()) return;
+        WalkSnapshot openFiles;
+        journal::Batch journalLines;
+        if (hide) {
+            for (const FolderRow& folder : rows) {
+                try {
+                    journalLines.WillRecord(PrimaryHoldingFolder(folder.FullPath()),
+                                            EntryName(folder.key), folder.FullPath());
+                } catch (const RuntimeError&) {
+                    // No drive: its hide fails before any line is written.
+                }
+            }
+        }
         for (const FolderRow& folder : rows) {
+            openFiles.Walk(folder.FullPath(), folder.key);
             const FolderPlace place = MoveAndRecord(folder, hide, 1001, Connection());
+            openFiles.Walk(QString(), 0);
             if (place == FolderPlace::Neither) missing << folder.FullPath();
             if (hide && place == FolderPlace::InHolding) hidden << folder.FullPath();
             if (place == FolderPlace::InHolding || place == FolderPlace::AtPlace)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cerrno>
 
+#include "hiding/walksnapshot.h"
 #include "platform/error.h"
 #include "platform/filesystem.h"
 
@@ -154,7 +155,7 @@ void RenameFolderAt(const At& from, const At& to) {
 
 void MoveFolderAt(const At& from, const QString& fromPath, const At& to) {
     if (!FolderExistsAt(from)) ThrowSystemError(ENOENT);
-    if (fs::FolderInUse(fromPath)) throw RuntimeError(kErrAccessDenied, SystemErrorText(EACCES));
+    if (InUseBeforeMove(fromPath)) throw RuntimeError(kErrAccessDenied, SystemErrorText(EACCES));
     RenameFolderAt(from, to);
 }
 

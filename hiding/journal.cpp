@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
 #include <cerrno>
@@ -49,12 +50,56 @@ QByteArray ReadAll(int fd) {
     return text;
 }
 
-Lines ReadAt(int dir) {
+// The lines read, and through `parsed` where reading stopped: past the end
+// when the last line has no line feed.
+Lines ParseText(const QByteArray& text, qsizetype* parsed) {
+    Lines lines;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype space = text.indexOf(' ', at);
+        if (space < 0) break;
+        const qsizetype space2 = text.indexOf(' ', space + 1);
+        if (space2 < 0) break;
+        bool ok = false;
+        const qsizetype length = text.mid(space + 1, space2 - space - 1).toLongLong(&ok);
+        const qsizetype end = space2 + 1 + length;  // where the line feed stands
+        if (!ok || length < 0 || end > text.size()) break;
+        if (end < text.size() && text[end] != '\n') break;
+        lines[QFile::decodeName(text.mid(at, space - at))] = text.mid(space2 + 1, length);
+        at = space2 + 1 + length + 1;
+    }
+    if (parsed) *parsed = at;
+    return lines;
+}
+
+QByteArray TextAt(int dir) {
     const int fd = ::openat(dir, Native(FileName).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return {};
     const QByteArray text = ReadAll(fd);
     ::close(fd);
-    return Parse(text);
+    return text;
+}
+
+Lines ReadAt(int dir) {
+    return ParseText(TextAt(dir), nullptr);
+}
+
+// Adds text at the end of the journal and flushes its data: the journal's
+// own entry in the folder went to disk when it was made.
+bool AppendAt(int dir, const QByteArray& text) {
+    const int fd =
+        ::openat(dir, Native(FileName).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    qsizetype done = 0;
+    bool ok = true;
+    while (ok && done < text.size()) {
+        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (n < 0 && errno != EINTR) ok = false;
+        if (n > 0) done += n;
+    }
+    ok = ok && ::fdatasync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 // Writes the whole journal through a temporary file renamed into place, and
@@ -83,7 +128,42 @@ void WriteAt(int dir, const Lines& lines) {
     }
 }
 
+Batch*& CurrentBatch() {
+    static Batch* batch = nullptr;
+    return batch;
+}
+
+bool EntryOnDisk(int dir, const QString& entryName) {
+    struct stat st;
+    return ::fstatat(dir, Native(entryName).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 }  // namespace
+
+Batch::Batch() : outer_(CurrentBatch()) {
+    CurrentBatch() = this;
+}
+
+Batch::~Batch() {
+    CurrentBatch() = outer_;
+    for (const auto& [holding, entries] : toForget_) {
+        try {
+            const LockedFolder folder(holding);
+            Lines lines = ReadAt(folder.fd());
+            // Only lines whose entry left: one hidden again meanwhile keeps its.
+            const auto removed = std::erase_if(lines, [&](const auto& line) {
+                return entries.count(line.first) && !EntryOnDisk(folder.fd(), line.first);
+            });
+            if (removed > 0) WriteAt(folder.fd(), lines);
+        } catch (const RuntimeError&) {
+        }
+    }
+}
+
+void Batch::WillRecord(const QString& holdingFolder, const QString& entryName,
+                       const QString& fromPath) {
+    toRecord_.push_back({holdingFolder, entryName, Native(fromPath)});
+}
 
 QByteArray Format(const Lines& lines) {
     // "<entry> <length> <path bytes>\n": the length keeps any byte of a
@@ -95,22 +175,7 @@ QByteArray Format(const Lines& lines) {
 }
 
 Lines Parse(const QByteArray& text) {
-    Lines lines;
-    qsizetype at = 0;
-    while (at < text.size()) {
-        const qsizetype space = text.indexOf(' ', at);
-        if (space < 0) break;
-        const qsizetype space2 = text.indexOf(' ', space + 1);
-        if (space2 < 0) break;
-        bool ok = false;
-        const qsizetype length = text.mid(space + 1, space2 - space - 1).toLongLong(&ok);
-        const qsizetype end = space2 + 1 + length;  // where the line feed stands
-        if (!ok || length < 0 || end > text.size()) break;
-        if (end < text.size() && text[end] != '\n') break;
-        lines[QFile::decodeName(text.mid(at, space - at))] = text.mid(space2 + 1, length);
-        at = space2 + 1 + length + 1;
-    }
-    return lines;
+    return ParseText(text, nullptr);
 }
 
 Lines Read(const QString& holdingFolder) {
@@ -124,8 +189,31 @@ Lines Read(const QString& holdingFolder) {
 
 void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath) {
     const LockedFolder folder(holdingFolder);
-    Lines lines = ReadAt(folder.fd());
-    lines[entryName] = Native(fromPath);
+    const QByteArray text = TextAt(folder.fd());
+    qsizetype parsed = 0;
+    Lines lines = ParseText(text, &parsed);
+    const QByteArray path = Native(fromPath);
+    const auto present = lines.find(entryName);
+    // Written and flushed earlier, by a batch: nothing to add.
+    if (present != lines.end() && present->second == path) return;
+    lines[entryName] = path;
+    bool batched = false;
+    if (Batch* batch = CurrentBatch()) {
+        std::erase_if(batch->toRecord_, [&](const Batch::Line& line) {
+            if (line.holding != holdingFolder) return false;
+            if (line.entry != entryName && !EntryOnDisk(folder.fd(), line.entry)) {
+                lines[line.entry] = line.path;
+                batched = true;
+            }
+            return true;
+        });
+    }
+    // A journal of whole lines takes one more at its end, the later line of
+    // an entry counting: one flush instead of a file, a rename and the
+    // folder. A damaged tail is left behind by writing the journal whole.
+    if (!batched && !text.isEmpty() && parsed == text.size() && text.endsWith('\n') &&
+        AppendAt(folder.fd(), Format({{entryName, path}})))
+        return;
     WriteAt(folder.fd(), lines);
 }
 
@@ -148,6 +236,10 @@ void Supplement(const QString& holdingFolder, const Lines& lines) {
 }
 
 void Forget(const QString& holdingFolder, const QString& entryName) {
+    if (Batch* batch = CurrentBatch()) {
+        batch->toForget_[holdingFolder].insert(entryName);
+        return;
+    }
     try {
         const LockedFolder folder(holdingFolder);
         Lines lines = ReadAt(folder.fd());

@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QString>
 #include <map>
+#include <set>
+#include <vector>
 
-// The names journal of a holding folder: one line per entry, naming the
-// entry and the full path its folder came from, bytes kept exactly. A line
+// The names journal of a holding folder: a line per entry (a later line of
+// the same entry replaces an earlier one), naming the entry and the full path
+// its folder came from, bytes kept exactly. A line
 // goes to disk before its folder moves in and leaves after the folder moves
 // out, so together with the disk it always tells where an entry belongs,
 // whatever a killed process or a power cut left of the list. A line whose
@@ -22,8 +25,9 @@ using Lines = std::map<QString, QByteArray>;
 // cannot be read. A damaged tail is ignored.
 Lines Read(const QString& holdingFolder);
 
-// Sets (adds or replaces) the line of one entry, written whole, flushed and
-// renamed into place before it returns. Raises when it cannot be written: a
+// Sets (adds or replaces) the line of one entry: added at the end of a
+// journal of whole lines, else written whole and renamed into place; flushed
+// before it returns. Raises when it cannot be written: a
 // folder must not move in without its line.
 void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath);
 // An entry set aside under a new name keeps its line under that name.
@@ -34,6 +38,37 @@ void Supplement(const QString& holdingFolder, const Lines& lines);
 // Drops an entry's line after its folder left; failures are ignored, as a
 // line without its entry means nothing.
 void Forget(const QString& holdingFolder, const QString& entryName);
+
+// A walk over many folders flushes each journal once rather than once per
+// folder. While a batch lives, the first line recorded in a holding folder
+// brings with it the lines of every folder the walk may still hide there, and
+// the lines of the folders it unhides leave together when the batch ends. A
+// line written early names an entry not yet on disk, which means nothing; a
+// line left a little longer names an entry no longer there, which means
+// nothing either. An entry already on disk keeps its own line until a record
+// replaces it.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // A folder the walk will hide into that holding folder under that name.
+    void WillRecord(const QString& holdingFolder, const QString& entryName,
+                    const QString& fromPath);
+
+private:
+    friend void Record(const QString&, const QString&, const QString&);
+    friend void Forget(const QString&, const QString&);
+    struct Line {
+        QString holding, entry;
+        QByteArray path;
+    };
+    std::vector<Line> toRecord_;
+    std::map<QString, std::set<QString>> toForget_;
+    Batch* outer_;
+};
 
 // The text of a journal and back; exposed for tests.
 QByteArray Format(const Lines& lines);

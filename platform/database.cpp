@@ -73,10 +73,15 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path, OpenMode 
     db->Exec("select count(*) from sqlite_master");
     // A file opened only to be read keeps its journal mode and gets no log.
     if (!readOnly) {
-        // A write-ahead log, so that a reader holding the file never blocks the
-        // commit that records a move. NORMAL may lose the last commit to a power
-        // cut, never the file: the holding folders' names journal and the repair
-        // at load put a lost row right.
+        // A write-ahead log, so that a reader holding the file never blocks
+        // the commit that records a move. With NORMAL a commit only appends
+        // to the log and does not wait for the disk (the log is flushed when
+        // it is copied into the file), so a walk's one statement per folder
+        // costs no flush: with FULL each would wait, and far longer while
+        // another program fills the disk. A power cut may then lose the last
+        // commits, never the file; the holding folders' names journal, flushed
+        // before any folder moves in, and the repair at load put such a row
+        // right from the disk.
         db->Exec("pragma journal_mode=WAL");
         db->Exec("pragma synchronous=NORMAL");
         // The log and its index exist from the first read in WAL mode on.

@@ -40,7 +40,8 @@ void DeleteFolder(const QString& path);
 void CopyFile(const QString& from, const QString& to, bool overwrite, int mode = 0600);
 
 // Whether a process the user can see holds a file open inside the folder, has
-// its working directory there, or runs a program from there.
+// its working directory there, or runs a program from there. Which processes
+// they are: FolderHolders in platform/openfiles.h.
 bool FolderInUse(const QString& path);
 
 // Leaves a folder out of file-manager views (the parent's .hidden list, and

@@ -75,6 +75,11 @@ QByteArray UnescapeMountField(const QByteArray& field) {
     return out;
 }
 
+DriveRootMemo*& CurrentDriveRootMemo() {
+    static DriveRootMemo* memo = nullptr;
+    return memo;
+}
+
 QString Parent(const QString& path) {
     const qsizetype cut = path.lastIndexOf(kSeparator);
     return cut <= 0 ? QStringLiteral("/") : path.left(cut);
@@ -148,8 +153,17 @@ QString DriveRoot(const QString& path) {
         if (existing == QStringLiteral("/")) return QString();
         existing = Parent(existing);
     }
+    DriveRootMemo* const memo = CurrentDriveRootMemo();
+    const std::pair<quint64, QString> key(*mount, Parent(existing));
+    if (memo) {
+        const auto known = memo->roots_.find(key);
+        if (known != memo->roots_.end()) return known->second;
+    }
     const QString home = HomeFolder();
-    if (mounts.Of(home) == mount) return home;
+    if (mounts.Of(home) == mount) {
+        if (memo) memo->roots_[key] = home;
+        return home;
+    }
 
     // Walk up the real path: a symbolic link on the way would otherwise make a
     // folder of the other mount look like its top.
@@ -157,7 +171,16 @@ QString DriveRoot(const QString& path) {
     if (!real.isEmpty()) existing = real;
     while (existing != QStringLiteral("/") && mounts.Of(Parent(existing)) == mount)
         existing = Parent(existing);
+    if (memo) memo->roots_[key] = existing;
     return existing;
+}
+
+DriveRootMemo::DriveRootMemo() : outer_(CurrentDriveRootMemo()) {
+    CurrentDriveRootMemo() = this;
+}
+
+DriveRootMemo::~DriveRootMemo() {
+    CurrentDriveRootMemo() = outer_;
 }
 
 QString JoinRoot(const QString& root, const QString& name) {

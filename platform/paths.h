@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 
 // Paths and drives. Paths are absolute POSIX paths; "/" stands wherever the
 // logic joins, splits or tests a path with a separator.
@@ -40,6 +42,24 @@ std::optional<quint64> MountIdInMountInfo(const QByteArray& mountinfo, const QSt
 // the mount of $HOME, otherwise the mount point of the mount that holds it.
 // Empty for a path that is not absolute.
 QString DriveRoot(const QString& path);
+
+// While one lives, DriveRoot answers from memory for a path whose nearest
+// existing folder lies on a mount, and in a folder, it was asked about
+// before: the drive of a mount is the same wherever inside it one starts. A
+// pass over every listed folder then costs a lookup per row instead of a
+// climb; it is meant for such a pass, over which mounts do not change.
+class DriveRootMemo {
+public:
+    DriveRootMemo();
+    ~DriveRootMemo();
+    DriveRootMemo(const DriveRootMemo&) = delete;
+    DriveRootMemo& operator=(const DriveRootMemo&) = delete;
+
+private:
+    friend QString DriveRoot(const QString& path);
+    std::map<std::pair<quint64, QString>, QString> roots_;
+    DriveRootMemo* outer_;
+};
 
 // A folder directly at the top of a drive root: "/" + name, never "//".
 QString JoinRoot(const QString& root, const QString& name);

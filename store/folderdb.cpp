@@ -31,11 +31,12 @@ void CloseFolderDatabase(DatabaseSlot& slot) {
 }
 
 int NextFolderKey(db::Database& database) {
-    auto rs =
-        database.OpenRecordset(sql::FoldersByKeyDescending(), db::dbOpenSnapshot, db::dbReadOnly);
-    if (rs->RecordCount() == 0) return 1;
-    rs->MoveFirst();
-    return rs->Field(QStringLiteral("RKEY")).toInt() + 1;
+    // The engine finds the highest key on its own; reading the rows in key
+    // order would cost the whole table on every add.
+    auto rs = database.OpenRecordset(sql::HighestFolderKey(), db::dbOpenSnapshot, db::dbReadOnly);
+    const QVariant highest =
+        rs->RecordCount() == 0 ? QVariant() : rs->Field(QStringLiteral("RKEY"));
+    return highest.isNull() ? 1 : highest.toInt() + 1;
 }
 
 QString StoredMasterPassword() {

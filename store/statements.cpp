@@ -28,6 +28,24 @@ QString FoldersByKeyDescending() {
     return QStringLiteral("select * from TBMAIN order by RKEY desc");
 }
 
+QString HighestFolderKey() {
+    return QStringLiteral("select max(RKEY) as RKEY from TBMAIN");
+}
+QString NoFolders() {
+    return QStringLiteral("select * from TBMAIN where 0");
+}
+
+QString FoldersRelatedTo(const QString& path) {
+    // The engine compares the texts, so only the few related rows are read.
+    const QString p = Quoted(path);
+    const QString full = QStringLiteral("(OLDPATH || FNAME)");
+    return QStringLiteral("select * from TBMAIN where ") + full + QStringLiteral(" = ") + p +
+           QStringLiteral(" or substr(") + full + QStringLiteral(", 1, length(") + p +
+           QStringLiteral(") + 1) = ") + p + QStringLiteral(" || '/' or substr(") + p +
+           QStringLiteral(", 1, length") + full + QStringLiteral(" + 1) = ") + full +
+           QStringLiteral(" || '/'");
+}
+
 QString FolderAt(const QString& name, const QString& parentPath) {
     return QStringLiteral("select * from TBMAIN where FNAME = ") + Quoted(name) +
            QStringLiteral(" and OLDPATH = ") + Quoted(parentPath);

@@ -9,7 +9,12 @@ namespace bv::sql {
 
 QString AllFolders();     // every row, stored order
 QString FolderColumns();  // no rows: fails unless the folder table has the columns the list reads
-QString FoldersByKeyDescending();                                  // first row: highest key
+QString FoldersByKeyDescending();  // first row: highest key
+QString HighestFolderKey();        // one row, field RKEY: the highest key, null when none
+QString NoFolders();               // no row: the table's columns, to add a row to
+// The rows whose full path (OLDPATH then FNAME) is the path, lies inside it or
+// holds it, compared exactly, in stored order.
+QString FoldersRelatedTo(const QString& path);
 QString FolderAt(const QString& name, const QString& parentPath);  // the row of one folder
 QString MarkHidden(int key);
 QString MarkVisible(int key);

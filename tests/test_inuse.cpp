@@ -5,11 +5,13 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +22,8 @@
 #include "hiding/layout.h"
 #include "platform/database.h"
 #include "platform/error.h"
+#include "platform/filesystem.h"
+#include "platform/openfiles.h"
 #include "tests/hidingfixture.h"
 #include "tests/support/childentry.h"
 #include "tests/support/drive.h"
@@ -174,6 +178,7 @@ public:
         ::waitpid(pid_, nullptr, 0);
     }
     bool Ok() const { return ok_; }
+    int Pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
@@ -236,6 +241,73 @@ TEST_F(HidingTest, AFolderInUseStaysWithTheInUseWarning) {
     deep.reset();
     Hide(busy, 2);
     EXPECT_TRUE(Succeeded());
+}
+
+MATCHER_P(HeldBy, pid, "") {
+    return std::any_of(arg.begin(), arg.end(), [&](const fs::FolderHolder& holder) {
+        return holder.pid == pid && holder.program == QStringLiteral("test_inuse");
+    });
+}
+
+// Who holds a folder, asked afresh and of a picture of all open files taken
+// once: the same answer for every way of holding it, and nobody for the
+// folder beside it (except for a file too deep to name, which marks its
+// whole drive).
+TEST_F(HidingTest, TheHoldersOfAFolderAreNamed) {
+    const QString busy = home.MakeFolder(QStringLiteral("Busy/deep"));
+    const QString free = home.MakeFolder(QStringLiteral("Free"));
+    const QString file = home.MakeFile(QStringLiteral("Busy/deep/open.txt"));
+    const QString library = busy + QStringLiteral("/libprobe.so");
+    ASSERT_TRUE(QFile::copy(SomeSharedLibrary(), library));
+    const DeepChain deep(busy, busy);
+    ASSERT_TRUE(deep.Ok()) << std::strerror(errno);
+
+    struct Case {
+        const char* name;
+        BusyProcess::Kind kind;
+        QString path;
+        bool wholeDrive;
+    };
+    for (const Case& c : {
+             Case{"open file", BusyProcess::OpenFile, file, false},
+             Case{"working directory", BusyProcess::WorkingDirectory, busy, false},
+             Case{"mapped file", BusyProcess::MappedFile, file, false},
+             Case{"loaded library", BusyProcess::LoadedLibrary, library, false},
+             Case{"file open 5,000 bytes deep", BusyProcess::DeepOpenFile, busy, true},
+             Case{"working directory 5,000 bytes deep", BusyProcess::DeepWorkingDirectory, busy,
+                  false},
+         }) {
+        SCOPED_TRACE(c.name);
+        const BusyProcess process(c.kind, c.path);
+        ASSERT_TRUE(process.Ok());
+        const fs::OpenFiles picture = fs::OpenFiles::Take();
+        EXPECT_THAT(fs::FolderHolders(busy, 100), HeldBy(process.Pid()));
+        EXPECT_THAT(picture.Holders(busy, 100), HeldBy(process.Pid()));
+        EXPECT_TRUE(fs::FolderInUse(busy));
+        EXPECT_TRUE(picture.Holds(busy));
+        if (c.wholeDrive) continue;
+        EXPECT_THAT(fs::FolderHolders(free, 100), testing::IsEmpty());
+        EXPECT_THAT(picture.Holders(free, 100), testing::IsEmpty());
+        EXPECT_FALSE(fs::FolderInUse(free));
+    }
+}
+
+// The scan stops at as many holders as asked for; each is named once.
+TEST_F(HidingTest, TheHoldersListStopsWhereAsked) {
+    const QString folder = home.MakeFolder(QStringLiteral("Shared"));
+    const QString file = home.MakeFile(QStringLiteral("Shared/open.txt"));
+    const BusyProcess first(BusyProcess::OpenFile, file);
+    const BusyProcess second(BusyProcess::WorkingDirectory, folder);
+    ASSERT_TRUE(first.Ok() && second.Ok());
+    const fs::OpenFiles picture = fs::OpenFiles::Take();
+    for (const auto& holders : {fs::FolderHolders(folder, 5), picture.Holders(folder, 5)}) {
+        ASSERT_EQ(holders.size(), 2u);
+        EXPECT_EQ(holders[0].pid, std::min(first.Pid(), second.Pid()));
+        EXPECT_EQ(holders[1].pid, std::max(first.Pid(), second.Pid()));
+    }
+    EXPECT_EQ(fs::FolderHolders(folder, 1).size(), 1u);
+    EXPECT_EQ(picture.Holders(folder, 1).size(), 1u);
+    EXPECT_THAT(fs::FolderHolders(folder, 0), testing::IsEmpty());
 }
 
 // A link too long to read counts only on the folder's own file system: a

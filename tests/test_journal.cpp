@@ -58,6 +58,39 @@ TEST_F(HidingTest, AHiddenFolderHasItsLineUntilItComesBack) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
+// A line is added at the end of a journal of whole lines; a journal whose
+// last line is cut or lacks its line feed is written whole instead, so the
+// new line is never glued to the damaged one. Either way every whole line
+// stands and the newest line of an entry counts.
+TEST(Journal, ARecordKeepsTheWholeLinesWhateverTheTail) {
+    const QByteArray whole = journal::Format({{QStringLiteral("Folder1"), "/home/ann/one"},
+                                              {QStringLiteral("Folder2"), "/home/ann/two"}});
+    struct Case {
+        const char* name;
+        QByteArray text;
+    };
+    for (const Case& c : {
+             Case{"whole lines", whole},
+             Case{"a cut line", whole + "Folder3 40 /home/a"},
+             Case{"no final line feed", whole.chopped(1)},
+             Case{"zeros after a power cut", whole + QByteArray(16, '\0')},
+         }) {
+        SCOPED_TRACE(c.name);
+        test::TempHome home;
+        const QString holding = home.MakeFolder(QStringLiteral("Backup"));
+        QFile file(holding + QLatin1Char('/') + journal::FileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        journal::Record(holding, QStringLiteral("Folder4"), QStringLiteral("/home/ann/four"));
+        journal::Record(holding, QStringLiteral("Folder1"), QStringLiteral("/home/ann/uno"));
+        EXPECT_EQ(journal::Read(holding),
+                  (journal::Lines{{QStringLiteral("Folder1"), "/home/ann/uno"},
+                                  {QStringLiteral("Folder2"), "/home/ann/two"},
+                                  {QStringLiteral("Folder4"), "/home/ann/four"}}));
+    }
+}
+
 // One writer of a journal: records its own entries one by one and prints
 // what failed.
 const test::RegisterChild journalWriter("journal-writer", [](const QStringList& args) {

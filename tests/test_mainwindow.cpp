@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "hiding/holdingcheck.h"
 #include "platform/events.h"
 #include "security/cipher.h"
 #include "startup/launch.h"
@@ -131,6 +132,33 @@ TEST_F(UiTest, HideAllGoesOnPastAFolderInUse) {
     EXPECT_EQ(Status(3), 1);
     EXPECT_TRUE(QFile::exists(open));
     EXPECT_EQ(Grid()->TextMatrix(1, 5), QStringLiteral("0"));
+}
+
+// The walk checks each folder against one look at the open files, taken when
+// it starts; a folder a program took hold of after that is still kept.
+TEST_F(UiTest, HideAllKeepsAFolderTakenHoldOfDuringTheWalk) {
+    AddFolder(1, QStringLiteral("One"));
+    const QString two = AddFolder(2, QStringLiteral("Two"));
+    AddFolder(3, QStringLiteral("Three"));
+    const QString late = home.MakeFile(QStringLiteral("Two/late.txt"));
+    QFile holder(late);
+    struct ClearHook {
+        ~ClearHook() { SetAfterHideMoveHook({}); }
+    } clearHook;
+    SetAfterHideMoveHook([&](const QString& entry) {
+        if (entry.endsWith(QStringLiteral("/Folder1"))) holder.open(QIODevice::ReadOnly);
+    });
+    FormLocker& f = Open();
+    f.HideAll();
+    ASSERT_TRUE(holder.isOpen());
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.startsWith(
+        QStringLiteral("One or more files in this folder is in using")));
+    EXPECT_TRUE(boxes.calls[0].text.endsWith(two));
+    EXPECT_EQ(Status(1), 1);
+    EXPECT_EQ(Status(2), 0);
+    EXPECT_EQ(Status(3), 1);
+    EXPECT_TRUE(QFile::exists(late));
 }
 
 TEST_F(UiTest, AMenuShortcutRunsTheButtonsCommand) {

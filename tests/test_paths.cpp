@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/filesystem.h"
@@ -160,13 +161,21 @@ TEST_F(BindMountTest, ABindMountOfTheHomeFileSystemIsADriveOfItsOwn) {
         QString path;
         QString root;
     };
-    for (const RootCase& c :
-         {RootCase{Bound() + QStringLiteral("/Inner"), Bound()}, RootCase{Bound(), Bound()},
-          RootCase{Bound() + QStringLiteral("/not/there"), Bound()},
-          RootCase{h + QStringLiteral("/LinkToBound/Inner"), Bound()},
-          RootCase{Source() + QStringLiteral("/Inner"), h},
-          RootCase{h + QStringLiteral("/Work"), h}})
-        EXPECT_EQ(paths::DriveRoot(c.path), c.root) << c.path;
+    const RootCase roots[] = {{Bound() + QStringLiteral("/Inner"), Bound()},
+                              {Bound(), Bound()},
+                              {Bound() + QStringLiteral("/not/there"), Bound()},
+                              {h + QStringLiteral("/LinkToBound/Inner"), Bound()},
+                              {Source() + QStringLiteral("/Inner"), h},
+                              {h + QStringLiteral("/Work"), h}};
+    // Asked afresh, and twice over while answers are remembered for a pass
+    // over many folders: the same answers.
+    for (const bool remembered : {false, true}) {
+        std::optional<paths::DriveRootMemo> memo;
+        if (remembered) memo.emplace();
+        for (int pass = 0; pass < (remembered ? 2 : 1); ++pass)
+            for (const RootCase& c : roots)
+                EXPECT_EQ(paths::DriveRoot(c.path), c.root) << c.path << " " << remembered;
+    }
 
     struct ChoiceCase {
         QString path;

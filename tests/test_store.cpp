@@ -9,6 +9,7 @@
 #include "security/cipher.h"
 #include "startup/state.h"
 #include "store/folderdb.h"
+#include "store/folderrow.h"
 #include "store/location.h"
 #include "store/statements.h"
 #include "tests/support/files.h"
@@ -134,6 +135,48 @@ TEST_F(StatementsTest, NextFolderKeyIsOneThenHighestPlusOneAndReusesARemovedTop)
     AddRow(6, QStringLiteral("G"), QStringLiteral("/p/"), 0);
     slot->Execute(sql::DeleteFolder(6));
     EXPECT_EQ(NextFolderKey(*slot), 6);
+}
+
+// The rows an add must weigh against a chosen folder: the same path, the
+// folders inside it and those that hold it, compared exactly (a quote, a
+// percent sign or a letter outside ASCII are plain characters), in stored
+// order; a name that merely begins like another is none of them.
+TEST_F(StatementsTest, TheRowsRelatedToAPathAreTheSameInsideAndAbove) {
+    const QStringList listed{
+        QStringLiteral("/a/b/c"),      QStringLiteral("/a/bc"),
+        QStringLiteral("/a/b"),        QStringLiteral("/x/Ann's"),
+        QStringLiteral("/x/Ann's/in"), QStringLiteral("/x/50%"),
+        QStringLiteral("/x/5_0"),      QStringLiteral("/\u00e9t\u00e9/d\u00fcr"),
+        QStringLiteral("/A/B")};
+    int key = 0;
+    for (const QString& path : listed) {
+        const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+        AddRow(++key, path.mid(cut + 1), path.left(cut + 1), 0);
+    }
+    const struct {
+        QString chosen;
+        QStringList related;
+    } cases[] = {
+        {QStringLiteral("/a/b"), {QStringLiteral("/a/b/c"), QStringLiteral("/a/b")}},
+        {QStringLiteral("/a/b/c/d"), {QStringLiteral("/a/b/c"), QStringLiteral("/a/b")}},
+        {QStringLiteral("/a"),
+         {QStringLiteral("/a/b/c"), QStringLiteral("/a/bc"), QStringLiteral("/a/b")}},
+        {QStringLiteral("/x/Ann's/in/deep"),
+         {QStringLiteral("/x/Ann's"), QStringLiteral("/x/Ann's/in")}},
+        {QStringLiteral("/x/5"), {}},
+        {QStringLiteral("/x/500"), {}},
+        {QStringLiteral("/x/5_0"), {QStringLiteral("/x/5_0")}},
+        {QStringLiteral("/\u00e9t\u00e9"), {QStringLiteral("/\u00e9t\u00e9/d\u00fcr")}},
+        {QStringLiteral("/a/B"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        QStringList found;
+        auto rs = slot->OpenRecordset(sql::FoldersRelatedTo(c.chosen), db::dbOpenSnapshot,
+                                      db::dbReadOnly);
+        for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) found << FolderRowOf(*rs).FullPath();
+        EXPECT_EQ(found, c.related);
+    }
 }
 
 TEST_F(StatementsTest, SelectsReturnTheirRows) {

@@ -45,6 +45,7 @@ QString FlexGridModel::Text(int row, int col) const {
 void FlexGridModel::SetText(int row, int col, const QString& text) {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
     text_[size_t(Key(row, col))] = text;
+    if (filling_) return;
     const QModelIndex i = index(row, col);
     Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
 }
@@ -52,8 +53,14 @@ void FlexGridModel::SetText(int row, int col, const QString& text) {
 void FlexGridModel::SetPicture(int row, int col, const QPixmap& picture) {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
     pictures_.insert(Key(row, col), picture);
+    if (filling_) return;
     const QModelIndex i = index(row, col);
     Q_EMIT dataChanged(i, i, {Qt::DecorationRole});
+}
+
+void FlexGridModel::EndFill() {
+    filling_ = false;
+    if (rows_ > 0 && cols_ > 0) Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
 }
 
 void FlexGridModel::SetAlignment(int col, Qt::Alignment alignment) {

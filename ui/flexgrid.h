@@ -28,8 +28,13 @@ public:
     QPixmap Picture(int row, int col) const { return pictures_.value(Key(row, col)); }
     void SetPicture(int row, int col, const QPixmap& picture);
     void SetAlignment(int col, Qt::Alignment alignment);
+    // Cells written between the two report once, at the end, as one change
+    // of the whole table: a view told of every cell alone pays per cell.
+    void BeginFill() { filling_ = true; }
+    void EndFill();
 
 private:
+    bool filling_ = false;
     qint64 Key(int row, int col) const { return qint64(row) * cols_ + col; }
     int rows_ = 0, cols_ = 0, fixedCols_ = 0;
     std::vector<QString> text_;
@@ -60,6 +65,9 @@ public:
     void SetCellPictureAt(int row, int col, const QPixmap& picture) {
         model_.SetPicture(row, col, picture);
     }
+    // Writes of many cells at once: see FlexGridModel::BeginFill.
+    void BeginFill() { model_.BeginFill(); }
+    void EndFill() { model_.EndFill(); }
     void SetColWidth(int col, int twips);
     int ColWidth(int col) const;
     void SetColAlignment(int col, Qt::Alignment alignment) { model_.SetAlignment(col, alignment); }

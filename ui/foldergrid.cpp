@@ -21,6 +21,11 @@ void FolderGrid::Fill(const std::vector<FolderRow>& rows) {
     const int widths[kColumns] = {100, 630, 50, 50, count < 8 ? 2650 : 2460, 0};
     for (int c = 0; c < kColumns; ++c) grid_.SetColWidth(c, widths[c]);
     grid_.SetRowHeight(kRowHeight);
+    struct Filling {
+        FlexGrid& grid;
+        ~Filling() { grid.EndFill(); }  // the rows filled before an overflow show too
+    } filling{grid_};
+    grid_.BeginFill();
     for (int row = 0; row < count; ++row) {
         if (row > kMaxRowIndex) throw RuntimeError(kErrOverflow, QStringLiteral("Overflow"));
         const FolderRow& folder = rows[size_t(row)];

@@ -1,0 +1,43 @@
+#include "hiding/walksnapshot.h"
+
+#include "hiding/layout.h"
+#include "platform/error.h"
+#include "platform/filesystem.h"
+
+namespace bv {
+namespace {
+
+WalkSnapshot*& Current() {
+    static WalkSnapshot* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+WalkSnapshot::WalkSnapshot() : files_(fs::OpenFiles::Take()), outer_(Current()) {
+    Current() = this;
+}
+
+WalkSnapshot::~WalkSnapshot() {
+    Current() = outer_;
+}
+
+void WalkSnapshot::Walk(const QString& path, int key) {
+    walked_.clear();
+    if (path.isEmpty()) return;
+    walked_ << path;
+    try {
+        walked_ << HoldingEntry(PrimaryHoldingFolder(path), key)
+                << HoldingEntry(AlternateHoldingFolder(path), key);
+    } catch (const RuntimeError&) {
+        // No drive: the hide fails before anything is moved.
+    }
+}
+
+bool InUseBeforeMove(const QString& path) {
+    const WalkSnapshot* walk = Current();
+    if (walk && walk->walked_.contains(path)) return walk->files_.Holds(path);
+    return fs::FolderInUse(path);
+}
+
+}  // namespace bv

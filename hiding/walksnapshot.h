@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/openfiles.h"
+
+namespace bv {
+
+// Hide All and Unhide All look at the machine's open files once for the
+// whole walk: each folder's check before its move asks this picture instead
+// of reading /proc again, so a walk costs folders plus descriptors, not their
+// product. The check a hide makes after its move still reads /proc for that
+// one folder, so a program that took hold of a folder after the picture was
+// taken still keeps it in its place.
+class WalkSnapshot {
+public:
+    WalkSnapshot();
+    ~WalkSnapshot();
+    WalkSnapshot(const WalkSnapshot&) = delete;
+    WalkSnapshot& operator=(const WalkSnapshot&) = delete;
+
+    // The folder of this key at this path is the one walked now: the moves
+    // of it and of its holding entries are checked against the picture.
+    // Any other folder (moved by a command that runs while the walk lets
+    // events in) is checked afresh. An empty path ends that.
+    void Walk(const QString& path, int key);
+
+private:
+    friend bool InUseBeforeMove(const QString& path);
+    fs::OpenFiles files_;
+    QStringList walked_;
+    WalkSnapshot* outer_;
+};
+
+// Whether a process holds the folder about to be moved from `path`: the
+// walk's picture for the folder walked now, a fresh look at /proc otherwise.
+bool InUseBeforeMove(const QString& path);
+
+}  // namespace bv
