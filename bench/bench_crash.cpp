@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kills the program at random moments of Add, Hide All and Unhide All over
 // 200 folders and prints, per command, how often the list and the disk
 // disagreed after the kill and after the next start with its repair.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what hiding plus unhiding one folder costs: for a folder of one file
 // against one of 100,000 files (hiding is a rename, so the two should be
 // close), the in-use check through /proc on this machine, the waits for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what the main window costs: the grid refresh for 1,000 and 10,000
 // rows against a plain table view, hide all and unhide all over 100 and 1,000
 // real folders against the event passes and bare renames they cannot avoid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the cost of the password cipher on a password of the longest kind a
 // login accepts (46 characters), and of opening the folder store and reading
 // every row of a 10,000-row list.

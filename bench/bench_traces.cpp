@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What cleaning the desktop's caches after a hide costs: a thumbnail cache of
 // 10,000 pictures (1,000 of them of files in the hidden folders) and a recent
 // files list of 1,000 entries, against the floor of listing and opening every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers for the benchmark programs: a private home folder, a clock,
 // and a process that holds many descriptors open.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Asks the desktop search indexers installed on this machine whether they
 # leave a holding folder out, after it was marked the way a hide marks a new
 # one. An indexer that is not installed is reported as skipped. Runs in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DecryptText reads stored digit texts of both kinds; the card kind also
 // decrypts the master cipher in force, which a direct-open command line sets
 // from outside. Every input is also enciphered as plain text and read back.

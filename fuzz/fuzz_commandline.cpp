@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadCommandLine over any line, from a fresh process state each time; the
 // branch it answers must agree with the values it leaves behind.
 #include "fuzz/fixture.h"

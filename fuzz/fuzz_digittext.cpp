@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DecodeDigitText, with and without the filler digits; what it decodes must
 // survive EncodeDigitText and a second decoding.
 #include "fuzz/fuzzsupport.h"

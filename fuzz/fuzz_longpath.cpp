@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ExpandLongPath over any path, as given and under a small fixture tree. Its
 // answer is nothing, the path with "/" appended, or a clean absolute path that
 // spells the input's own path up to letter case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UnscrambleText over any text; ScrambleText must give a byte string back.
 #include <algorithm>
 

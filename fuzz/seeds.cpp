@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed inputs of every fuzz target into <folder>/<target>/, the
 // cipher and digit texts made by the program's own encoders:
 //   fuzz_seeds fuzz/corpus

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang into ./build-fuzz ($BV_FUZZ_BUILD if set)
 # and runs each for a few seconds from its seeds in fuzz/corpus, installing
 # the missing Debian packages first (with sudo when not root). Fails when a

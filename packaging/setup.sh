@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prepares a fresh Debian 12 machine and builds Brackenvale into ./build:
 # installs the missing Debian packages (with sudo when not root), configures
 # and builds. Used by both commands of the README and by CI.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-use test behind error 70. Windows refuses to move a folder while a
 // file inside it is open; Linux would move it and leave the programs holding
 // those files writing into a folder that has vanished. So, like fuser, we look

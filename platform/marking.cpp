@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking a folder hidden on Linux: its name listed in the parent's .hidden
 // file (which GNOME Files, Nemo, Caja, Dolphin and others leave out of their
 // views), and on FAT the DOS hidden and system attributes as well, so that a

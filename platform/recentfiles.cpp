@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GTK programs (and GNOME's "Recent" place) list recently used files in
 // recently-used.xbel, an XBEL document with one <bookmark href="file://...">
 // per file. The bookmarks of hidden files are cut out of the text itself, so

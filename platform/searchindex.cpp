@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping holding folders out of desktop search, by what each indexer itself
 // documents:
 //

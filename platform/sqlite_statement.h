@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few pieces of SQLite that the connection and the record set share.
 #include <sqlite3.h>

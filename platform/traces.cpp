@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thumbnail cache and KDE's recent documents, and the one entry point
 // that cleans every cache after a hide.
 //

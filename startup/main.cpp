@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself is the entry procedure; everything else lives in the
 // libraries of its layers.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The install tree of the build in a temporary prefix, and programs run as
 // child processes with an environment of the test's own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How each file manager turns its entry into a command line, for the tests
 // to run the entries as the file manager would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program killed in the middle of Add, Hide All and Unhide All over 200
 // folders: after the next start every folder is at its place or in its
 // holding entry, its row says which, no entry lacks a row, and the store is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The install tree as a desktop sees it: the files in their places, the
 // desktop entry and metainfo as the validators judge them, the command line's
 // help without a display, and the Debian package made from the tree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget side of the desktop: the real message box behind bv::MsgBox once
 // the program installs it, and the picker and opener seams.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helpers every window shares: the busy pointer in particular, which must
 // give the cursors back however the work ends.
 #include <gtest/gtest.h>

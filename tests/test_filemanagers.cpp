@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file managers' context-menu entries, run the way each file manager
 // builds its command line, and the merge into Thunar's one action file.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hide request from the file manager's context menu, in-process: the short
 // login, then the dialog that hides the folder while it loads.
 #include <fcntl.h>

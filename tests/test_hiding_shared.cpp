@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holding folders on drives that other users share: a top folder or a holding
 // folder that another user could rearrange is refused before anything is
 // written or moved, and the .hidden list is never written through a link or

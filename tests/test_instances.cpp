@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instance service: other processes of the program seen through their
 // sockets, their windows found by caption and brought to the front, and the
 // sockets of dead processes cleared.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-use check behind the "in using" warning: open files, working
 // folders, mappings, loaded libraries and descriptors too deep to name. These
 // run alone (the deep descriptors count as in use for every folder of their

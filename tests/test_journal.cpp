@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names journal of a holding folder: what hiding writes there and reads back.
 #include <QCoreApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list follows the disk: whatever is clicked, removed or reopened while a
 // command lets pending events run, and whatever fails after a folder moved,
 // every folder ends at its place or in its holding entry and its row says which.

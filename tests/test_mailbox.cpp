@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instance mailbox: what its writers leave and what the main window's
 // Timer2 tick does with it.
 #include <QDir>

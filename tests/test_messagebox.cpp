@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message-box seam as the logic layers see it: answerer first, then the
 // dialog the widget side installed, and with neither a line on stderr and the
 // harmless answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery of whole holding folders: each becomes a visible resume folder at
 // the top of its drive, moved and never copied, its journal naming what it
 // holds; a holding folder that is not the user's own is left alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two recovery entries of the main window's menu, over a list in the
 // test's home and the home as the only drive.
 #include <QFileInfo>

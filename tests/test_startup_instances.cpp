@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-ups as real processes of the built program, in the
 // test's own home (sockets, mailbox and store included), on the offscreen
 // platform. The processes never end by themselves here: the test kills them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop remembers of hidden files: thumbnails, recent-file lists
 // and search indexers, in a home of the test's own.
 #include <sys/stat.h>

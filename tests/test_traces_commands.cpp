@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hide from the main window leaves no thumbnail of what it hid, and the
 // holding folder it makes is kept out of desktop search.
 #include <QUrl>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two processes writing the folder store at once: a main window hiding all of
 // 200 folders while hide requests from the file manager run one after
 // another. No "database is locked", no row lost, every folder where its row

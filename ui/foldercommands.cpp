@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Add, remove and open: the commands on the list of private folders itself.
 // Each fixes the selected folder when it starts and does nothing while
 // another command runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backup and restore of the whole folder store from the File menu. Both copy
 // through the database engine, never bytes over a file it holds open; neither
 // moves a folder on disk.

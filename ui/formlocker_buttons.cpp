@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture buttons of the main window and their hover protocol, the tip
 // box and its clock.
 #include <QDateTime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the folder grid: refresh from the database, the
 // selection record, the row selection with its connector arrow, and the
 // details panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu and the ">> How to use ?" label: the help window, the two web
 // links, the support dialog and the About box.
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the instance mailbox: another process that
 // changed the store, or a second start, asks here for a reload.
 #include <QLabel>

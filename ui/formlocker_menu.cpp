@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu tree of the main window. The entries of the selected-folder
 // commands, open, add and remove run exactly what their buttons run.
 #include <QMenuBar>

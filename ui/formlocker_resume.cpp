@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery from the menu: the commands themselves live in the hiding engine;
 // the window gives them the desktop's file manager and its grid.
 #include "hiding/resume.h"

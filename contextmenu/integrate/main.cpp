@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brackenvale-integrate: puts the current user's file-manager entries for
 // Brackenvale in place, or takes them away again with --remove. The
 // system-wide entries come with the package; this covers the file managers

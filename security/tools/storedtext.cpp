@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Produces the stored (scrambled) form of a plain constant as a C++ literal,
 // so that the table of stored values is never written by hand:
 //   bv_storedtext scramble "TEXT"   the form UnscrambleText turns back into TEXT

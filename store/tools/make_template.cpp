@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the template database at build time: the schema script, and the
 // REGB row 101 holding the stored form of the initial password, enciphered
 // with the program's own cipher.

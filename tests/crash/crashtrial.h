@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Killing the program in the middle of its work: a child process runs one
 // command of a main window over many folders and is killed with SIGKILL at a

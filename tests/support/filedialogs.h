@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the file dialogs in tests and keeps what each one was asked.
 #include <deque>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test program starts here: a headless application, and a home folder
 // of the run's own so that nothing can reach the real one even before a
 // test's fixture points HOME at its own temporary folder. A child keeps the

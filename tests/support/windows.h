@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding the program's windows and answering its modal dialogs in GUI tests.
 #include <QApplication>
