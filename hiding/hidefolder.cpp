@@ -10,6 +10,7 @@
 #include "platform/events.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
+#include "platform/openfiles.h"
 #include "platform/texts.h"
 #include "platform/traces.h"
 #include "startup/state.h"
@@ -17,12 +18,32 @@
 namespace bv {
 namespace {
 
+// Who holds the folder, after the warning's own text: a restart is seldom
+// needed once the user knows which program to close.
+QString HeldOpenBy(const RuntimeError& e) {
+    const auto* inUse = dynamic_cast<const fs::FolderInUseError*>(&e);
+    if (!inUse || inUse->Holders().empty()) return QString();
+    constexpr size_t kNamed = 5;
+    const std::vector<fs::FolderHolder>& holders = inUse->Holders();
+    QString text = CrLf + CrLf + QStringLiteral("Held open by:");
+    for (size_t i = 0; i < holders.size() && i < kNamed; ++i) {
+        const QString name =
+            holders[i].program.isEmpty() ? QStringLiteral("(ended)") : holders[i].program;
+        text +=
+            CrLf + name + QStringLiteral(" (") + QString::number(holders[i].pid) + QLatin1Char(')');
+    }
+    if (holders.size() > kNamed)
+        text += CrLf + QStringLiteral("and ") + QString::number(holders.size() - kNamed) +
+                QStringLiteral(" more");
+    return text;
+}
+
 void ShowHideFailure(const RuntimeError& e, const QString& folderPath) {
     if (e.Number() == kErrAccessDenied) {
         MsgBox(QStringLiteral("One or more files in this folder is in using, ") + CrLf +
                    QStringLiteral("this folder cannot be hidden now, ") + CrLf +
                    QStringLiteral("please reboot the computer and try again. ") + CrLf + CrLf +
-                   folderPath,
+                   folderPath + HeldOpenBy(e),
                QStringLiteral("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
     } else {
         MsgBox(HandlerErrorText(e, 43), QString(), MsgButtons::OK, MsgIcon::Critical);
@@ -44,7 +65,8 @@ void ShowUnhideFailure(const RuntimeError& e) {
                QStringLiteral("please reboot the computer and try again. ") + CrLf + CrLf +
                QStringLiteral(
                    "If the error continue, please use the menu \"Operate | Resume All Hidden "
-                   "Folder\"."),
+                   "Folder\".") +
+               HeldOpenBy(e),
            QStringLiteral("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
 }
 
@@ -97,7 +119,8 @@ void HideFolder(const QString& folderPath, int key) {
         RunAfterHideMoveHook(entry);
         // A program may have opened a file in there between the check and the
         // move: the folder goes back rather than vanish under it.
-        if (fs::FolderInUse(entry)) {
+        std::vector<fs::FolderHolder> holders = fs::FolderHolders(entry, fs::kAllHolders);
+        if (!holders.empty()) {
             try {
                 RenameFolderAt(At{held.folder.Fd(), entryName}, At{AT_FDCWD, folderPath});
             } catch (const RuntimeError&) {
@@ -106,7 +129,7 @@ void HideFolder(const QString& folderPath, int key) {
                 s.HideSucceeded = true;
                 return;
             }
-            throw RuntimeError(kErrAccessDenied, SystemErrorText(EACCES));
+            throw fs::FolderInUseError(std::move(holders));
         }
         s.HideSucceeded = true;
     } catch (const RuntimeError& e) {

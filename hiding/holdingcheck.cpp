@@ -12,6 +12,7 @@
 #include "hiding/walksnapshot.h"
 #include "platform/error.h"
 #include "platform/filesystem.h"
+#include "platform/openfiles.h"
 
 namespace bv {
 namespace {
@@ -156,7 +157,8 @@ void RenameFolderAt(const At& from, const At& to) {
 
 void MoveFolderAt(const At& from, const QString& fromPath, const At& to) {
     if (!FolderExistsAt(from)) ThrowSystemError(ENOENT);
-    if (InUseBeforeMove(fromPath)) throw RuntimeError(kErrAccessDenied, SystemErrorText(EACCES));
+    std::vector<fs::FolderHolder> holders = HoldersBeforeMove(fromPath);
+    if (!holders.empty()) throw fs::FolderInUseError(std::move(holders));
     RenameFolderAt(from, to);
 }
 

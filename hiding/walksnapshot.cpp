@@ -35,10 +35,12 @@ void WalkSnapshot::Walk(const QString& path, int key) {
     }
 }
 
-bool InUseBeforeMove(const QString& path) {
+std::vector<fs::FolderHolder> HoldersBeforeMove(const QString& path) {
+    // Scanning on past the first holder costs nothing while none is found,
+    // and lets the warning name them all.
     const WalkSnapshot* walk = Current();
-    if (walk && walk->walked_.contains(path)) return walk->files_.Holds(path);
-    return fs::FolderInUse(path);
+    if (walk && walk->walked_.contains(path)) return walk->files_.Holders(path, fs::kAllHolders);
+    return fs::FolderHolders(path, fs::kAllHolders);
 }
 
 }  // namespace bv

@@ -28,14 +28,15 @@ public:
     void Walk(const QString& path, int key);
 
 private:
-    friend bool InUseBeforeMove(const QString& path);
+    friend std::vector<fs::FolderHolder> HoldersBeforeMove(const QString& path);
     fs::OpenFiles files_;
     QStringList walked_;
     WalkSnapshot* outer_;
 };
 
-// Whether a process holds the folder about to be moved from `path`: the
-// walk's picture for the folder walked now, a fresh look at /proc otherwise.
-bool InUseBeforeMove(const QString& path);
+// The processes that hold the folder about to be moved from `path` (none when
+// it is free): the walk's picture for the folder walked now, a fresh look at
+// /proc otherwise.
+std::vector<fs::FolderHolder> HoldersBeforeMove(const QString& path);
 
 }  // namespace bv

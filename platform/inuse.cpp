@@ -306,6 +306,9 @@ std::vector<FolderHolder> FolderHolders(const QString& path, int most) {
     return holders;
 }
 
+FolderInUseError::FolderInUseError(std::vector<FolderHolder> holders)
+    : RuntimeError(kErrAccessDenied, SystemErrorText(EACCES)), holders_(std::move(holders)) {}
+
 bool FolderInUse(const QString& path) {
     return !FolderHolders(path, 1).empty();
 }

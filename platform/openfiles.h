@@ -3,9 +3,12 @@
 
 #include <sys/types.h>
 #include <QString>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/error.h"
 
 // Who holds a folder: the processes behind the in-use check, and a picture of
 // every process's open files that a walk over many folders takes once and
@@ -20,10 +23,23 @@ struct FolderHolder {
     QString program;
 };
 
+// Every holder, for a check that names them when it finds any.
+inline constexpr int kAllHolders = std::numeric_limits<int>::max();
+
 // Up to `most` processes that hold the folder, in the order /proc lists them;
 // empty when none does. The scan stops at the `most`-th, and names are read
 // only for the holders found.
 std::vector<FolderHolder> FolderHolders(const QString& path, int most);
+
+// Error 70 raised because processes hold the folder, naming them.
+class FolderInUseError : public RuntimeError {
+public:
+    explicit FolderInUseError(std::vector<FolderHolder> holders);
+    const std::vector<FolderHolder>& Holders() const { return holders_; }
+
+private:
+    std::vector<FolderHolder> holders_;
+};
 
 // What every process the user can see held when it was taken. Asking costs
 // the paths it holds below the folder, not a pass over /proc.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 
@@ -44,6 +45,8 @@ protected:
     }
     bool Succeeded() const { return State().HideSucceeded; }
     bool Failed() const { return State().HideFailed; }
+
+public:
     // The warning a hide gives for a folder in use.
     static QString InUseWarning(const QString& path) {
         return QStringLiteral(
@@ -51,6 +54,17 @@ protected:
                    "hidden now, \r\nplease reboot the computer and try again. \r\n\r\n") +
                path;
     }
+    // The warning when this test program itself holds the folder: the
+    // Part's text, then this program named as its holder.
+    static QString InUseWarningHeldByThis(const QString& path) {
+        QFile comm(QStringLiteral("/proc/self/comm"));
+        comm.open(QIODevice::ReadOnly);
+        return InUseWarning(path) + QStringLiteral("\r\n\r\nHeld open by:\r\n") +
+               QString::fromUtf8(comm.readAll().trimmed()) +
+               QStringLiteral(" (%1)").arg(::getpid());
+    }
+
+protected:
     // The warning an unhide gives when an error stopped it.
     static QString UnhideFailure(const QString& description) {
         return QStringLiteral("Error: ") + description +

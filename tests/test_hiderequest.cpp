@@ -308,7 +308,7 @@ TEST_F(HideRequestTest, AFolderInUseIsRefusedAndItsRowRolledBack) {
     ASSERT_GE(fd, 0);
     ::close(fd);
     ASSERT_EQ(boxes.calls.size(), 1u);
-    EXPECT_EQ(boxes.calls[0].text, InUseWarning(folder));
+    EXPECT_EQ(boxes.calls[0].text, InUseWarningHeldByThis(folder));
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/open.txt")));
     EXPECT_TRUE(Rows().empty());

@@ -390,7 +390,7 @@ TEST_F(HidingTest, AFileOpenedJustAfterTheCheckPutsTheFolderBack) {
             EXPECT_TRUE(Failed());
             EXPECT_EQ(InodeOf(folder), inode);
             EXPECT_FALSE(QFile::exists(Entry(2)));
-            EXPECT_EQ(OnlyBox().text, InUseWarning(folder));
+            EXPECT_EQ(OnlyBox().text, InUseWarningHeldByThis(folder));
             EXPECT_EQ(OnlyBox().title, QStringLiteral("Warning"));
             EXPECT_EQ(OnlyBox().icon, MsgIcon::Exclamation);
             // Once nothing holds it, it hides.

@@ -234,7 +234,13 @@ TEST_F(HidingTest, AFolderInUseStaysWithTheInUseWarning) {
         EXPECT_TRUE(Failed());
         EXPECT_TRUE(QFile::exists(file));
         EXPECT_FALSE(QFile::exists(Entry(2)));
-        EXPECT_EQ(OnlyBox().text, InUseText(busy));
+        // The warning names who holds the folder.
+        const int holder = process ? process->Pid() : int(::getpid());
+        EXPECT_TRUE(OnlyBox().text.startsWith(InUseText(busy) +
+                                              QStringLiteral("\r\n\r\nHeld open by:\r\n")))
+            << OnlyBox().text.toStdString();
+        EXPECT_TRUE(OnlyBox().text.contains(QStringLiteral("\r\ntest_inuse (%1)").arg(holder)))
+            << OnlyBox().text.toStdString();
         EXPECT_EQ(OnlyBox().title, QStringLiteral("Warning"));
         EXPECT_EQ(OnlyBox().icon, MsgIcon::Exclamation);
     }
@@ -242,6 +248,33 @@ TEST_F(HidingTest, AFolderInUseStaysWithTheInUseWarning) {
     deep.reset();
     Hide(busy, 2);
     EXPECT_TRUE(Succeeded());
+}
+
+// Seven programs in the folder: the warning names five and counts the rest.
+TEST_F(HidingTest, TheInUseWarningNamesFiveHoldersAndCountsTheRest) {
+    const QString busy = home.MakeFolder(QStringLiteral("Crowded"));
+    std::vector<std::unique_ptr<BusyProcess>> holders;
+    for (int i = 0; i < 7; ++i) {
+        holders.push_back(std::make_unique<BusyProcess>(BusyProcess::WorkingDirectory, busy));
+        ASSERT_TRUE(holders.back()->Ok());
+    }
+    Hide(busy, 3);
+    EXPECT_TRUE(Failed());
+    const QString text = OnlyBox().text;
+    const qsizetype list = text.indexOf(QStringLiteral("\r\n\r\nHeld open by:\r\n"));
+    ASSERT_GE(list, 0) << text.toStdString();
+    EXPECT_EQ(text.left(list), InUseText(busy));
+    const QStringList lines = text.mid(list + 4).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 7) << text.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Held open by:"));
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("test_inuse ("))) << lines[i].toStdString();
+        const int pid = lines[i].section(QLatin1Char('('), 1).chopped(1).toInt();
+        EXPECT_TRUE(std::any_of(holders.begin(), holders.end(), [pid](const auto& h) {
+            return h->Pid() == pid;
+        })) << lines[i].toStdString();
+    }
+    EXPECT_EQ(lines[6], QStringLiteral("and 2 more"));
 }
 
 MATCHER_P(HeldBy, pid, "") {

@@ -127,7 +127,7 @@ TEST_F(UiTest, HideAllGoesOnPastAFolderInUse) {
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_TRUE(boxes.calls[0].text.startsWith(
         QStringLiteral("One or more files in this folder is in using")));
-    EXPECT_TRUE(boxes.calls[0].text.endsWith(two));
+    EXPECT_EQ(boxes.calls[0].text, test::HidingTest::InUseWarningHeldByThis(two));
     EXPECT_EQ(Status(1), 1);
     EXPECT_EQ(Status(2), 0);
     EXPECT_EQ(Status(3), 1);
@@ -155,7 +155,7 @@ TEST_F(UiTest, HideAllKeepsAFolderTakenHoldOfDuringTheWalk) {
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_TRUE(boxes.calls[0].text.startsWith(
         QStringLiteral("One or more files in this folder is in using")));
-    EXPECT_TRUE(boxes.calls[0].text.endsWith(two));
+    EXPECT_EQ(boxes.calls[0].text, test::HidingTest::InUseWarningHeldByThis(two));
     EXPECT_EQ(Status(1), 1);
     EXPECT_EQ(Status(2), 0);
     EXPECT_EQ(Status(3), 1);
