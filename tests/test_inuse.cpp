@@ -277,6 +277,22 @@ TEST_F(HidingTest, TheInUseWarningNamesFiveHoldersAndCountsTheRest) {
     EXPECT_EQ(lines[6], QStringLiteral("and 2 more"));
 }
 
+// A program standing in a hidden folder keeps it hidden, and the unhide's
+// warning names it.
+TEST_F(HidingTest, TheCannotUnhideWarningNamesTheHolder) {
+    const QString folder = home.MakeFolder(QStringLiteral("Held"));
+    Hide(folder, 4);
+    ASSERT_TRUE(Succeeded());
+    BusyProcess holder(BusyProcess::WorkingDirectory, Entry(4));
+    ASSERT_TRUE(holder.Ok());
+    Unhide(folder, 4);
+    EXPECT_FALSE(Succeeded());
+    EXPECT_TRUE(QFileInfo::exists(Entry(4)));
+    EXPECT_EQ(OnlyBox().text,
+              UnhideFailure(QString::fromLocal8Bit(std::strerror(EACCES))) +
+                  QStringLiteral("\r\n\r\nHeld open by:\r\ntest_inuse (%1)").arg(holder.Pid()));
+}
+
 MATCHER_P(HeldBy, pid, "") {
     return std::any_of(arg.begin(), arg.end(), [&](const fs::FolderHolder& holder) {
         return holder.pid == pid && holder.program == QStringLiteral("test_inuse");
