@@ -320,5 +320,27 @@ TEST_F(UiTest, EveryPictureButtonIsANamedButtonForScreenReaders) {
     }
 }
 
+// The grid's columns of no width are hidden: the arrow keys never put the
+// current cell in one, and no line is drawn for them.
+TEST_F(UiTest, TheKeyboardNeverEntersTheGridsHiddenColumns) {
+    AddFolder(1, QStringLiteral("Left"));
+    AddFolder(2, QStringLiteral("Right"));
+    Open();
+    FlexGrid* grid = Grid();
+    int hidden = 0;
+    for (int col = 0; col < grid->Cols(); ++col) {
+        if (grid->ColWidth(col) > 0) continue;
+        EXPECT_TRUE(grid->isColumnHidden(col)) << col;
+        ++hidden;
+    }
+    EXPECT_GT(hidden, 0);
+    grid->setFocus();
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right,
+                        Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Home, Qt::Key_End}) {
+        QTest::keyClick(grid, key);
+        EXPECT_FALSE(grid->isColumnHidden(grid->Col())) << grid->Col();
+    }
+}
+
 }  // namespace
 }  // namespace bv

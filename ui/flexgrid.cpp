@@ -118,7 +118,10 @@ void FlexGrid::SetCurrentCell(int row, int col) {
 }
 
 void FlexGrid::SetColWidth(int col, int twips) {
-    setColumnWidth(col, Px(twips));
+    // A column of no width is hidden rather than squeezed: the keyboard
+    // skips it and no double line marks where it is.
+    setColumnHidden(col, twips <= 0);
+    if (twips > 0) setColumnWidth(col, Px(twips));
 }
 int FlexGrid::ColWidth(int col) const {
     return Twips(columnWidth(col));
