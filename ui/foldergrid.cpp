@@ -19,7 +19,9 @@ void FolderGrid::Fill(const std::vector<FolderRow>& rows) {
     grid_.SetColAlignment(kFixed, Qt::AlignCenter);
     grid_.SetColAlignment(kName, Qt::AlignLeft | Qt::AlignVCenter);
     // Seven rows fit; from eight on the scroll bar takes room from the name.
-    const int widths[kColumns] = {100, 630, 50, 50, count < 8 ? 2650 : 2460, 0};
+    // The key, parent path and state are data, never read on screen: their
+    // slivers of width would only show as stray double lines, so they go.
+    const int widths[kColumns] = {100, 630, 0, 0, count < 8 ? 2650 : 2460, 0};
     for (int c = 0; c < kColumns; ++c) grid_.SetColWidth(c, widths[c]);
     grid_.SetRowHeight(kRowHeight);
     struct Filling {
