@@ -342,5 +342,27 @@ TEST_F(UiTest, TheKeyboardNeverEntersTheGridsHiddenColumns) {
     }
 }
 
+// A folder name too long for the details panel is shortened in the middle,
+// never cut mid-letter, with the whole name as its tooltip.
+TEST_F(UiTest, ALongFolderNameIsElidedWithTheWholeNameInItsTooltip) {
+    const QString name =
+        QStringLiteral("Accounts and tax returns of the years 2019 to 2026, scanned letters");
+    AddFolder(1, name);
+    AddFolder(2, QStringLiteral("Short"));
+    Open();
+    auto* box = Find<QLineEdit>("TextFolder");
+    const QString shown = box->text();
+    EXPECT_NE(shown, name);
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Accounts"))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(shown), box->width() - 8);
+    EXPECT_EQ(box->toolTip(), name);
+    EXPECT_EQ(form->SelectedName(), name);  // the commands still take the whole name
+
+    Select(1);
+    EXPECT_EQ(box->text(), QStringLiteral("Short"));
+    EXPECT_EQ(box->toolTip(), QString());
+}
+
 }  // namespace
 }  // namespace bv

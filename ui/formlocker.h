@@ -109,6 +109,7 @@ private:
     void Timer1_Timer();
     void MoveArrow(int row);
     void ClearDetails();
+    int NameRoom() const;
     void SelectListedRow(int row);
     QString ButtonTip(const PictureButton* button, int* top, int* height) const;
     void ShowChangePassword();

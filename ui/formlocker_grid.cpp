@@ -3,6 +3,7 @@
 // selection record, the row selection with its connector arrow, and the
 // details panel.
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,6 +65,7 @@ void FormLocker::Refresh(bool selectFirst) {
 // Nothing selected: the details panel empty and no folder in the record.
 void FormLocker::ClearDetails() {
     textFolder_->clear();
+    textFolder_->setToolTip(QString());
     textStatus_->clear();
     textPath_->clear();
     imageStatus_->hide();
@@ -105,11 +107,24 @@ void FormLocker::MoveArrow(int row) {
     line1_->SetEnds(4350, y, 4350, 1515);
 }
 
+// The width a name may take in its box: the box less its frame and the
+// line edit's own margins, two pixels each on either side, and a pixel spare.
+int FormLocker::NameRoom() const {
+    constexpr int kFrameAndMargins = 2 * (2 + 2) + 2;
+    return textFolder_->contentsRect().width() - textFolder_->textMargins().left() -
+           textFolder_->textMargins().right() - kFrameAndMargins;
+}
+
 void FormLocker::DetailsUpdate() {
     try {
         const FolderRow folder = folders_->RowAt(selectedRow_);
-        textFolder_->setText(folder.name);
-        textFolder_->setCursorPosition(0);  // a long name shows its beginning
+        // A name too long for its box is shortened in the middle, never cut
+        // mid-letter, and the whole name is its tooltip.
+        const QString shown =
+            QFontMetrics(textFolder_->font()).elidedText(folder.name, Qt::ElideMiddle, NameRoom());
+        textFolder_->setText(shown);
+        textFolder_->setToolTip(shown == folder.name ? QString() : folder.name);
+        textFolder_->setCursorPosition(0);
         imageU_->hide();
         imageB_->hide();
         mnuUnlockSel_->setEnabled(false);
