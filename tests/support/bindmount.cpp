@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/bindmount.h"
 
+#include "tests/support/drive.h"
+
 #include <sys/mount.h>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@ namespace bv::test {
 BindMount::BindMount(const QString& source, const QString& mountPoint) : root_(mountPoint) {
     QDir().mkpath(source);
     QDir().mkpath(root_);
+    KeepMountsPrivate();
     mounted_ = ::mount(QFile::encodeName(source).constData(), QFile::encodeName(root_).constData(),
                        nullptr, MS_BIND, nullptr) == 0;
 }

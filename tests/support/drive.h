@@ -5,6 +5,10 @@
 
 namespace bv::test {
 
+// Moves this test program into a mount namespace of its own, once, so that
+// the mounts it makes stay out of the other test programs' drive lists.
+void KeepMountsPrivate();
+
 // A second drive for the test: a small tmpfs mounted on a folder of the
 // test's own (root, or a user namespace, is needed; without it the drive is
 // not there and the test skips). Unmounted when the object goes.
