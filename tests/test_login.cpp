@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -57,6 +59,10 @@ protected:
 };
 
 TEST_F(LoginTest, FirstStartProvisionsAndOffersTheInitialPassword) {
+    // The program's icon, as start-up sets it.
+    QPixmap icon(32, 32);
+    icon.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(icon));
     OpenLogin();
     const QString dataFolder = home.Documents() + QStringLiteral("/.brackenvale");
     struct stat st;
@@ -67,6 +73,9 @@ TEST_F(LoginTest, FirstStartProvisionsAndOffersTheInitialPassword) {
     ASSERT_TRUE(hidden.open(QIODevice::ReadOnly));
     EXPECT_EQ(hidden.readAll(), QByteArray(".brackenvale\n"));
     EXPECT_EQ(login->windowTitle(), QStringLiteral(" Login to Brackenvale"));
+    // The main window's colour behind it, and the program's picture on it.
+    EXPECT_EQ(login->palette().color(QPalette::Window), QColor(255, 255, 238));
+    EXPECT_FALSE(login->findChild<QLabel*>(QStringLiteral("PadlockPicture"))->pixmap().isNull());
     // Wide enough that the window manager shows the whole caption.
     EXPECT_GE(login->width(), CaptionFitWidth(login));
     EXPECT_EQ(Box()->text(), QStringLiteral("47251"));

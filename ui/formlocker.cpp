@@ -15,6 +15,7 @@
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/widgets/dialogsupport.h"
+#include "security/dialogs/dialoglook.h"
 #include "security/dialogs/frmchangepassword.h"
 #include "startup/state.h"
 #include "ui/flexgrid.h"
@@ -188,8 +189,7 @@ void FormLocker::BuildDetails() {
 }
 
 void FormLocker::ApplyTheme() {
-    const QColor theme =
-        State().ThemeBackColor ? QColor::fromRgb(*State().ThemeBackColor) : QColor(255, 255, 238);
+    const QColor theme = ThemeBackColor();
     for (RoundedPanel* panel : {shape1_, shape2_, shape5_, shape6_}) panel->SetFillColor(theme);
     SetTextColors(textFolder_, QColor(0, 0, 255), theme);
     SetTextColors(textStatus_, QColor(0, 0, 255), theme);

@@ -11,6 +11,7 @@
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "security/cipher.h"
+#include "security/dialogs/dialoglook.h"
 #include "startup/commandline.h"
 #include "startup/state.h"
 #include "store/location.h"
@@ -33,6 +34,7 @@ frmChangePassword::frmChangePassword(QWidget* parent) : CentredDialog(parent) {
     form->addRow(QStringLiteral("&Confirm:"), txtPassword_);
     layout->addLayout(form);
     const OkCancel buttons = AddOkCancel(this, layout);
+    DressLikeTheMainWindow(this, layout);
     connect(buttons.ok, &QPushButton::clicked, this, &frmChangePassword::cmdOK_Click);
     connect(buttons.cancel, &QPushButton::clicked, this, &frmChangePassword::cmdCancel_Click);
 

@@ -15,6 +15,7 @@
 #include "platform/widgets/dialogsupport.h"
 #include "platform/widgets/help.h"
 #include "security/cipher.h"
+#include "security/dialogs/dialoglook.h"
 #include "security/dialogs/passwordentry.h"
 #include "security/storedtexts.h"
 #include "startup/commandline.h"
@@ -44,6 +45,7 @@ frmLogin::frmLogin(std::function<void()> openMainWindow, QWidget* parent)
     layout->addWidget(label1_);
 
     const OkCancel buttons = AddOkCancel(this, layout);
+    DressLikeTheMainWindow(this, layout);
     auto* help = new QPushButton(QStringLiteral(" How to use this software "), this);
     help->setObjectName(QStringLiteral("cmdHelp"));
     help->setAutoDefault(false);

@@ -11,6 +11,7 @@
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "security/cipher.h"
+#include "security/dialogs/dialoglook.h"
 #include "security/dialogs/passwordentry.h"
 #include "startup/commandline.h"
 #include "startup/state.h"
@@ -39,6 +40,7 @@ frmLogin2::frmLogin2(std::function<void()> openHideDialog, QWidget* parent)
     layout->addWidget(label1_);
 
     const OkCancel buttons = AddOkCancel(this, layout);
+    DressLikeTheMainWindow(this, layout);
     connect(buttons.ok, &QPushButton::clicked, this, &frmLogin2::cmdOK_Click);
     connect(buttons.cancel, &QPushButton::clicked, this, &frmLogin2::cmdCancel_Click);
 

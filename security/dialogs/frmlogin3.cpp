@@ -8,6 +8,7 @@
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/messagebox.h"
+#include "security/dialogs/dialoglook.h"
 #include "security/dialogs/passwordentry.h"
 #include "startup/state.h"
 #include "store/statements.h"
@@ -26,6 +27,7 @@ frmLogin3::frmLogin3(QWidget* parent) : CentredDialog(parent) {
     layout->addWidget(txtPassword_);
 
     const OkCancel buttons = AddOkCancel(this, layout);
+    DressLikeTheMainWindow(this, layout);
     connect(buttons.ok, &QPushButton::clicked, this, &frmLogin3::cmdOK_Click);
     connect(buttons.cancel, &QPushButton::clicked, this, &frmLogin3::cmdCancel_Click);
 
