@@ -2,12 +2,12 @@
 // The thumbnail cache and KDE's recent documents, and the one entry point
 // that cleans every cache after a hide.
 //
-// Thumbnails follow the freedesktop thumbnail specification: one PNG per
-// file in $XDG_CACHE_HOME/thumbnails/<size>/ (and fail/<program>/ for files
-// that could not be thumbnailed), named after the MD5 of the file's URI and
-// holding that URI in its "Thumb::URI" text chunk. The name cannot be worked
-// out without walking the hidden folder, so the URI inside each file is read
-// instead: only the chunk headers, never the picture.
+// Thumbnailers keep one PNG per file in $XDG_CACHE_HOME/thumbnails/<size>/
+// (and fail/<program>/ for files that could not be thumbnailed), named after
+// the MD5 of the file's URI and holding that URI in its "Thumb::URI" text
+// chunk. The name cannot be worked out without walking the hidden folder, so
+// the URI inside each file is read instead: only the chunk headers, never
+// the picture.
 #include "platform/traces.h"
 
 #include <dirent.h>
