@@ -51,8 +51,10 @@ int CaptionFitWidth(const QWidget* window) {
 }
 
 bool CentredDialog::event(QEvent* e) {
-    if (e->type() == QEvent::Show && width() < CaptionFitWidth(this))
-        resize(CaptionFitWidth(this), height());
+    if (e->type() == QEvent::Show) {
+        const int fit = CaptionFitWidth(this);
+        if (width() < fit) resize(fit, height());
+    }
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) CentreOnScreen(this);
     return QDialog::event(e);
 }
