@@ -2,10 +2,12 @@
 #include "hiding/hidefolder.h"
 
 #include <fcntl.h>
+#include <future>
 
 #include "hiding/holdingcheck.h"
 #include "hiding/journal.h"
 #include "hiding/layout.h"
+#include "hiding/walksnapshot.h"
 #include "platform/error.h"
 #include "platform/events.h"
 #include "platform/filesystem.h"
@@ -88,11 +90,13 @@ void ClearEntry(const HeldFolder& held, const QString& entryName) {
 
 }  // namespace
 
-void HideFolder(const QString& folderPath, int key) {
+void HideFolder(const QString& folderPath, int key, int passesAfter) {
     ProcessState& s = State();
+    bool passesMade = false;
     try {
         if (!fs::FolderExists(folderPath)) {
             s.HideSucceeded = false;
+            DoEvents(passesAfter);
             return;
         }
         // Moving a link would hide the link and leave its folder in view.
@@ -101,6 +105,9 @@ void HideFolder(const QString& folderPath, int key) {
                                QStringLiteral("This is a symbolic link; hide the folder it points "
                                               "to instead: ") +
                                    folderPath);
+        // Looked at beside the passes below; a program that takes hold of
+        // the folder after this look is caught by the look after the move.
+        std::future<std::vector<fs::FolderHolder>> before = LookBeforeMove(folderPath);
         const QString holding = PrimaryHoldingFolder(folderPath);
         // Checked (and made when missing) before anything is written or moved,
         // then used only through its descriptor.
@@ -115,11 +122,14 @@ void HideFolder(const QString& folderPath, int key) {
         // The line first: whatever stops the program after the move, the
         // entry is never without the path it came from.
         journal::Record(holding, entryName, folderPath);
-        MoveFolderAt(At{AT_FDCWD, folderPath}, folderPath, At{held.folder.Fd(), entryName});
+        MoveFolderAt(At{AT_FDCWD, folderPath}, before.get(), At{held.folder.Fd(), entryName});
         RunAfterHideMoveHook(entry);
         // A program may have opened a file in there between the check and the
         // move: the folder goes back rather than vanish under it.
-        std::vector<fs::FolderHolder> holders = fs::FolderHolders(entry, fs::kAllHolders);
+        std::future<std::vector<fs::FolderHolder>> after = LookAfterMove(entry);
+        DoEvents(passesAfter);
+        passesMade = true;
+        std::vector<fs::FolderHolder> holders = after.get();
         if (!holders.empty()) {
             try {
                 RenameFolderAt(At{held.folder.Fd(), entryName}, At{AT_FDCWD, folderPath});
@@ -136,6 +146,7 @@ void HideFolder(const QString& folderPath, int key) {
         s.HideFailed = true;
         ShowHideFailure(e, folderPath);
     }
+    if (!passesMade) DoEvents(passesAfter);
 }
 
 void UnhideFolder(const QString& targetPath, int key) {

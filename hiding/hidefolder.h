@@ -8,8 +8,10 @@ namespace bv {
 // Moves one folder into the primary holding folder of its drive as
 // Folder<key>. Sets HideSucceeded when it moved and clears it when there is no
 // folder at the path; on an error it shows its own message, sets HideFailed
-// and leaves the folder where it was. Touches no database row.
-void HideFolder(const QString& folderPath, int key);
+// and leaves the folder where it was. Touches no database row. Makes
+// `passesAfter` event passes once its move is done (or, when it does not
+// move, before it returns): the second in-use check runs beside them.
+void HideFolder(const QString& folderPath, int key, int passesAfter = 0);
 
 // Moves the hidden folder of `key` back from a holding folder of the target's
 // drive (the primary first, then the alternate) to the target path, recreating

@@ -157,7 +157,11 @@ void RenameFolderAt(const At& from, const At& to) {
 
 void MoveFolderAt(const At& from, const QString& fromPath, const At& to) {
     if (!FolderExistsAt(from)) ThrowSystemError(ENOENT);
-    std::vector<fs::FolderHolder> holders = HoldersBeforeMove(fromPath);
+    MoveFolderAt(from, HoldersBeforeMove(fromPath), to);
+}
+
+void MoveFolderAt(const At& from, std::vector<fs::FolderHolder> holders, const At& to) {
+    if (!FolderExistsAt(from)) ThrowSystemError(ENOENT);
     if (!holders.empty()) throw fs::FolderInUseError(std::move(holders));
     RenameFolderAt(from, to);
 }

@@ -5,6 +5,9 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include "platform/openfiles.h"
 
 // Holding folders on drives that other users share. A holding folder is used
 // only when it is the user's own private folder, at the top of a drive that
@@ -72,6 +75,8 @@ void DeleteFolderAt(const At& at);
 // permission or as busy, the system's text otherwise; never replaces an
 // existing destination.
 void MoveFolderAt(const At& from, const QString& fromPath, const At& to);
+// The same, with the holders already looked up (empty: free to move).
+void MoveFolderAt(const At& from, std::vector<fs::FolderHolder> holders, const At& to);
 // The rename alone, with the same errors, for putting back a folder that
 // turned out to be in use.
 void RenameFolderAt(const At& from, const At& to);

@@ -49,12 +49,13 @@ FolderPlace MoveAndRecord(const FolderRow& folder, bool hide, int passes,
     const QString cameFrom = hide ? QString() : ExistingHoldingEntry(folder);
     s.HideSucceeded = false;
     s.HideFailed = false;
-    if (hide)
-        HideFolder(path, folder.key);
-    else
+    if (hide) {
+        HideFolder(path, folder.key, passes);
+    } else {
         UnhideFolder(path, folder.key);
+        DoEvents(passes);
+    }
     const bool moved = s.HideSucceeded;
-    DoEvents(passes);
 
     const FolderPlace place = LocateFolder(folder);
     if (place != FolderPlace::InHolding && place != FolderPlace::AtPlace) return place;

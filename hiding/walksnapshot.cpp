@@ -43,4 +43,25 @@ std::vector<fs::FolderHolder> HoldersBeforeMove(const QString& path) {
     return fs::FolderHolders(path, fs::kAllHolders);
 }
 
+namespace {
+
+std::future<std::vector<fs::FolderHolder>> FreshLook(const QString& path) {
+    return std::async(std::launch::async,
+                      [path] { return fs::FolderHolders(path, fs::kAllHolders); });
+}
+
+}  // namespace
+
+std::future<std::vector<fs::FolderHolder>> LookBeforeMove(const QString& path) {
+    const WalkSnapshot* walk = Current();
+    if (!walk || !walk->walked_.contains(path)) return FreshLook(path);
+    std::promise<std::vector<fs::FolderHolder>> answer;
+    answer.set_value(walk->files_.Holders(path, fs::kAllHolders));
+    return answer.get_future();
+}
+
+std::future<std::vector<fs::FolderHolder>> LookAfterMove(const QString& entry) {
+    return FreshLook(entry);
+}
+
 }  // namespace bv

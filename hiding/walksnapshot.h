@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <future>
 
 #include "platform/openfiles.h"
 
@@ -29,6 +30,14 @@ public:
 
 private:
     friend std::vector<fs::FolderHolder> HoldersBeforeMove(const QString& path);
+
+    // The same answers, asked early: a fresh look at /proc runs on a worker
+    // thread, so that the event passes a hide makes anyway before and after its
+    // move are not spent waiting for it. The walk's picture answers at once.
+    std::future<std::vector<fs::FolderHolder>> LookBeforeMove(const QString& path);
+    // The fresh look a hide makes at its entry once the folder is in it.
+    std::future<std::vector<fs::FolderHolder>> LookAfterMove(const QString& entry);
+    friend std::future<std::vector<fs::FolderHolder>> LookBeforeMove(const QString& path);
     fs::OpenFiles files_;
     QStringList walked_;
     WalkSnapshot* outer_;
@@ -38,5 +47,12 @@ private:
 // it is free): the walk's picture for the folder walked now, a fresh look at
 // /proc otherwise.
 std::vector<fs::FolderHolder> HoldersBeforeMove(const QString& path);
+
+// The same answers, asked early: a fresh look at /proc runs on a worker
+// thread, so that the event passes a hide makes anyway before and after its
+// move are not spent waiting for it. The walk's picture answers at once.
+std::future<std::vector<fs::FolderHolder>> LookBeforeMove(const QString& path);
+// The fresh look a hide makes at its entry once the folder is in it.
+std::future<std::vector<fs::FolderHolder>> LookAfterMove(const QString& entry);
 
 }  // namespace bv
