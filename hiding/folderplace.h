@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include "store/folderrow.h"
@@ -19,5 +21,29 @@ FolderPlace LocateFolder(const FolderRow& folder);
 // The holding entry of the folder's key on its drive that exists, the primary
 // holding folder first; empty when there is none.
 QString ExistingHoldingEntry(const FolderRow& folder);
+
+// While one is in place, each holding folder is listed once and its entries
+// looked up in that list, instead of one look at the disk per folder: the
+// check of the whole list at load asks for thousands of entries at once.
+class HoldingListingMemo {
+public:
+    HoldingListingMemo();
+    ~HoldingListingMemo();
+    HoldingListingMemo(const HoldingListingMemo&) = delete;
+    HoldingListingMemo& operator=(const HoldingListingMemo&) = delete;
+
+    // Whether the entry is a folder (a link to one counts).
+    bool FolderExists(const QString& holding, const QString& entryName);
+
+private:
+    // Per holding folder: its sub-folders, and the names that need a look of
+    // their own (links, and kinds the listing does not tell).
+    struct Listing {
+        QSet<QString> folders, unsure;
+        bool listed = false;
+    };
+    QHash<QString, Listing> listings_;
+    HoldingListingMemo* outer_;
+};
 
 }  // namespace bv

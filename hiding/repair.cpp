@@ -71,6 +71,7 @@ std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows) {
 RepairReport RepairList(const ConnectionSource& connection, db::Workspace& workspace) {
     // Every row's holding folders are looked up: once per mount and folder.
     const paths::DriveRootMemo drives;
+    HoldingListingMemo holdingEntries;
     const std::vector<FolderRow> rows = ReadFolderRows(*connection(), sql::AllFolders());
     RepairReport report;
     std::vector<QString> statements;

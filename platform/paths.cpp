@@ -145,7 +145,8 @@ std::optional<quint64> MountIdInMountInfo(const QByteArray& mountinfo, const QSt
     return best;
 }
 
-QString DriveRoot(const QString& path) {
+// The lookup itself; DriveRoot keeps its answers while a memo is in place.
+QString DriveRootOf(const QString& path) {
     if (!path.startsWith(kSeparator)) return QString();
     MountLookup mounts;
     QString existing = QDir::cleanPath(path);
@@ -174,6 +175,17 @@ QString DriveRoot(const QString& path) {
         existing = Parent(existing);
     if (memo) memo->roots_[key] = existing;
     return existing;
+}
+
+QString DriveRoot(const QString& path) {
+    // A folder's primary and alternate holding folders both ask for its root.
+    DriveRootMemo* const memo = CurrentDriveRootMemo();
+    if (!memo) return DriveRootOf(path);
+    const auto known = memo->byPath_.constFind(path);
+    if (known != memo->byPath_.constEnd()) return *known;
+    const QString root = DriveRootOf(path);
+    memo->byPath_.insert(path, root);
+    return root;
 }
 
 DriveRootMemo::DriveRootMemo() : outer_(CurrentDriveRootMemo()) {

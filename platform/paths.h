@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -58,7 +59,9 @@ public:
 
 private:
     friend QString DriveRoot(const QString& path);
+    friend QString DriveRootOf(const QString& path);
     std::map<std::pair<quint64, QString>, QString> roots_;
+    QHash<QString, QString> byPath_;
     DriveRootMemo* outer_;
 };
 
