@@ -38,10 +38,10 @@ QRect Twips(int left, int top, int width, int height) {
 
 QString RelationMessage(const QString& first, const QString& listed, const QString& last) {
     return first + CrLf + CrLf + QLatin1Char('"') + listed + QLatin1Char('"') + CrLf + CrLf +
-           QStringLiteral("which has existed in the private folders list, ") + CrLf + CrLf + last;
+           DialogLocked::tr("which has existed in the private folders list, ") + CrLf + CrLf + last;
 }
 
-void Warn(const QString& text, const QString& title = QStringLiteral("Warning")) {
+void Warn(const QString& text, const QString& title = DialogLocked::tr("Warning")) {
     MsgBox(text, title, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
@@ -64,15 +64,14 @@ QFont BoldFont(qreal points) {
 
 DialogLocked::DialogLocked(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DialogLocked"));
-    setWindowTitle(QStringLiteral("Succeed"));
+    setWindowTitle(tr("Succeed"));
     setFixedSize(5370 / 15, 2325 / 15);
 
     Text5_ = new QLineEdit(this);
     Text5_->setObjectName(QStringLiteral("Text5"));
     Text5_->setGeometry(Twips(120, 360, 5175, 375));
     Text5_->setFont(BoldFont(9.75));
-    Text5_->setText(QStringLiteral("The follwoing folder ") + CrLf +
-                    QStringLiteral("has been hidden.") + CrLf);
+    Text5_->setText(tr("The follwoing folder ") + CrLf + tr("has been hidden.") + CrLf);
     Text5_->setCursorPosition(0);
     PaintAsNote(Text5_);
 
@@ -82,7 +81,7 @@ DialogLocked::DialogLocked(QWidget* parent) : QDialog(parent) {
     Text1_->setFont(BoldFont(8.25));
     PaintAsNote(Text1_);
 
-    OKButton_ = new QPushButton(QStringLiteral("OK"), this);
+    OKButton_ = new QPushButton(tr("OK"), this);
     OKButton_->setObjectName(QStringLiteral("OKButton"));
     OKButton_->setGeometry(Twips(1800, 1590, 1815, 420));
     OKButton_->setDefault(true);
@@ -127,8 +126,8 @@ void DialogLocked::Load() {
     // A drive root, or no folder at all (an empty path), cannot be hidden.
     if (!path.contains(paths::kSeparator) || paths::IsDriveRootChoice(path)) {
         const QString shown = path.isEmpty() ? s.PendingFolderPath : path;
-        MsgBox(QStringLiteral("Please select a folder on ") + shown + QStringLiteral("   "),
-               QString(), MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(tr("Please select a folder on ") + shown + QStringLiteral("   "), QString(),
+               MsgButtons::OK, MsgIcon::Exclamation);
         return Unload();
     }
 
@@ -146,18 +145,16 @@ void DialogLocked::Load() {
             if (relation == FolderRelation::None) continue;
             if (relation == FolderRelation::Sub) {
                 Warn(RelationMessage(
-                    QStringLiteral("Cannot hide this folder because it is a sub-folder of "),
-                    location,
-                    QStringLiteral("you need to first remove the parent-folder from the private "
-                                   "folders list.   ")));
+                    tr("Cannot hide this folder because it is a sub-folder of "), location,
+                    tr("you need to first remove the parent-folder from the private "
+                       "folders list.   ")));
                 return Unload();
             }
             if (relation == FolderRelation::Parent) {
                 Warn(RelationMessage(
-                    QStringLiteral("Cannot hide this folder because it is a parent-folder of "),
-                    location,
-                    QStringLiteral("you need to first remove the sub-folder from the private "
-                                   "folders list.   ")));
+                    tr("Cannot hide this folder because it is a parent-folder of "), location,
+                    tr("you need to first remove the sub-folder from the private "
+                       "folders list.   ")));
                 return Unload();
             }
             break;  // Same: hidden again under its own row below

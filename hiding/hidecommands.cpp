@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hiding/hidecommands.h"
 
+#include <QCoreApplication>
+
 #include "hiding/journal.h"
 #include "hiding/layout.h"
 #include "hiding/recordmove.h"
@@ -92,18 +94,22 @@ void HideCommands::RunAll(bool hide) {
     // Once for the whole walk: each cache is read once, not once a folder.
     if (!hidden.isEmpty()) traces::ForgetFolders(hidden);
     if (!missing.isEmpty())
-        MsgBox(MissingFoldersText(missing), QStringLiteral("Warning"), MsgButtons::OK,
+        MsgBox(MissingFoldersText(missing),
+               QCoreApplication::translate("bv::HideCommands", "Warning"), MsgButtons::OK,
                MsgIcon::Exclamation);
 }
 
 QString MissingFoldersText(const QStringList& paths) {
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate(
+                       "bv::HideCommands",
                        "These folders were found neither at their place nor in their holding "
                        "folder, so the list keeps their state: ") +
                    CrLf + CrLf;
     for (const QString& path : paths) text += QStringLiteral("      ") + path + CrLf;
     return text + CrLf +
-           QStringLiteral("Check that their drive is plugged in and mounted, then try again.");
+           QCoreApplication::translate(
+               "bv::HideCommands",
+               "Check that their drive is plugged in and mounted, then try again.");
 }
 
 }  // namespace bv

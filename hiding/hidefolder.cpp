@@ -2,6 +2,7 @@
 #include "hiding/hidefolder.h"
 
 #include <fcntl.h>
+#include <QCoreApplication>
 #include <future>
 
 #include "hiding/holdingcheck.h"
@@ -27,49 +28,69 @@ QString HeldOpenBy(const RuntimeError& e) {
     if (!inUse || inUse->Holders().empty()) return QString();
     constexpr size_t kNamed = 5;
     const std::vector<fs::FolderHolder>& holders = inUse->Holders();
-    QString text = CrLf + CrLf + QStringLiteral("Held open by:");
+    QString text = CrLf + CrLf + QCoreApplication::translate("bv::HideFolder", "Held open by:");
     for (size_t i = 0; i < holders.size() && i < kNamed; ++i) {
-        const QString name =
-            holders[i].program.isEmpty() ? QStringLiteral("(ended)") : holders[i].program;
+        const QString name = holders[i].program.isEmpty()
+                                 ? QCoreApplication::translate("bv::HideFolder", "(ended)")
+                                 : holders[i].program;
         text +=
             CrLf + name + QStringLiteral(" (") + QString::number(holders[i].pid) + QLatin1Char(')');
     }
     if (holders.size() > kNamed)
-        text += CrLf + QStringLiteral("and ") + QString::number(holders.size() - kNamed) +
-                QStringLiteral(" more");
+        text += CrLf + QCoreApplication::translate("bv::HideFolder", "and ") +
+                QString::number(holders.size() - kNamed) +
+                QCoreApplication::translate("bv::HideFolder", " more");
     return text;
 }
 
 void ShowHideFailure(const RuntimeError& e, const QString& folderPath) {
     if (e.Number() == kErrAccessDenied) {
-        MsgBox(QStringLiteral("One or more files in this folder is in using, ") + CrLf +
-                   QStringLiteral("this folder cannot be hidden now, ") + CrLf +
-                   QStringLiteral("please reboot the computer and try again. ") + CrLf + CrLf +
-                   folderPath + HeldOpenBy(e),
-               QStringLiteral("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(QCoreApplication::translate("bv::HideFolder",
+                                           "One or more files in this folder is in using, ") +
+                   CrLf +
+                   QCoreApplication::translate("bv::HideFolder",
+                                               "this folder cannot be hidden now, ") +
+                   CrLf +
+                   QCoreApplication::translate("bv::HideFolder",
+                                               "please reboot the computer and try again. ") +
+                   CrLf + CrLf + folderPath + HeldOpenBy(e),
+               QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
+               MsgIcon::Exclamation);
     } else {
         MsgBox(HandlerErrorText(e, 43), QString(), MsgButtons::OK, MsgIcon::Critical);
     }
 }
 
 void ShowSameFolderWarning(const QString& targetPath) {
-    MsgBox(QStringLiteral("There are a same folder has existed, please rename it first: ") + CrLf +
-               CrLf + QStringLiteral("      ") + targetPath + CrLf + CrLf +
-               QStringLiteral(" or use the following menu to resume this hidden folder to a new "
-                              "location. ") +
-               CrLf + CrLf + QStringLiteral("      Operate | Resume the Selected Folder"),
-           QStringLiteral("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
+    MsgBox(QCoreApplication::translate(
+               "bv::HideFolder", "There are a same folder has existed, please rename it first: ") +
+               CrLf + CrLf + QStringLiteral("      ") + targetPath + CrLf + CrLf +
+               QCoreApplication::translate(
+                   "bv::HideFolder",
+                   " or use the following menu to resume this hidden folder to a new "
+                   "location. ") +
+               CrLf + CrLf +
+               QCoreApplication::translate("bv::HideFolder",
+                                           "      Operate | Resume the Selected Folder"),
+           QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
+           MsgIcon::Exclamation);
 }
 
 void ShowUnhideFailure(const RuntimeError& e) {
-    MsgBox(QStringLiteral("Error: ") + e.Description() + CrLf + CrLf +
-               QStringLiteral("This folder cannot be unhidden now, ") + CrLf +
-               QStringLiteral("please reboot the computer and try again. ") + CrLf + CrLf +
-               QStringLiteral(
-                   "If the error continue, please use the menu \"Operate | Resume All Hidden "
-                   "Folder\".") +
-               HeldOpenBy(e),
-           QStringLiteral("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
+    MsgBox(
+        QCoreApplication::translate("bv::HideFolder", "Error: ") + e.Description() + CrLf + CrLf +
+            QCoreApplication::translate("bv::HideFolder", "This folder cannot be unhidden now, ") +
+            CrLf +
+            QCoreApplication::translate("bv::HideFolder",
+                                        "please reboot the computer and try again. ") +
+            CrLf + CrLf +
+            QCoreApplication::translate(
+                "bv::HideFolder",
+                "If the error continue, please use the menu \"Operate | Resume All Hidden "
+                "Folder\".") +
+            HeldOpenBy(e),
+        QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
+        MsgIcon::Exclamation);
 }
 
 // A leftover entry of the same key: an empty one goes, a full one is set
@@ -101,10 +122,12 @@ void HideFolder(const QString& folderPath, int key, int passesAfter) {
         }
         // Moving a link would hide the link and leave its folder in view.
         if (fs::IsSymbolicLink(folderPath))
-            throw RuntimeError(kErrPathNotFound,
-                               QStringLiteral("This is a symbolic link; hide the folder it points "
-                                              "to instead: ") +
-                                   folderPath);
+            throw RuntimeError(
+                kErrPathNotFound,
+                QCoreApplication::translate("bv::HideFolder",
+                                            "This is a symbolic link; hide the folder it points "
+                                            "to instead: ") +
+                    folderPath);
         // Looked at beside the passes below; a program that takes hold of
         // the folder after this look is caught by the look after the move.
         std::future<std::vector<fs::FolderHolder>> before = LookBeforeMove(folderPath);

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -27,9 +28,10 @@ std::function<void(const QString&)>& AfterHideMoveHook() {
 }
 
 [[noreturn]] void RefuseHolding(const QString& path, const char* why) {
-    throw RuntimeError(kErrPathFileAccess,
-                       QStringLiteral("The holding folder is not safe to use (") +
-                           QLatin1String(why) + QStringLiteral("): ") + path);
+    throw RuntimeError(
+        kErrPathFileAccess,
+        QCoreApplication::translate("bv::HoldingCheck", "The holding folder is not safe to use (") +
+            QCoreApplication::translate("bv::HoldingCheck", why) + QStringLiteral("): ") + path);
 }
 
 // Others than the user may add, rename or remove its entries: writable by
@@ -57,11 +59,13 @@ std::optional<HeldFolder> OpenHolding(const QString& holdingPath, bool create) {
     struct stat st;
     if (::fstat(held.root.Fd(), &st) != 0) ThrowSystemError(errno);
     if (create && OthersMayRearrange(st))
-        throw RuntimeError(kErrPathFileAccess,
-                           QStringLiteral("The top folder of this drive is writable by other users "
-                                          "and has no sticky bit, so hidden folders cannot be "
-                                          "kept there safely: ") +
-                               rootPath);
+        throw RuntimeError(
+            kErrPathFileAccess,
+            QCoreApplication::translate("bv::HoldingCheck",
+                                        "The top folder of this drive is writable by other users "
+                                        "and has no sticky bit, so hidden folders cannot be "
+                                        "kept there safely: ") +
+                rootPath);
 
     // Opened without following a link, then checked by what was opened; a
     // folder made here is checked the same way, as another may have stood in
@@ -78,10 +82,16 @@ std::optional<HeldFolder> OpenHolding(const QString& holdingPath, bool create) {
             ThrowSystemError(errno);
     }
     if (::fstat(held.folder.Fd(), &st) != 0) ThrowSystemError(errno);
-    if (S_ISLNK(st.st_mode)) RefuseHolding(holdingPath, "it is a symbolic link");
-    if (!S_ISDIR(st.st_mode)) RefuseHolding(holdingPath, "it is not a folder");
-    if (st.st_uid != ::geteuid()) RefuseHolding(holdingPath, "it is owned by another user");
-    if (st.st_mode & (S_IRWXG | S_IRWXO)) RefuseHolding(holdingPath, "it is open to other users");
+    if (S_ISLNK(st.st_mode))
+        RefuseHolding(holdingPath, QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is a symbolic link"));
+    if (!S_ISDIR(st.st_mode))
+        RefuseHolding(holdingPath, QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is not a folder"));
+    if (st.st_uid != ::geteuid())
+        RefuseHolding(holdingPath,
+                      QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is owned by another user"));
+    if (st.st_mode & (S_IRWXG | S_IRWXO))
+        RefuseHolding(holdingPath,
+                      QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is open to other users"));
     // A strict umask may have taken the user's own rights from a new one.
     if (held.created && (st.st_mode & S_IRWXU) != S_IRWXU)
         ::fchmodat(held.root.Fd(), name.constData(), 0700, 0);

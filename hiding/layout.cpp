@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hiding/layout.h"
 
+#include <QCoreApplication>
+
 #include "platform/error.h"
 #include "platform/events.h"
 #include "platform/filesystem.h"
@@ -13,7 +15,8 @@ QString HoldingFolder(const QString& path, const QString& name) {
     const QString root = paths::DriveRoot(path);
     if (root.isEmpty())
         throw RuntimeError(kErrPathNotFound,
-                           QStringLiteral("Path not found: the folder is not on a drive"));
+                           QCoreApplication::translate(
+                               "bv::Layout", "Path not found: the folder is not on a drive"));
     return paths::JoinRoot(root, name);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hiding/recordmove.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "hiding/commandguard.h"
@@ -28,15 +29,20 @@ CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool
             journal::Record(entry.path(), entry.fileName(), place);
             fs::MoveFolder(place, holdingEntry);
         }
-        return CommandError(cause, QStringLiteral("The list could not be updated, so the folder "
-                                                  "was moved back and left as it was:") +
-                                       CrLf + CrLf + QStringLiteral("      ") + place);
+        return CommandError(
+            cause, QCoreApplication::translate("bv::RecordMove",
+                                               "The list could not be updated, so the folder "
+                                               "was moved back and left as it was:") +
+                       CrLf + CrLf + QStringLiteral("      ") + place);
     } catch (const RuntimeError& e) {
         return CommandError(
-            cause, QStringLiteral("The list could not be updated, and the folder could not be "
-                                  "moved back (") +
-                       e.Description() + QStringLiteral("). It is now at:") + CrLf + CrLf +
-                       QStringLiteral("      ") + (hidden ? holdingEntry : place));
+            cause, QCoreApplication::translate(
+                       "bv::RecordMove",
+                       "The list could not be updated, and the folder could not be "
+                       "moved back (") +
+                       e.Description() +
+                       QCoreApplication::translate("bv::RecordMove", "). It is now at:") + CrLf +
+                       CrLf + QStringLiteral("      ") + (hidden ? holdingEntry : place));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hiding/repair.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -113,18 +114,22 @@ RepairReport RepairList(const ConnectionSource& connection, db::Workspace& works
 }
 
 QString RepairText(const RepairReport& report) {
-    QString text = QStringLiteral(
-                       "The private folders list has been brought in line with the "
-                       "folders on the disk:") +
-                   CrLf;
+    QString text =
+        QCoreApplication::translate("bv::Repair",
+                                    "The private folders list has been brought in line with the "
+                                    "folders on the disk:") +
+        CrLf;
     auto block = [&text](const QString& heading, const QStringList& paths) {
         if (paths.isEmpty()) return;
         text += CrLf + heading + CrLf;
         for (const QString& path : paths) text += QStringLiteral("      ") + path + CrLf;
     };
-    block(QStringLiteral("Now hidden (found in their holding folder):"), report.nowHidden);
-    block(QStringLiteral("Now unhidden (found at their place):"), report.nowVisible);
-    block(QStringLiteral("Listed again (found in a holding folder without a row):"),
+    block(QCoreApplication::translate("bv::Repair", "Now hidden (found in their holding folder):"),
+          report.nowHidden);
+    block(QCoreApplication::translate("bv::Repair", "Now unhidden (found at their place):"),
+          report.nowVisible);
+    block(QCoreApplication::translate("bv::Repair",
+                                      "Listed again (found in a holding folder without a row):"),
           report.relisted);
     return text;
 }

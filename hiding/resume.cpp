@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 
@@ -31,14 +32,18 @@ std::function<QDateTime()>& ClockOverride() {
 }
 
 QString ResumeSelectedQuestion(const QString& target) {
-    return QStringLiteral("This program will resume the hidden folder to a new location:") + CrLf +
-           CrLf + target + CrLf + CrLf + QStringLiteral("Do you want to continue?");
+    return QCoreApplication::translate(
+               "bv::Resume", "This program will resume the hidden folder to a new location:") +
+           CrLf + CrLf + target + CrLf + CrLf +
+           QCoreApplication::translate("bv::Resume", "Do you want to continue?");
 }
 
 void ShowResumeFailure(const RuntimeError& e, const QString& target) {
-    MsgBox(e.Description() + CrLf + CrLf + QStringLiteral("Resume this following folder failed:") +
+    MsgBox(e.Description() + CrLf + CrLf +
+               QCoreApplication::translate("bv::Resume", "Resume this following folder failed:") +
                CrLf + CrLf + target,
-           QStringLiteral("Resume Failed"), MsgButtons::OK, MsgIcon::Critical);
+           QCoreApplication::translate("bv::Resume", "Resume Failed"), MsgButtons::OK,
+           MsgIcon::Critical);
 }
 
 // Anything standing under the name takes it, a file or a dangling link too:
@@ -88,10 +93,11 @@ void EnsureMovedTheCheckedFolder(const HeldFolder& held, const QString& holdingN
         RenameFolderAt(At{held.root.Fd(), targetName}, At{held.root.Fd(), holdingName});
     } catch (const RuntimeError&) {
     }
-    throw RuntimeError(kErrPathFileAccess,
-                       QStringLiteral("The holding folder was replaced while it was being "
-                                      "resumed: ") +
-                           held.path);
+    throw RuntimeError(kErrPathFileAccess, QCoreApplication::translate(
+                                               "bv::Resume",
+                                               "The holding folder was replaced while it was being "
+                                               "resumed: ") +
+                                               held.path);
 }
 
 // The hide flags as the command found them: a recovery that runs in the
@@ -123,11 +129,14 @@ QString AnnouncedResumeName(const QDateTime& when) {
 }
 
 QString ResumeAllQuestion(const QString& announcedName) {
-    return QStringLiteral("This operation will search all drives to find the hidden folders, ") +
-           CrLf + CrLf + QStringLiteral("resume them to the folder: ") + CrLf + CrLf +
-           QLatin1Char('"') + announcedName + QStringLiteral("\"     ") + CrLf + CrLf +
-           QStringLiteral("which is located at the root directory of each drive.") + CrLf + CrLf +
-           QStringLiteral("Do you want to continue ?");
+    return QCoreApplication::translate(
+               "bv::Resume", "This operation will search all drives to find the hidden folders, ") +
+           CrLf + CrLf + QCoreApplication::translate("bv::Resume", "resume them to the folder: ") +
+           CrLf + CrLf + QLatin1Char('"') + announcedName + QStringLiteral("\"     ") + CrLf +
+           CrLf +
+           QCoreApplication::translate("bv::Resume",
+                                       "which is located at the root directory of each drive.") +
+           CrLf + CrLf + QCoreApplication::translate("bv::Resume", "Do you want to continue ?");
 }
 
 void ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
@@ -204,8 +213,9 @@ void ResumeCommands::ResumeSelected() {
         [&] {
             s.HideSucceeded = false;
             const ResumeTarget target = FreeResumeTarget(*folder);
-            if (MsgBox(ResumeSelectedQuestion(target.path), QStringLiteral("Resume"),
-                       MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes)
+            if (MsgBox(ResumeSelectedQuestion(target.path),
+                       QCoreApplication::translate("bv::Resume", "Resume"), MsgButtons::YesNo,
+                       MsgIcon::Exclamation) != MsgAnswer::Yes)
                 return;
             // Where an undo puts it back if the list cannot record the move.
             const QString cameFrom = ExistingHoldingEntry(*folder);
@@ -237,7 +247,7 @@ void ResumeCommands::ResumeAll() {
         ResumeContext context;
         if (ClockOverride()) context.now = ClockOverride();
         if (MsgBox(ResumeAllQuestion(AnnouncedResumeName(context.now())),
-                   QStringLiteral("Resume Folders"), MsgButtons::YesNo,
+                   QCoreApplication::translate("bv::Resume", "Resume Folders"), MsgButtons::YesNo,
                    MsgIcon::Exclamation) != MsgAnswer::Yes)
             return;
         context.open = window_.open;

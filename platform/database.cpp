@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <optional>
@@ -115,9 +116,11 @@ void Workspace::CommitTrans() {
     const bool lost = lostWrites_;
     std::optional<RuntimeError> failure;
     if (lost)
-        failure.emplace(kErrChangesLost,
-                        QStringLiteral("The changes were lost: the connection closed before they "
-                                       "were committed."));
+        failure.emplace(
+            kErrChangesLost,
+            QCoreApplication::translate("bv::Errors",
+                                        "The changes were lost: the connection closed before they "
+                                        "were committed."));
     for (const auto& db : TakeJoined()) {
         if (!failure) {
             try {
@@ -169,7 +172,9 @@ void Database::Close() {
 }
 
 sqlite3* Database::Handle() const {
-    if (!handle_) FailText(kErrDatabase + 21, "Object invalid or no longer set.");
+    if (!handle_)
+        FailText(kErrDatabase + 21,
+                 QT_TRANSLATE_NOOP("bv::Errors", "Object invalid or no longer set."));
     return handle_;
 }
 

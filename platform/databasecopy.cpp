@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -149,7 +150,8 @@ void Snapshot(const QString& source, int sourceFlags, const QString& copy) {
     if (again.Text("pragma journal_mode=DELETE")
             .compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
         throw RuntimeError(kErrDatabase + SQLITE_ERROR,
-                           QStringLiteral("The copy could not leave its write-ahead log."));
+                           QCoreApplication::translate(
+                               "bv::Errors", "The copy could not leave its write-ahead log."));
 }
 
 // Whether the engine can read the file at all as a database.
@@ -189,8 +191,9 @@ void CheckDatabaseIntegrity(Database& database) {
     rs->MoveFirst();
     const QString verdict = rs->AtEOF() ? QString() : rs->Field(0).toString();
     if (verdict != QLatin1String("ok"))
-        throw RuntimeError(kErrDatabase + SQLITE_CORRUPT,
-                           QStringLiteral("The database file is damaged: ") + verdict);
+        throw RuntimeError(
+            kErrDatabase + SQLITE_CORRUPT,
+            QCoreApplication::translate("bv::Errors", "The database file is damaged: ") + verdict);
 }
 
 void WriteDatabaseCopy(const QString& source, const QString& destination) {

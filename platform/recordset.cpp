@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QRegularExpression>
 
+#include <QCoreApplication>
+
 #include "platform/database.h"
 #include "platform/sqlite_statement.h"
 
@@ -52,19 +54,24 @@ void Recordset::Load() {
 }
 
 void Recordset::MoveNext() {
-    if (AtEOF()) detail::FailText(kErrNoCurrentRecord, "No current record.");
+    if (AtEOF())
+        detail::FailText(kErrNoCurrentRecord,
+                         QT_TRANSLATE_NOOP("bv::Errors", "No current record."));
     ++position_;
 }
 
 int Recordset::IndexOf(const QString& name) const {
     for (int i = 0; i < names_.size(); ++i)
         if (names_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
-    detail::FailText(kErrItemNotFound, "Item not found in this collection.");
+    detail::FailText(kErrItemNotFound,
+                     QT_TRANSLATE_NOOP("bv::Errors", "Item not found in this collection."));
 }
 
 const std::vector<QVariant>& Recordset::CurrentRow() const {
     if (mode_ != EditMode::None) return buffer_;
-    if (AtEOF()) detail::FailText(kErrNoCurrentRecord, "No current record.");
+    if (AtEOF())
+        detail::FailText(kErrNoCurrentRecord,
+                         QT_TRANSLATE_NOOP("bv::Errors", "No current record."));
     return rows_[position_];
 }
 
@@ -74,7 +81,8 @@ QVariant Recordset::Field(const QString& name) const {
 
 QVariant Recordset::Field(int position) const {
     if (position < 0 || position >= FieldCount())
-        detail::FailText(kErrItemNotFound, "Item not found in this collection.");
+        detail::FailText(kErrItemNotFound,
+                         QT_TRANSLATE_NOOP("bv::Errors", "Item not found in this collection."));
     return CurrentRow()[position];
 }
 
@@ -84,29 +92,38 @@ void Recordset::SetField(const QString& name, const QVariant& value) {
 
 void Recordset::SetField(int position, const QVariant& value) {
     if (mode_ == EditMode::None)
-        detail::FailText(kErrDatabase + 20, "Update or CancelUpdate without AddNew or Edit.");
+        detail::FailText(
+            kErrDatabase + 20,
+            QT_TRANSLATE_NOOP("bv::Errors", "Update or CancelUpdate without AddNew or Edit."));
     if (position < 0 || position >= FieldCount())
-        detail::FailText(kErrItemNotFound, "Item not found in this collection.");
+        detail::FailText(kErrItemNotFound,
+                         QT_TRANSLATE_NOOP("bv::Errors", "Item not found in this collection."));
     buffer_[position] = value;
 }
 
 void Recordset::AddNew() {
     if (!updatable_)
-        detail::FailText(kErrReadOnly, "Cannot update. Database or object is read-only.");
+        detail::FailText(
+            kErrReadOnly,
+            QT_TRANSLATE_NOOP("bv::Errors", "Cannot update. Database or object is read-only."));
     buffer_.assign(names_.size(), QVariant());
     mode_ = EditMode::Adding;
 }
 
 void Recordset::Edit() {
     if (!updatable_)
-        detail::FailText(kErrReadOnly, "Cannot update. Database or object is read-only.");
+        detail::FailText(
+            kErrReadOnly,
+            QT_TRANSLATE_NOOP("bv::Errors", "Cannot update. Database or object is read-only."));
     buffer_ = CurrentRow();
     mode_ = EditMode::Editing;
 }
 
 void Recordset::Update() {
     if (mode_ == EditMode::None)
-        detail::FailText(kErrDatabase + 20, "Update or CancelUpdate without AddNew or Edit.");
+        detail::FailText(
+            kErrDatabase + 20,
+            QT_TRANSLATE_NOOP("bv::Errors", "Update or CancelUpdate without AddNew or Edit."));
     db_->JoinTransactionForWrite();
     QStringList columns;
     for (const QString& n : names_) columns.append(QStringLiteral("\"") + n + QStringLiteral("\""));

@@ -3,6 +3,7 @@
 // The few pieces of SQLite that the connection and the record set share.
 #include <sqlite3.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QVariant>
@@ -18,7 +19,7 @@ namespace bv::db::detail {
 }
 
 [[noreturn]] inline void FailText(int number, const char* text) {
-    throw RuntimeError(number, QString::fromLatin1(text));
+    throw RuntimeError(number, QCoreApplication::translate("bv::Errors", text));
 }
 
 // How a file that is only to be read is opened, with SQLITE_OPEN_READONLY |

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "security/cipher.h"
 
+#include <QCoreApplication>
+
 #include "platform/error.h"
 #include "security/classsc4.h"
 #include "security/scramble.h"
@@ -37,10 +39,12 @@ int DigitGroup(const QString& digits, qsizetype i) {
     int value = 0;
     for (QChar c : QStringView(digits).mid(i, 3)) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            throw RuntimeError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
+            throw RuntimeError(kErrTypeMismatch,
+                               QCoreApplication::translate("bv::Errors", "Type mismatch"));
         value = value * 10 + (c.unicode() - '0');
     }
-    if (value < 100 || value > 355) throw RuntimeError(kErrOverflow, QStringLiteral("Overflow"));
+    if (value < 100 || value > 355)
+        throw RuntimeError(kErrOverflow, QCoreApplication::translate("bv::Errors", "Overflow"));
     return value - 100;
 }
 

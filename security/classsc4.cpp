@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "security/classsc4.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "platform/error.h"
@@ -143,7 +144,7 @@ template <typename BlockFn>
 void ClassSC4::Run(QByteArray& sCode, const QString& sKey, QByteArray& bReturn, BlockFn fn) const {
     if (sCode.size() % 8) sCode.append(QByteArray(8 - sCode.size() % 8, '\0'));
     if (sCode.size() > kMaxPaddedLength)
-        throw RuntimeError(kErrOverflow, QStringLiteral("Overflow"));
+        throw RuntimeError(kErrOverflow, QCoreApplication::translate("bv::Errors", "Overflow"));
     const Subkeys keys = Schedule(sKey);
     bReturn.resize(sCode.size());
     for (qsizetype offset = 0; offset < sCode.size(); offset += 8) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "security/scramble.h"
 
+#include <QCoreApplication>
+
 #include "platform/error.h"
 
 namespace bv {
@@ -21,7 +23,9 @@ static_assert(sizeof kKeyTable - 1 == 562);
 constexpr int kMaxLength = 32767;  // lengths and positions are 16-bit
 
 [[noreturn]] void InvalidArgument() {
-    throw RuntimeError(kErrInvalidArgument, QStringLiteral("Invalid procedure call or argument"));
+    throw RuntimeError(
+        kErrInvalidArgument,
+        QCoreApplication::translate("bv::Errors", "Invalid procedure call or argument"));
 }
 
 QChar FromCode(int code) {
@@ -30,18 +34,21 @@ QChar FromCode(int code) {
 }
 
 void CheckLength(const QString& text) {
-    if (text.size() > kMaxLength) throw RuntimeError(kErrOverflow, QStringLiteral("Overflow"));
+    if (text.size() > kMaxLength)
+        throw RuntimeError(kErrOverflow, QCoreApplication::translate("bv::Errors", "Overflow"));
 }
 
 // The XOR mask for the k-th decoded character (1-based).
 int KeyMask(int k) {
-    if (k + 11 > 562) throw RuntimeError(9, QStringLiteral("Subscript out of range"));
+    if (k + 11 > 562)
+        throw RuntimeError(9, QCoreApplication::translate("bv::Errors", "Subscript out of range"));
     return kKeyTable[k + 7 - 1] ^ kKeyTable[k + 11 - 1];
 }
 
 int DigitAt(const QString& d, int pos) {
     if (pos < 1 || pos > d.size() || d[pos - 1] < QLatin1Char('0') || d[pos - 1] > QLatin1Char('9'))
-        throw RuntimeError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
+        throw RuntimeError(kErrTypeMismatch,
+                           QCoreApplication::translate("bv::Errors", "Type mismatch"));
     return d[pos - 1].unicode() - '0';
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/commandline.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "platform/error.h"
@@ -76,7 +77,7 @@ QString GetDocumentsPath() {
     if (documents.startsWith(paths::kSeparator) && documents != QStringLiteral("/"))
         return QDir::cleanPath(documents);
     const QString fallback = paths::HomeFolder() + QStringLiteral("/Documents");
-    MsgBox(QStringLiteral("The documents folder cannot be found."));
+    MsgBox(QCoreApplication::translate("bv::CommandLine", "The documents folder cannot be found."));
     return fallback;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/launch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "contextmenu/dialoglocked.h"
@@ -22,8 +23,9 @@ namespace {
 const QString ApplicationTitleText = QStringLiteral("Brackenvale");
 
 void ShowRunning() {
-    MsgBox(QStringLiteral("Brackenvale has running.    "), QStringLiteral("Running"),
-           MsgButtons::OK, MsgIcon::Exclamation);
+    MsgBox(QCoreApplication::translate("bv::Launch", "Brackenvale has running.    "),
+           QCoreApplication::translate("bv::Launch", "Running"), MsgButtons::OK,
+           MsgIcon::Exclamation);
 }
 
 }  // namespace
@@ -77,14 +79,14 @@ void Main(const QString& commandLine) {
     }
 
     // Another instance runs: hand over to its window instead of opening ours.
-    const QString mainWindow = FindTopLevelWindow(MainWindowTitle);
+    const QString mainWindow = FindTopLevelWindow(WindowCaption(kMainWindowTitle));
     if (!mainWindow.isEmpty()) {
         WriteMailbox(s.HandOffText.isEmpty() ? RefreshRequest : s.HandOffText);
         ShowRunning();
         BringWindowToFront(mainWindow);
         return;
     }
-    const QString loginWindow = FindTopLevelWindow(LoginWindowTitle);
+    const QString loginWindow = FindTopLevelWindow(WindowCaption(kLoginWindowTitle));
     // Neither window (it is between its start and its first window, or shows
     // only a hide dialog): end without a word.
     if (loginWindow.isEmpty()) return;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/events.h"
+#include "platform/translations.h"
 #include "platform/widgets/desktopdialogs.h"
 #include "platform/widgets/instances.h"
 #include "startup/launch.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
         QIcon::fromTheme(QString::fromLatin1(kAppId),
                          QIcon(QStringLiteral(":/icons/org.brackenvale.Brackenvale.svg"))));
     QApplication::setQuitOnLastWindowClosed(true);
+    // The user's language before any text is made.
+    bv::LoadTranslations();
     // Before any window: start-up may already have a message to show.
     bv::InstallDesktopDialogs();
     // An end asked for before the event loop runs (Cancel in the hide

@@ -32,7 +32,17 @@ ProcessState& State();
 // Back to the values a new process starts with (tests start each case here).
 void ResetState();
 
-inline const QString MainWindowTitle = QStringLiteral("Free Brackenvale  12.03");
-inline const QString LoginWindowTitle = QStringLiteral(" Login to Brackenvale");
+// The two windows another start of the program looks for by caption. These
+// are the English captions; the windows wear them translated (WindowCaption),
+// and every start of one user runs in the same language.
+inline constexpr char kMainWindowTitle[] =
+    QT_TRANSLATE_NOOP("bv::WindowTitles", "Free Brackenvale  12.03");
+inline constexpr char kLoginWindowTitle[] =
+    QT_TRANSLATE_NOOP("bv::WindowTitles", " Login to Brackenvale");
+inline const QString MainWindowTitle = QString::fromUtf8(kMainWindowTitle);
+inline const QString LoginWindowTitle = QString::fromUtf8(kLoginWindowTitle);
+
+// One of the captions above in the user's language.
+QString WindowCaption(const char* title);
 
 }  // namespace bv

@@ -27,12 +27,12 @@ QFont SansSerif(qreal points, bool bold) {
 
 DialogEmail::DialogEmail(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("DialogEmail"));
-    setWindowTitle(QStringLiteral(" Customer Support"));
+    setWindowTitle(tr(" Customer Support"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
 
-    auto* label = new QLabel(
-        QStringLiteral("If you have any further questions, Please direct questions to :"), this);
+    auto* label =
+        new QLabel(tr("If you have any further questions, Please direct questions to :"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(TwipsRect(240, 240, 5520, 495));
     label->setWordWrap(true);
@@ -49,11 +49,11 @@ DialogEmail::DialogEmail(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_
     colours.setColor(QPalette::Base, QColor(224, 224, 224));
     Text1_->setPalette(colours);
 
-    auto* copy = new QPushButton(QStringLiteral("Copy Email Address"), this);
+    auto* copy = new QPushButton(tr("Copy Email Address"), this);
     copy->setObjectName(QStringLiteral("OKButton"));
     copy->setGeometry(TwipsRect(600, 1680, 2175, 495));
     copy->setDefault(true);
-    auto* exit = new QPushButton(QStringLiteral("Exit"), this);
+    auto* exit = new QPushButton(tr("Exit"), this);
     exit->setObjectName(QStringLiteral("CancelButton"));
     exit->setGeometry(TwipsRect(3225, 1680, 2175, 495));
     connect(copy, &QPushButton::clicked, this, &DialogEmail::OKButton_Click);

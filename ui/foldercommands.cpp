@@ -20,10 +20,10 @@ namespace {
 
 QString RelationMessage(const QString& first, const QString& listed, const QString& last) {
     return first + CrLf + CrLf + QLatin1Char('"') + listed + QLatin1Char('"') + CrLf + CrLf +
-           QStringLiteral("which has existed in the private folders list, ") + CrLf + CrLf + last;
+           FormLocker::tr("which has existed in the private folders list, ") + CrLf + CrLf + last;
 }
 
-void Warn(const QString& text, const QString& title = QStringLiteral("Warning")) {
+void Warn(const QString& text, const QString& title = FormLocker::tr("Warning")) {
     MsgBox(text, title, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
@@ -31,40 +31,40 @@ void Warn(const QString& text, const QString& title = QStringLiteral("Warning"))
 bool ShowAddOutcome(const AddResult& result) {
     switch (result.outcome) {
         case AddOutcome::DriveRoot:
-            Warn(QStringLiteral("Please select a folder in the ") + result.path +
-                 QStringLiteral(" drive.   "));
+            Warn(FormLocker::tr("Please select a folder in the ") + result.path +
+                 FormLocker::tr(" drive.   "));
             return false;
         case AddOutcome::SubFolderOf:
             Warn(RelationMessage(
-                QStringLiteral("Cannot hide this folder because it is a sub-folder of "),
+                FormLocker::tr("Cannot hide this folder because it is a sub-folder of "),
                 result.path,
-                QStringLiteral("you need to first remove the parent-folder from the private "
+                FormLocker::tr("you need to first remove the parent-folder from the private "
                                "folders list.   ")));
             return false;
         case AddOutcome::ParentFolderOf:
             Warn(RelationMessage(
-                QStringLiteral("Cannot hide this folder because it is a parent-folder of "),
+                FormLocker::tr("Cannot hide this folder because it is a parent-folder of "),
                 result.path,
-                QStringLiteral("you need to first remove the sub-folder from the private "
+                FormLocker::tr("you need to first remove the sub-folder from the private "
                                "folders list.   ")));
             return false;
         case AddOutcome::InHoldingFolder:
-            Warn(QStringLiteral("This is a holding folder of hidden folders, or lies inside one, "
+            Warn(FormLocker::tr("This is a holding folder of hidden folders, or lies inside one, "
                                 "so it cannot be listed: ") +
                  CrLf + CrLf + QStringLiteral("      ") + result.path);
             return false;
         case AddOutcome::InDataFolder:
-            Warn(QStringLiteral("This folder keeps the private folders list, or lies inside it, "
+            Warn(FormLocker::tr("This folder keeps the private folders list, or lies inside it, "
                                 "so it cannot be listed: ") +
                  CrLf + CrLf + QStringLiteral("      ") + result.path);
             return false;
         case AddOutcome::NotUtf8:
-            Warn(QStringLiteral("The name of this folder, or of a folder above it, is not UTF-8 "
+            Warn(FormLocker::tr("The name of this folder, or of a folder above it, is not UTF-8 "
                                 "text, so it cannot be listed: ") +
                  CrLf + CrLf + QStringLiteral("      ") + result.path);
             return false;
         case AddOutcome::TooLong:
-            Warn(QStringLiteral("The path of this folder is longer than the system allows, so it "
+            Warn(FormLocker::tr("The path of this folder is longer than the system allows, so it "
                                 "cannot be listed: ") +
                  CrLf + CrLf + QStringLiteral("      ") + result.path);
             return false;
@@ -83,8 +83,7 @@ void FormLocker::AddFolder() {
     if (guard_.Busy()) return;
     std::optional<int> listedKey;
     guard_.Run(9, MsgIcon::Critical, [&] {
-        const QString chosen =
-            shell::BrowseForFolder(this, QStringLiteral("Please select source folder:"));
+        const QString chosen = shell::BrowseForFolder(this, tr("Please select source folder:"));
         if (chosen.isEmpty()) return;
         const AddResult result = AddFolderToList(
             chosen, [this] { return FolderDatabase(); }, *workspace_);
@@ -98,7 +97,7 @@ void FormLocker::AddFolder() {
     // Already listed: hand it to the hide command instead of listing it twice.
     const int row = folders_->RowOfKey(*listedKey);
     if (row < 0) {
-        Warn(QStringLiteral("This folder has exist in the private folders list.  "));
+        Warn(tr("This folder has exist in the private folders list.  "));
         return;
     }
     SelectListedRow(row);
@@ -109,20 +108,18 @@ void FormLocker::RemoveFolder() {
     guard_.Run(18, MsgIcon::None, [this] {
         const std::optional<FolderRow> folder = SelectedFolder();
         if (!folder) {
-            Warn(QStringLiteral("Please select a folder to be delete.  "),
-                 QStringLiteral("Remove Folder"));
+            Warn(tr("Please select a folder to be delete.  "), tr("Remove Folder"));
             return;
         }
         // A row whose folder lies in its holding entry is the only record of
         // where it came from, whatever the row says.
         if (folder->hidden || LocateFolder(*folder) == FolderPlace::InHolding) {
-            Warn(QStringLiteral("Please first unhide this folder.  "));
+            Warn(tr("Please first unhide this folder.  "));
             return;
         }
-        if (MsgBox(QStringLiteral("Are you sure want to remove the folder '") + folder->name +
-                       QStringLiteral("' from private folders list ?"),
-                   QStringLiteral("Remove Folder"), MsgButtons::YesNo,
-                   MsgIcon::Exclamation) != MsgAnswer::Yes)
+        if (MsgBox(tr("Are you sure want to remove the folder '") + folder->name +
+                       tr("' from private folders list ?"),
+                   tr("Remove Folder"), MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes)
             return;
         const BusyPointer pointer(this, imageRemove_);
         FolderDatabase()->Execute(sql::DeleteFolder(folder->key));
@@ -135,20 +132,20 @@ void FormLocker::OpenFolder() {
     guard_.Run(17, MsgIcon::None, [this] {
         const std::optional<FolderRow> folder = SelectedFolder();
         if (!folder) {
-            Warn(QStringLiteral("Please select folder to be open on the privete folders list"));
+            Warn(tr("Please select folder to be open on the privete folders list"));
             return;
         }
         if (folder->hidden) {
-            Warn(QStringLiteral("Please first unhide this folder.  "));
+            Warn(tr("Please first unhide this folder.  "));
             return;
         }
         const BusyPointer pointer(this, imageOpen_);
         // The desktop may answer later that it could not: said then, once.
         const QString path = folder->FullPath();
         shell::OpenWithDesktop(path, [path](const QString& reason) {
-            MsgBox(QStringLiteral("The folder could not be opened:") + CrLf + CrLf + path + CrLf +
-                       CrLf + reason,
-                   QString(), MsgButtons::OK, MsgIcon::Exclamation);
+            MsgBox(
+                tr("The folder could not be opened:") + CrLf + CrLf + path + CrLf + CrLf + reason,
+                QString(), MsgButtons::OK, MsgIcon::Exclamation);
         });
         DoEvents(10001);
     });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/foldergrid.h"
 
+#include <QCoreApplication>
+
 #include "platform/error.h"
 #include "ui/flexgrid.h"
 
@@ -30,7 +32,8 @@ void FolderGrid::Fill(const std::vector<FolderRow>& rows) {
     } filling{grid_};
     grid_.BeginFill();
     for (int row = 0; row < count; ++row) {
-        if (row > kMaxRowIndex) throw RuntimeError(kErrOverflow, QStringLiteral("Overflow"));
+        if (row > kMaxRowIndex)
+            throw RuntimeError(kErrOverflow, QCoreApplication::translate("bv::Errors", "Overflow"));
         const FolderRow& folder = rows[size_t(row)];
         grid_.SetTextMatrix(row, kKey, QString::number(folder.key));
         grid_.SetTextMatrix(row, kParent, folder.parentPath);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -116,12 +117,12 @@ void FormLocker::BuildLayout() {
                            TwipsRect(525, 1560, 3085, 2535));
     textTipLocker_->setReadOnly(true);
     textTipLocker_->setFrameShape(QFrame::NoFrame);
-    textTipLocker_->setPlainText(QStringLiteral(
-        "Tips:\r\n\r\nFree Brackenvale has a recovery function, \r\nthis function is used to "
-        "resume the "
-        "folders \r\non the occasion that the system is \r\ncorrupted and the lock folder "
-        "information \r\nhas lost. Just click the menu \"Operate --> \r\nResume All Hidden "
-        "Folders\".\r\n"));
+    textTipLocker_->setPlainText(
+        tr("Tips:\r\n\r\nFree Brackenvale has a recovery function, \r\nthis function is used to "
+           "resume the "
+           "folders \r\non the occasion that the system is \r\ncorrupted and the lock folder "
+           "information \r\nhas lost. Just click the menu \"Operate --> \r\nResume All Hidden "
+           "Folders\".\r\n"));
     textTipLocker_->hide();
 
     BuildDetails();
@@ -133,8 +134,8 @@ void FormLocker::BuildLayout() {
     textTip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textTip_->setFont(Font("MS Sans Serif", 9.75, false));
 
-    labelHowTo_ = Place(new QLabel(QStringLiteral(">> How to use ?"), client_),
-                        QStringLiteral("LabelHowTo"), TwipsRect(4830, 6095, 1935, 225));
+    labelHowTo_ = Place(new QLabel(tr(">> How to use ?"), client_), QStringLiteral("LabelHowTo"),
+                        TwipsRect(4830, 6095, 1935, 225));
     labelHowTo_->setFont(Font("Tahoma", 9.75, true));
     labelHowTo_->setCursor(Qt::PointingHandCursor);
     labelHowTo_->setMouseTracking(true);
@@ -161,15 +162,16 @@ void FormLocker::BuildLayout() {
 void FormLocker::BuildDetails() {
     const QFont caption = Font("Tahoma", 9.75, true);
     auto label = [&](const char* name, const char* text, int left, int top) {
-        auto* l = Place(new QLabel(QString::fromLatin1(text), client_), QString::fromLatin1(name),
+        auto* l = Place(new QLabel(tr(text), client_), QString::fromLatin1(name),
                         TwipsRect(left, top, 1000, 285));
         l->setFont(caption);
         SetTextColors(l, QColor(0, 0, 192), Qt::transparent);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     };
-    label("Label6", "Folder:", 4965, 525);
-    label("Label7", "Status:", 4965, 945);
-    label("Label1", "Path:", 4965, 1350);
+    label("Label6", QT_TR_NOOP("Folder:"), 4965, 525);
+    label("Label7", QT_TR_NOOP("Status:"), 4965, 945);
+    label("Label1", QT_TR_NOOP("Path:"), 4965, 1350);
+
     auto lineBox = [&](const char* name, QRect r) {
         auto* box = Place(new QLineEdit(client_), QString::fromLatin1(name), r);
         box->setReadOnly(true);
@@ -238,7 +240,7 @@ void FormLocker::Form_Load() {
 
 void FormLocker::Form_Activate() {
     CentreOnScreen(this);
-    setWindowTitle(MainWindowTitle);
+    setWindowTitle(WindowCaption(kMainWindowTitle));
     shape10_->SetFillColor(QColor(239, 239, 222));
     // The dialog clears the flag as it opens, so this asks once per login.
     if (State().DefaultPasswordInUse) ShowChangePassword();
@@ -268,7 +270,8 @@ void FormLocker::closeEvent(QCloseEvent* e) {
 
 std::shared_ptr<db::Database> FormLocker::FolderDatabase() {
     if (!database_ || !database_->IsOpen())
-        throw RuntimeError(kErrDatabase + 21, QStringLiteral("Object variable not set"));
+        throw RuntimeError(kErrDatabase + 21,
+                           QCoreApplication::translate("bv::Errors", "Object variable not set"));
     return database_;
 }
 

@@ -17,7 +17,10 @@
 namespace bv {
 namespace {
 
-const QString BackupFilter = QStringLiteral("Brackenvale Backup File (.prv)|*.prv");
+// Asked for each time: the translator is in place only after start-up.
+QString BackupFilter() {
+    return FormLocker::tr("Brackenvale Backup File (.prv)") + QStringLiteral("|*.prv");
+}
 const QString BackupName = QStringLiteral("Brackenvale");
 
 // Anything already at the path, a link included: the copy replaces the entry.
@@ -26,16 +29,16 @@ bool SomethingAt(const QString& path) {
 }
 
 bool Agrees(const QString& text) {
-    return MsgBox(text, QStringLiteral("Over Write"), MsgButtons::YesNo, MsgIcon::Exclamation) ==
+    return MsgBox(text, FormLocker::tr("Over Write"), MsgButtons::YesNo, MsgIcon::Exclamation) ==
            MsgAnswer::Yes;
 }
 
 QString RestoreWarning() {
     const QString gap = CrLf + CrLf;
-    return QStringLiteral("WARNING !!") + gap +
-           QStringLiteral("This operation will overwrite the current folder hide information. ") +
-           gap + QStringLiteral("The master Password will also be replaced.") + gap +
-           QStringLiteral("Do you want to continue?");
+    return FormLocker::tr("WARNING !!") + gap +
+           FormLocker::tr("This operation will overwrite the current folder hide information. ") +
+           gap + FormLocker::tr("The master Password will also be replaced.") + gap +
+           FormLocker::tr("Do you want to continue?");
 }
 
 }  // namespace
@@ -45,21 +48,18 @@ void FormLocker::Backup() {
         // This command's failures carry a title of their own.
         try {
             const std::optional<QString> destination = shell::SaveFileDialog(
-                this, BackupFilter, QStringLiteral("Please enter the backup file name."),
-                BackupName);
+                this, BackupFilter(), tr("Please enter the backup file name."), BackupName);
             if (!destination) return;
             if (SomethingAt(*destination) &&
-                !Agrees(
-                    QStringLiteral("Destination file has existed, do you want to overwrite it ? ")))
+                !Agrees(tr("Destination file has existed, do you want to overwrite it ? ")))
                 return;
             // The store stays open meanwhile: the copy is taken beside it.
             BackupFolderStore(*destination);
-            MsgBox(QStringLiteral("Folder hide information had been backed up to ") +
-                       QLatin1Char('"') + *destination + QLatin1Char('"'),
-                   QStringLiteral("Backup Succeed !"), MsgButtons::OK, MsgIcon::Information);
+            MsgBox(tr("Folder hide information had been backed up to ") + QLatin1Char('"') +
+                       *destination + QLatin1Char('"'),
+                   tr("Backup Succeed !"), MsgButtons::OK, MsgIcon::Information);
         } catch (const std::exception& e) {
-            MsgBox(HandlerErrorText(e, 561), QStringLiteral("Error"), MsgButtons::OK,
-                   MsgIcon::Critical);
+            MsgBox(HandlerErrorText(e, 561), tr("Error"), MsgButtons::OK, MsgIcon::Critical);
         }
     });
 }
@@ -73,8 +73,7 @@ void FormLocker::Restore() {
         28, MsgIcon::Critical,
         [&] {
             const std::optional<QString> source = shell::OpenFileDialog(
-                this, BackupFilter, QStringLiteral("Please enter the backup file name"),
-                BackupName);
+                this, BackupFilter(), tr("Please enter the backup file name"), BackupName);
             if (!source) return;
             // Before any question: neither the warning nor the password dialog
             // is shown for a file that could never be restored.
@@ -100,8 +99,9 @@ void FormLocker::Restore() {
             // timer may reload the store and needs a connection to do it.
             storeClosed = false;
             ReopenFolderDatabase();
-            MsgBox(QStringLiteral("Folder hide information and password have been restored. "),
-                   QStringLiteral("Restore Succeed!"), MsgButtons::OK, MsgIcon::Information);
+            MsgBox(tr("Folder hide information and password have been restored. "),
+                   tr("Restore Succeed!"), MsgButtons::OK, MsgIcon::Information);
+
             DoEvents(1);
             Refresh(false);
             if (folders_->Rows() > 0) SelectListedRow(folders_->Rows() - 1);

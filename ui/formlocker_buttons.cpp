@@ -43,31 +43,30 @@ QLabel* HiddenImage(QWidget* parent, const QString& name, const QPixmap& picture
 void FormLocker::BuildButtons() {
     using G = pictures::Glyph;
     static const ButtonSpec kinds[] = {
-        {&FormLocker::imageOpen_, "ImageOpen", "ImageOpenButton", G::Open, "Open",
+        {&FormLocker::imageOpen_, "ImageOpen", "ImageOpenButton", G::Open, QT_TR_NOOP("Open"),
          TwipsRect(4965, 2400, 1875, 495), &FormLocker::OpenFolder},
-        {&FormLocker::imageB_, "ImageB", "ImageLockButton", G::Lock, "Hide",
+        {&FormLocker::imageB_, "ImageB", "ImageLockButton", G::Lock, QT_TR_NOOP("Hide"),
          TwipsRect(6984, 2400, 1875, 495), &FormLocker::HideSelected},
-        {&FormLocker::imageU_, "ImageU", "ImageUnlockButton", G::Unlock, "Unhide",
+        {&FormLocker::imageU_, "ImageU", "ImageUnlockButton", G::Unlock, QT_TR_NOOP("Unhide"),
          TwipsRect(6984, 2400, 1875, 495), &FormLocker::UnhideSelected},
-        {&FormLocker::imageAdd_, "ImageAdd", "ImageAddButton", G::Add, "Add",
+        {&FormLocker::imageAdd_, "ImageAdd", "ImageAddButton", G::Add, QT_TR_NOOP("Add"),
          TwipsRect(4965, 3555, 1875, 495), &FormLocker::AddFolder},
-        {&FormLocker::imageRemove_, "ImageRemove", "ImageRemoveButton", G::Remove, "Remove",
-         TwipsRect(6984, 3555, 1875, 495), &FormLocker::RemoveFolder},
-        {&FormLocker::imageHideAll_, "ImageHideAll", "ImageHideAll", G::HideAll, "Hide All",
-         TwipsRect(4965, 4320, 1815, 465), &FormLocker::HideAll},
+        {&FormLocker::imageRemove_, "ImageRemove", "ImageRemoveButton", G::Remove,
+         QT_TR_NOOP("Remove"), TwipsRect(6984, 3555, 1875, 495), &FormLocker::RemoveFolder},
+        {&FormLocker::imageHideAll_, "ImageHideAll", "ImageHideAll", G::HideAll,
+         QT_TR_NOOP("Hide All"), TwipsRect(4965, 4320, 1815, 465), &FormLocker::HideAll},
         {&FormLocker::imageUnhideAll_, "ImageUnhideAll", "ImageUnhideAll", G::UnhideAll,
-         "Unhide All", TwipsRect(6984, 4320, 1875, 495), &FormLocker::UnhideAll},
+         QT_TR_NOOP("Unhide All"), TwipsRect(6984, 4320, 1875, 495), &FormLocker::UnhideAll},
     };
     using S = pictures::ButtonState;
     for (const ButtonSpec& kind : kinds) {
-        auto* button = new PictureButton(QString::fromLatin1(kind.name),
-                                         QString::fromLatin1(kind.caption), client_);
+        const QString caption = tr(kind.caption);
+        auto* button = new PictureButton(QString::fromLatin1(kind.name), caption, client_);
         button->setGeometry(kind.geometry);
         QPixmap images[3];
         const S states[3] = {S::Normal, S::Hover, S::Pressed};
         for (int i = 0; i < 3; ++i) {
-            images[i] = pictures::Button(kind.glyph, QString::fromLatin1(kind.caption),
-                                         kind.geometry.size(), states[i]);
+            images[i] = pictures::Button(kind.glyph, caption, kind.geometry.size(), states[i]);
             HiddenImage(client_, QString::fromLatin1(kind.images) + QString::number(i + 1),
                         images[i]);
         }
@@ -126,30 +125,26 @@ QString FormLocker::ButtonTip(const PictureButton* button, int* top, int* height
     *top = 5330;
     *height = 350;
     if (button == imageOpen_)
-        return selectedName_.isEmpty()
-                   ? QStringLiteral("Open the selected folder.")
-                   : QStringLiteral("Open the selected folder: ") + selectedName_;
+        return selectedName_.isEmpty() ? tr("Open the selected folder.")
+                                       : tr("Open the selected folder: ") + selectedName_;
     if (button == imageRemove_) {
         if (selectedName_.isEmpty())
-            return QStringLiteral("Remove the selected folder from private folders list.");
+            return tr("Remove the selected folder from private folders list.");
         *top = 5200;
         *height = 500;
-        return QStringLiteral("Remove the selected folder '") + selectedName_ +
-               QStringLiteral("' from private folders list.");
+        return tr("Remove the selected folder '") + selectedName_ +
+               tr("' from private folders list.");
     }
     if (button == imageB_ || button == imageU_) {
         *top = 5200;
         *height = 500;
         return button == imageB_
-                   ? QStringLiteral(
-                         "Hide the selected folder, it will not visible in the file manager")
-                   : QStringLiteral(
-                         "Unhide the selected folder, it will visible in the file manager");
+                   ? tr("Hide the selected folder, it will not visible in the file manager")
+                   : tr("Unhide the selected folder, it will visible in the file manager");
     }
-    if (button == imageAdd_) return QStringLiteral("Add a folder to private folders list.");
-    if (button == imageHideAll_)
-        return QStringLiteral("Hide all folders in the private folders list.");
-    return QStringLiteral("Unhide all folders in the private folders list.");
+    if (button == imageAdd_) return tr("Add a folder to private folders list.");
+    if (button == imageHideAll_) return tr("Hide all folders in the private folders list.");
+    return tr("Unhide all folders in the private folders list.");
 }
 
 void FormLocker::HoverOn(PictureButton* button) {

@@ -129,7 +129,7 @@ void FormLocker::DetailsUpdate() {
         imageB_->hide();
         mnuUnlockSel_->setEnabled(false);
         mnuLockSel_->setEnabled(false);
-        textStatus_->setText(folder.hidden ? QStringLiteral("Hidden") : QStringLiteral("Unhidden"));
+        textStatus_->setText(folder.hidden ? tr("Hidden") : tr("Unhidden"));
         textStatus_->setCursorPosition(0);
         imageStatus_->setPixmap((folder.hidden ? imageStatusLock_ : imageStatusUnLock_)->pixmap());
         (folder.hidden ? imageU_ : imageB_)->show();

@@ -22,7 +22,7 @@ const QString kOverviewPage = QStringLiteral("GlimmerdockOverView.htm");
 void FormLocker::ShowHowTo() {
     guard_.Run(21, MsgIcon::Critical, [this] {
         if (!help::DisplayTopic(this, help::Topic(kOverviewPage)))
-            MsgBox(QStringLiteral("Can not open help file !"));
+            MsgBox(tr("Can not open help file !"));
     });
 }
 
@@ -50,16 +50,16 @@ void FormLocker::ShowAbout() {
     const QStringList lines = {
         QStringLiteral("Free Brackenvale") + QStringLiteral("  ") + QStringLiteral("12.03"),
         QString(),
-        QStringLiteral("Keeps your private folders out of sight, behind one master password."),
+        tr("Keeps your private folders out of sight, behind one master password."),
         QString(),
         QString(),
         QStringLiteral("==========================================="),
         QString(),
-        QStringLiteral("Customer Support:"),
+        tr("Customer Support:"),
         QString(),
-        QStringLiteral("E-mail:  ") + support::EmailAddress,
-        QStringLiteral("Web site:  ") + stored::WebSiteLink(),
-        QStringLiteral("Telephone:  ") + support::Telephone,
+        tr("E-mail:  ") + support::EmailAddress,
+        tr("Web site:  ") + stored::WebSiteLink(),
+        tr("Telephone:  ") + support::Telephone,
     };
     MsgBox(lines.join(CrLf), QStringLiteral("Kestrane"), MsgButtons::OK, MsgIcon::Information);
 }

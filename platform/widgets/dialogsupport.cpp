@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -21,8 +22,9 @@ QLineEdit* MakePasswordBox(const QString& name, int maxLength, QWidget* parent) 
 
 OkCancel AddOkCancel(QDialog* dialog, QBoxLayout* layout) {
     auto* row = new QHBoxLayout;
-    OkCancel buttons{new QPushButton(QStringLiteral("OK"), dialog),
-                     new QPushButton(QStringLiteral("Cancel"), dialog)};
+    OkCancel buttons{
+        new QPushButton(QCoreApplication::translate("bv::OkCancel", "OK"), dialog),
+        new QPushButton(QCoreApplication::translate("bv::OkCancel", "Cancel"), dialog)};
     buttons.ok->setObjectName(QStringLiteral("cmdOK"));
     buttons.ok->setDefault(true);
     buttons.cancel->setObjectName(QStringLiteral("cmdCancel"));

@@ -47,7 +47,7 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& helpFile)
     : QWidget(owner, Qt::Window), helpFile_(helpFile) {
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Brackenvale Help"));
+    setWindowTitle(tr("Brackenvale Help"));
     resize(820, 560);
     CentreOnScreen(this);
 }
@@ -72,14 +72,13 @@ HelpWindow* HelpWindow::Open(QWidget* owner, const QString& helpFile) {
     // template would otherwise fall back to the file system's root.
     const QString temp = QDir::tempPath();
     if (temp.isEmpty())
-        throw RuntimeError(kErrPathNotFound,
-                           QStringLiteral("The folder for temporary files cannot be found"));
+        throw RuntimeError(kErrPathNotFound, tr("The folder for temporary files cannot be found"));
     auto working =
         std::make_unique<QTemporaryDir>(temp + QStringLiteral("/brackenvale-help-XXXXXX"));
     if (!working->isValid())
-        throw RuntimeError(kErrPathFileAccess,
-                           QStringLiteral("The help window's working folder cannot be made: ") +
-                               working->errorString());
+        throw RuntimeError(
+            kErrPathFileAccess,
+            tr("The help window's working folder cannot be made: ") + working->errorString());
     auto* window = new HelpWindow(owner, helpFile);
     window->private_ = std::move(working);
     if (!window->Load()) {
@@ -104,13 +103,13 @@ bool HelpWindow::Load() {
 
     auto* tools = new QToolBar(this);
     tools->setObjectName(QStringLiteral("HelpTools"));
-    QAction* back = tools->addAction(QStringLiteral("Back"));
+    QAction* back = tools->addAction(tr("Back"));
     back->setObjectName(QStringLiteral("HelpBack"));
     back->setShortcut(QKeySequence::Back);
-    QAction* forward = tools->addAction(QStringLiteral("Forward"));
+    QAction* forward = tools->addAction(tr("Forward"));
     forward->setObjectName(QStringLiteral("HelpForward"));
     forward->setShortcut(QKeySequence::Forward);
-    QAction* home = tools->addAction(QStringLiteral("Overview"));
+    QAction* home = tools->addAction(tr("Overview"));
     home->setObjectName(QStringLiteral("HelpHome"));
 
     auto* split = new QSplitter(this);

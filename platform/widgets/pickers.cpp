@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/pickers.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -83,14 +84,17 @@ std::function<void(const QString&)>& Opener() {
 // What xdg-open's exit status says went wrong.
 QString XdgOpenFailure(int code, QProcess::ExitStatus status) {
     if (status != QProcess::NormalExit)
-        return QStringLiteral("The desktop's opener stopped before it could open it.");
+        return QCoreApplication::translate("bv::shell",
+                                           "The desktop's opener stopped before it could open it.");
     switch (code) {
         case 2:
-            return QStringLiteral("The desktop could not find it.");
+            return QCoreApplication::translate("bv::shell", "The desktop could not find it.");
         case 3:
-            return QStringLiteral("No program is set up on this desktop to open it.");
+            return QCoreApplication::translate("bv::shell",
+                                               "No program is set up on this desktop to open it.");
         default:
-            return QStringLiteral("The program that opens it on this desktop failed (status %1).")
+            return QCoreApplication::translate(
+                       "bv::shell", "The program that opens it on this desktop failed (status %1).")
                 .arg(code);
     }
 }
@@ -129,7 +133,8 @@ void OpenWithDesktop(const QString& pathOrUrl, std::function<void(const QString&
         const QUrl url = pathOrUrl.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(pathOrUrl)
                                                                 : QUrl(pathOrUrl);
         if (!QDesktopServices::openUrl(url))
-            fail(QStringLiteral("No program is set up on this desktop to open it."));
+            fail(QCoreApplication::translate("bv::shell",
+                                             "No program is set up on this desktop to open it."));
         return;
     }
     auto* opener = new QProcess;

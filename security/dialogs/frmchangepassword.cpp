@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "security/dialogs/frmchangepassword.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -21,17 +22,17 @@ namespace bv {
 
 frmChangePassword::frmChangePassword(QWidget* parent) : CentredDialog(parent) {
     setObjectName(QStringLiteral("frmChangePassword"));
-    setWindowTitle(QStringLiteral("  Master Password Setting"));
+    setWindowTitle(tr("  Master Password Setting"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Please Choose a New Password:"), this);
+    auto* heading = new QLabel(tr("Please Choose a New Password:"), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
     layout->addWidget(heading);
     auto* form = new QFormLayout;
     txtUserName_ = MakePasswordBox(QStringLiteral("txtUserName"), 30, this);
     txtPassword_ = MakePasswordBox(QStringLiteral("txtPassword"), 30, this);
-    form->addRow(QStringLiteral("&New Password:"), txtUserName_);
-    form->addRow(QStringLiteral("&Confirm:"), txtPassword_);
+    form->addRow(tr("&New Password:"), txtUserName_);
+    form->addRow(tr("&Confirm:"), txtPassword_);
     layout->addLayout(form);
     const OkCancel buttons = AddOkCancel(this, layout);
     DressLikeTheMainWindow(this, layout);
@@ -52,7 +53,8 @@ frmChangePassword::~frmChangePassword() {
 }
 
 QString frmChangePassword::ReJiaMi(const QVariant& FieldVal, const QString& LST) {
-    if (FieldVal.isNull()) throw RuntimeError(94, QStringLiteral("Invalid use of Null"));
+    if (FieldVal.isNull())
+        throw RuntimeError(94, QCoreApplication::translate("bv::Errors", "Invalid use of Null"));
     // The fill NULs of the old decryption stay part of the text.
     const QString plain = DecryptText(FieldVal.toString(), CipherKind::Card);
     ProcessState& s = State();
@@ -71,13 +73,13 @@ QString frmChangePassword::ReJiaMi(const QVariant& FieldVal, const QString& LST)
 
 void frmChangePassword::cmdOK_Click() {
     if (TrimBlanks(txtUserName_->text()).isEmpty()) {
-        MsgBox(QStringLiteral("Password can not be empty. "), QStringLiteral("Login"),
-               MsgButtons::OK, MsgIcon::Information);
+        MsgBox(tr("Password can not be empty. "), tr("Login"), MsgButtons::OK,
+               MsgIcon::Information);
         return;
     }
     if (txtPassword_->text() != txtUserName_->text()) {
-        MsgBox(QStringLiteral("Your new password entries did not match. "), QStringLiteral("Login"),
-               MsgButtons::OK, MsgIcon::Critical);
+        MsgBox(tr("Your new password entries did not match. "), tr("Login"), MsgButtons::OK,
+               MsgIcon::Critical);
         txtPassword_->setFocus();
         txtPassword_->selectAll();
         return;
@@ -102,15 +104,16 @@ void frmChangePassword::cmdOK_Click() {
         return;
     }
     close();
-    MsgBox(QStringLiteral("You have successfully chosen a new Password. "), QStringLiteral("Login"),
-           MsgButtons::OK, MsgIcon::Information);
+    MsgBox(tr("You have successfully chosen a new Password. "), tr("Login"), MsgButtons::OK,
+           MsgIcon::Information);
 }
 
 // Inside the transaction: false when the check of the first card failed (and
 // everything was rolled back).
 bool frmChangePassword::ChangePassword(const QString& cipher) {
     if (!database_)
-        throw RuntimeError(kErrDatabase + 21, QStringLiteral("Object variable not set"));
+        throw RuntimeError(kErrDatabase + 21,
+                           QCoreApplication::translate("bv::Errors", "Object variable not set"));
     ProcessState& s = State();
     auto cards = database_->OpenRecordset(sql::AllCards(), db::dbOpenDynaset);
     if (cards->RecordCount() == 0) {
@@ -133,8 +136,7 @@ bool frmChangePassword::ChangePassword(const QString& cipher) {
             cards->Close();
             db::Workspace::Default().Rollback();
             s.CurrentMasterCipher = previous;
-            MsgBox(QStringLiteral("Change Password Failure.   "), QString(), MsgButtons::OK,
-                   MsgIcon::Critical);
+            MsgBox(tr("Change Password Failure.   "), QString(), MsgButtons::OK, MsgIcon::Critical);
             return false;
         }
     }

@@ -30,23 +30,23 @@ namespace {}  // namespace
 frmLogin::frmLogin(std::function<void()> openMainWindow, QWidget* parent)
     : CentredDialog(parent), openMainWindow_(std::move(openMainWindow)) {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(LoginWindowTitle);
+    setWindowTitle(WindowCaption(kLoginWindowTitle));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(QStringLiteral("Enter Password:"), this);
+    auto* prompt = new QLabel(tr("Enter Password:"), this);
     prompt->setObjectName(QStringLiteral("lblLabels"));
     layout->addWidget(prompt);
     txtPassword_ = MakePasswordBox(QStringLiteral("txtPassword"), 0, this);
     txtPassword_->setReadOnly(true);
     layout->addWidget(txtPassword_);
-    label1_ = new QLabel(QStringLiteral("( Default password is:  47251 )"), this);
+    label1_ = new QLabel(tr("( Default password is:  47251 )"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(label1_);
 
     const OkCancel buttons = AddOkCancel(this, layout);
     DressLikeTheMainWindow(this, layout);
-    auto* help = new QPushButton(QStringLiteral(" How to use this software "), this);
+    auto* help = new QPushButton(tr(" How to use this software "), this);
     help->setObjectName(QStringLiteral("cmdHelp"));
     help->setAutoDefault(false);
     layout->addWidget(help);
@@ -117,7 +117,7 @@ void frmLogin::cmdCancel_Click() {
 void frmLogin::cmdHelp_Click() {
     try {
         if (!help::DisplayTopic(this, help::Topic(stored::HelpAddress())))
-            MsgBox(QStringLiteral("Can not open help file !"));
+            MsgBox(tr("Can not open help file !"));
     } catch (const std::exception& e) {
         MsgBox(HandlerErrorText(e, 101), QString(), MsgButtons::OK, MsgIcon::Critical);
         EndProgram();

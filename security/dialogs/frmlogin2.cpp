@@ -24,18 +24,18 @@ namespace {}  // namespace
 frmLogin2::frmLogin2(std::function<void()> openHideDialog, QWidget* parent)
     : CentredDialog(parent), openHideDialog_(std::move(openHideDialog)) {
     setObjectName(QStringLiteral("frmLogin2"));
-    setWindowTitle(QStringLiteral("Hide Folder"));
+    setWindowTitle(tr("Hide Folder"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* signIn = new QLabel(QStringLiteral("Sign in to Brackenvale:"), this);
+    auto* signIn = new QLabel(tr("Sign in to Brackenvale:"), this);
     signIn->setObjectName(QStringLiteral("lblLabels"));
     layout->addWidget(signIn);
-    auto* prompt = new QLabel(QStringLiteral("Password:"), this);
+    auto* prompt = new QLabel(tr("Password:"), this);
     prompt->setObjectName(QStringLiteral("lblPassword"));
     layout->addWidget(prompt);
     txtPassword_ = MakePasswordBox(QStringLiteral("txtPassword"), 0, this);
     layout->addWidget(txtPassword_);
-    label1_ = new QLabel(QStringLiteral("( Default password is:  47251 )"), this);
+    label1_ = new QLabel(tr("( Default password is:  47251 )"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(label1_);
 

@@ -17,10 +17,10 @@ namespace bv {
 
 frmLogin3::frmLogin3(QWidget* parent) : CentredDialog(parent) {
     setObjectName(QStringLiteral("frmLogin3"));
-    setWindowTitle(QStringLiteral("Validate Password"));
+    setWindowTitle(tr("Validate Password"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(QStringLiteral("Enter the backup file's Password:"), this);
+    auto* prompt = new QLabel(tr("Enter the backup file's Password:"), this);
     prompt->setObjectName(QStringLiteral("lblPassword"));
     layout->addWidget(prompt);
     txtPassword_ = MakePasswordBox(QStringLiteral("txtPassword"), 0, this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "security/dialogs/passwordentry.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -34,7 +35,9 @@ void OfferInitialPassword(db::Recordset& password, QLabel* note, QLineEdit* box)
 }
 
 bool AcceptTypedPassword(db::Recordset* password, const QString& typed, PasswordUse use) {
-    if (!password) throw RuntimeError(kErrDatabase + 21, QStringLiteral("Object variable not set"));
+    if (!password)
+        throw RuntimeError(kErrDatabase + 21,
+                           QCoreApplication::translate("bv::Errors", "Object variable not set"));
     const QString text = TrimBlanks(typed);
     const QString cipher = EncryptText(text, CipherKind::Master);
     if (cipher != StoredForm(*password)) return false;
@@ -45,7 +48,8 @@ bool AcceptTypedPassword(db::Recordset* password, const QString& typed, Password
 }
 
 void RefuseTypedPassword(QLineEdit* box) {
-    MsgBox(QStringLiteral("Invalid Password, try again!"), QStringLiteral("Login"), MsgButtons::OK,
+    MsgBox(QCoreApplication::translate("bv::PasswordEntry", "Invalid Password, try again!"),
+           QCoreApplication::translate("bv::PasswordEntry", "Login"), MsgButtons::OK,
            MsgIcon::Critical);
     box->setFocus();
     box->selectAll();

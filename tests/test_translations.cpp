@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's texts in another language: the catalog of the user's locale
+// is loaded at start, English stays when there is none, and the template the
+// build gathers really holds the program's texts.
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "platform/translations.h"
+#include "tests/support/childentry.h"
+#include "tests/uifixture.h"
+
+#ifndef BV_TEST_CATALOGS
+#error "BV_TEST_CATALOGS names the folder of the test catalogs (tests/CMakeLists.txt)"
+#endif
+#ifndef BV_TRANSLATION_TEMPLATE
+#error "BV_TRANSLATION_TEMPLATE names the template lupdate writes"
+#endif
+
+namespace bv {
+namespace {
+
+using test::UiTest;
+
+const char kMenuSource[] = "&File";
+const char kMessageSource[] = "Please select a folder to be delete.  ";
+const QString kGermanMenu = QStringLiteral("&Datei");
+const QString kGermanMessage = QStringLiteral("Bitte einen Ordner zum Entfernen wählen.  ");
+
+// Loads the catalogs by the locale this process was started in and prints
+// the two texts as the program would show them, one a line.
+const test::RegisterChild shownTexts("shown-texts", [](const QStringList& args) {
+    SetTranslationsFolder(args.value(0));
+    LoadTranslations();
+    for (const char* source : {kMenuSource, kMessageSource})
+        std::printf("%s\n",
+                    QCoreApplication::translate("bv::FormLocker", source).toUtf8().constData());
+    return 0;
+});
+
+class TranslationTest : public UiTest {
+protected:
+    ~TranslationTest() override {
+        form.reset();
+        UnloadTranslations();
+        SetTranslationsFolder(QString());
+    }
+    // The File menu's caption and the box Remove shows with nothing selected.
+    std::pair<QString, QString> ShownTexts() {
+        Open();
+        const QString menu = Find<QMenu>("mnuFile")->title();
+        boxes.calls.clear();
+        form->RemoveFolder();
+        EXPECT_EQ(boxes.calls.size(), 1u);
+        return {menu, boxes.calls.empty() ? QString() : boxes.calls.front().text};
+    }
+};
+
+TEST_F(TranslationTest, CatalogOfTheLocaleTranslatesWindowAndMessage) {
+    SetTranslationsFolder(QStringLiteral(BV_TEST_CATALOGS));
+    EXPECT_GE(LoadTranslations(QLocale(QLocale::German, QLocale::Germany)), 1);
+    const auto [menu, message] = ShownTexts();
+    EXPECT_EQ(menu, kGermanMenu);
+    EXPECT_EQ(message, kGermanMessage);
+}
+
+TEST_F(TranslationTest, WithoutCatalogTextsStayEnglish) {
+    const QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    struct Case {
+        QString folder;
+        QLocale locale;
+    };
+    // A language without a catalog, and German where no catalog lies.
+    for (const Case& c : {Case{QStringLiteral(BV_TEST_CATALOGS), QLocale(QLocale::French)},
+                          Case{empty.path(), QLocale(QLocale::German, QLocale::Germany)}}) {
+        SetTranslationsFolder(c.folder);
+        LoadTranslations(c.locale);
+        const auto [menu, message] = ShownTexts();
+        EXPECT_EQ(menu, QString::fromUtf8(kMenuSource)) << c.locale.name().toStdString();
+        EXPECT_EQ(message, QString::fromUtf8(kMessageSource)) << c.locale.name().toStdString();
+        form.reset();
+    }
+    // Unloading brings English back after a catalog was in use.
+    SetTranslationsFolder(QStringLiteral(BV_TEST_CATALOGS));
+    LoadTranslations(QLocale(QLocale::German, QLocale::Germany));
+    UnloadTranslations();
+    EXPECT_EQ(ShownTexts().first, QString::fromUtf8(kMenuSource));
+}
+
+// The user's locale comes from the environment a process starts in.
+TEST(TranslationLocale, EnvironmentChoosesTheCatalog) {
+    struct Case {
+        const char* variable;
+        const char* value;
+        bool german;
+    };
+    for (const Case& c : {Case{"LC_ALL", "de_DE.UTF-8", true}, Case{"LANG", "de_DE", true},
+                          Case{"LC_ALL", "fr_FR.UTF-8", false}, Case{"LANG", "C", false}}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(QString::fromLatin1(v));
+        env.insert(QString::fromLatin1(c.variable), QString::fromLatin1(c.value));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child"), QStringLiteral("shown-texts"),
+                     QStringLiteral(BV_TEST_CATALOGS)});
+        ASSERT_TRUE(child.waitForFinished(60000)) << c.value;
+        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput())
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList expected = c.german ? QStringList{kGermanMenu, kGermanMessage}
+                                              : QStringList{QString::fromUtf8(kMenuSource),
+                                                            QString::fromUtf8(kMessageSource)};
+        EXPECT_EQ(lines, expected) << c.variable << "=" << c.value;
+    }
+}
+
+// Texts of every kind, trailing blanks and line breaks kept, under the
+// context the program asks them in.
+TEST(TranslationTemplate, HoldsTheProgramsTexts) {
+    QFile file(QStringLiteral(BV_TRANSLATION_TEMPLATE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << BV_TRANSLATION_TEMPLATE;
+    const QString ts = QString::fromUtf8(file.readAll());
+    for (const char* expected : {
+             "<name>bv::FormLocker</name>",
+             "<source>Please select a folder to be delete.  </source>",  // message box
+             "<source>Hide All</source>",                                // button caption
+             "<source>&amp;File</source>",                               // menu
+             "<source>Remove the Selected Folder from Private Folders List   </source>",
+             "<source> Customer Support</source>",      // dialog caption
+             "<source>Held open by:</source>",          // logic library
+             "<source> Login to Brackenvale</source>",  // window title
+             "<source>Cancel</source>",                 // shared button
+         })
+        EXPECT_TRUE(ts.contains(QString::fromUtf8(expected))) << expected;
+    // Names the program works by are no texts to translate.
+    for (const char* absent : {"<source>mnuFile</source>", "<source>TBMAIN</source>",
+                               "<source>Backup6271395048</source>"})
+        EXPECT_FALSE(ts.contains(QString::fromUtf8(absent))) << absent;
+}
+
+}  // namespace
+}  // namespace bv
