@@ -10,6 +10,7 @@
 #include "platform/events.h"
 #include "platform/widgets/desktopdialogs.h"
 #include "platform/widgets/instances.h"
+#include "platform/widgets/windowfonts.h"
 #include "startup/launch.h"
 
 namespace {
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
         QIcon::fromTheme(QString::fromLatin1(kAppId),
                          QIcon(QStringLiteral(":/icons/org.brackenvale.Brackenvale.svg"))));
     QApplication::setQuitOnLastWindowClosed(true);
+    // Before any window makes a font: the layouts' faces by their stand-ins.
+    bv::InstallFontSubstitutes();
     // Before any window: start-up may already have a message to show.
     bv::InstallDesktopDialogs();
     // An end asked for before the event loop runs (Cancel in the hide
