@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -20,6 +19,7 @@
 #include "platform/texts.h"
 #include "platform/traces.h"
 #include "platform/widgets/dialogsupport.h"
+#include "platform/widgets/windowfonts.h"
 #include "startup/mailbox.h"
 #include "startup/state.h"
 #include "store/containment.h"
@@ -53,13 +53,6 @@ void PaintAsNote(QWidget* box) {
     box->setPalette(palette);
 }
 
-QFont BoldFont(qreal points) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
 }  // namespace
 
 DialogLocked::DialogLocked(QWidget* parent) : QDialog(parent) {
@@ -70,7 +63,7 @@ DialogLocked::DialogLocked(QWidget* parent) : QDialog(parent) {
     Text5_ = new QLineEdit(this);
     Text5_->setObjectName(QStringLiteral("Text5"));
     Text5_->setGeometry(Twips(120, 360, 5175, 375));
-    Text5_->setFont(BoldFont(9.75));
+    Text5_->setFont(WindowFont("MS Sans Serif", 9.75, true));
     Text5_->setText(tr("The follwoing folder ") + CrLf + tr("has been hidden.") + CrLf);
     Text5_->setCursorPosition(0);
     PaintAsNote(Text5_);
@@ -78,7 +71,7 @@ DialogLocked::DialogLocked(QWidget* parent) : QDialog(parent) {
     Text1_ = new QPlainTextEdit(this);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setGeometry(Twips(295, 840, 4815, 630));
-    Text1_->setFont(BoldFont(8.25));
+    Text1_->setFont(WindowFont("MS Sans Serif", 8.25, true));
     PaintAsNote(Text1_);
 
     OKButton_ = new QPushButton(tr("OK"), this);

@@ -11,6 +11,7 @@
 #include "platform/translations.h"
 #include "platform/widgets/desktopdialogs.h"
 #include "platform/widgets/instances.h"
+#include "platform/widgets/windowfonts.h"
 #include "startup/launch.h"
 
 namespace {
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(true);
     // The user's language before any text is made.
     bv::LoadTranslations();
+    // Before any window makes a font: the layouts' faces by their stand-ins.
+    bv::InstallFontSubstitutes();
     // Before any window: start-up may already have a message to show.
     bv::InstallDesktopDialogs();
     // An end asked for before the event loop runs (Cancel in the hide

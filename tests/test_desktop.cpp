@@ -180,9 +180,11 @@ TEST(DesktopPackage, HoldsTheTreeAndItsDependencies) {
     ASSERT_EQ(control.exitCode, 0) << control.err.toStdString();
     EXPECT_TRUE(control.out.contains("Package: brackenvale\n"));
     EXPECT_TRUE(control.out.contains("Version: " BV_PROJECT_VERSION "\n"));
-    // From dpkg-shlibdeps, and the plugin package no library names.
-    for (const char* dependency : {"libqt6widgets6", "libqt6help6", "libsqlite3-0", "libc6",
-                                   "libqt6svg6", "libqt6sql6-sqlite"})
+    // From dpkg-shlibdeps, the plugin packages no library names, and the faces
+    // the windows' layouts ask for.
+    for (const char* dependency :
+         {"libqt6widgets6", "libqt6help6", "libsqlite3-0", "libc6", "libqt6svg6",
+          "libqt6sql6-sqlite", "fonts-liberation", "fonts-dejavu-core"})
         EXPECT_TRUE(control.out.contains(dependency)) << dependency << "\n"
                                                       << control.out.toStdString();
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/widgets/windowfonts.h"
 #include "ui/twips.h"
 
 namespace bv {
@@ -15,13 +16,6 @@ namespace {
 constexpr int kClientWidth = 6000;
 constexpr int kClientHeight = 2595;
 constexpr int kBelowMainTop = 1500;  // the dialog's top, below the main window's
-
-QFont SansSerif(qreal points, bool bold) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 }  // namespace
 
@@ -36,14 +30,14 @@ DialogEmail::DialogEmail(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(TwipsRect(240, 240, 5520, 495));
     label->setWordWrap(true);
-    label->setFont(SansSerif(9.75, true));
+    label->setFont(WindowFont("MS Sans Serif", 9.75, true));
 
     Text1_ = new QLineEdit(support::EmailAddress, this);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setGeometry(TwipsRect(240, 840, 5520, 435));
     Text1_->setReadOnly(true);
     Text1_->setAlignment(Qt::AlignCenter);
-    Text1_->setFont(SansSerif(12, false));
+    Text1_->setFont(WindowFont("MS Sans Serif", 12, false));
     QPalette colours = Text1_->palette();
     colours.setColor(QPalette::Text, QColor(0, 0, 128));
     colours.setColor(QPalette::Base, QColor(224, 224, 224));

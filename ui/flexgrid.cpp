@@ -81,6 +81,9 @@ FlexGrid::FlexGrid(const QString& name, QWidget* parent) : QTableView(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
+    // A name too long for its cell keeps its start and its end, as the
+    // details panel shows it.
+    setTextElideMode(Qt::ElideMiddle);
     setIconSize(QSize(28, 28));
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!byProgram_) Q_EMIT RowColChange();

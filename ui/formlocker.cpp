@@ -16,6 +16,7 @@
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/widgets/dialogsupport.h"
+#include "platform/widgets/windowfonts.h"
 #include "security/dialogs/dialoglook.h"
 #include "security/dialogs/frmchangepassword.h"
 #include "startup/state.h"
@@ -31,13 +32,6 @@ namespace {
 // The client area of the fixed-size window; ">> How to use ?" lies just below it.
 constexpr int kClientWidth = 9360;
 constexpr int kClientHeight = 5940;
-
-QFont Font(const char* family, qreal points, bool bold) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 void SetTextColors(QWidget* w, const QColor& text, const QColor& back) {
     QPalette p = w->palette();
@@ -110,7 +104,7 @@ void FormLocker::BuildLayout() {
     // Tab leaves the grid for the buttons; the arrows move within it.
     grid_->setTabKeyNavigation(false);
     grid_->setGeometry(TwipsRect(345, 1080, 3615, 4425));
-    grid_->setFont(Font("MS Sans Serif", 8.25, true));
+    grid_->setFont(WindowFont("MS Sans Serif", 8.25, true));
     connect(grid_, &FlexGrid::RowColChange, this, &FormLocker::RowSelection);
 
     textTipLocker_ = Place(new QTextEdit(client_), QStringLiteral("TextTipLocker"),
@@ -123,6 +117,10 @@ void FormLocker::BuildLayout() {
            "folders \r\non the occasion that the system is \r\ncorrupted and the lock folder "
            "information \r\nhas lost. Just click the menu \"Operate --> \r\nResume All Hidden "
            "Folders\".\r\n"));
+    // The box's lines wrap in the stand-in face: a smaller size keeps them all in it.
+    textTipLocker_->setFont(FittingFont(
+        textTipLocker_->toPlainText(), WindowFont("MS Sans Serif", 8.25, false),
+        textTipLocker_->contentsRect().size(), textTipLocker_->document()->documentMargin(), 6));
     textTipLocker_->hide();
 
     BuildDetails();
@@ -132,11 +130,15 @@ void FormLocker::BuildLayout() {
     textTip_->setReadOnly(true);
     textTip_->setFrameShape(QFrame::NoFrame);
     textTip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textTip_->setFont(Font("MS Sans Serif", 9.75, false));
+    // Two lines of tip in a box of 500 twips: a pixel of margin, and a step
+    // below the design size (the box shrinks a text further if it must).
+    textTip_->document()->setDocumentMargin(1);
+    tipFont_ = WindowFont("MS Sans Serif", 9, false);
+    textTip_->setFont(tipFont_);
 
     labelHowTo_ = Place(new QLabel(tr(">> How to use ?"), client_), QStringLiteral("LabelHowTo"),
                         TwipsRect(4830, 6095, 1935, 225));
-    labelHowTo_->setFont(Font("Tahoma", 9.75, true));
+    labelHowTo_->setFont(WindowFont("Tahoma", 9.75, true));
     labelHowTo_->setCursor(Qt::PointingHandCursor);
     labelHowTo_->setMouseTracking(true);
 
@@ -160,7 +162,7 @@ void FormLocker::BuildLayout() {
 
 // The details panel: captions and the read-only boxes of the selected folder.
 void FormLocker::BuildDetails() {
-    const QFont caption = Font("Tahoma", 9.75, true);
+    const QFont caption = WindowFont("Tahoma", 9.75, true);
     auto label = [&](const char* name, const char* text, int left, int top) {
         auto* l = Place(new QLabel(tr(text), client_), QString::fromLatin1(name),
                         TwipsRect(left, top, 1000, 285));

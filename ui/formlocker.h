@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -105,11 +106,14 @@ private:
     void ApplyTheme();
     void HoverOn(PictureButton* button);
     void ShowTip(const PictureButton* button);
+    using TipShortener = std::function<QString(const QFont& font, int nameWidth)>;
+    void SetTipText(const QString& text, const TipShortener& shortened = {});
     void BackgroundMouseMove();
     void Timer1_Timer();
     void MoveArrow(int row);
     void ClearDetails();
     int NameRoom() const;
+    void ShowPath(const QString& path);
     void SelectListedRow(int row);
     QString ButtonTip(const PictureButton* button, int* top, int* height) const;
     void ShowChangePassword();
@@ -118,6 +122,7 @@ private:
     FlexGrid* grid_ = nullptr;
     std::unique_ptr<FolderGrid> folders_;
     QTextEdit* textTip_ = nullptr;
+    QFont tipFont_;  // the tip box's own size, before it shrinks for a long tip
     QTextEdit* textTipLocker_ = nullptr;
     QLineEdit* textFolder_ = nullptr;
     QLineEdit* textStatus_ = nullptr;

@@ -2,6 +2,7 @@
 // The picture buttons of the main window and their hover protocol, the tip
 // box and its clock.
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include "platform/widgets/windowfonts.h"
 #include "ui/flexgrid.h"
 #include "ui/formlocker.h"
 #include "ui/pictures.h"
@@ -63,6 +65,8 @@ void FormLocker::BuildButtons() {
         const QString caption = tr(kind.caption);
         auto* button = new PictureButton(QString::fromLatin1(kind.name), caption, client_);
         button->setGeometry(kind.geometry);
+        // The caption drawn in the picture, in the font the picture draws it with.
+        button->setFont(pictures::CaptionFont(kind.geometry.size()));
         QPixmap images[3];
         const S states[3] = {S::Normal, S::Hover, S::Pressed};
         for (int i = 0; i < 3; ++i) {
@@ -156,9 +160,35 @@ void FormLocker::HoverOn(PictureButton* button) {
 
 void FormLocker::ShowTip(const PictureButton* button) {
     int top = 0, height = 0;
-    textTip_->setPlainText(ButtonTip(button, &top, &height));
+    const QString tip = ButtonTip(button, &top, &height);
     textTip_->setGeometry(TwipsRect(4830, top, 4215, height));
+    // The same tip with the folder's name shortened to `width` pixels.
+    const auto shortened = [&](const QFont& font, int width) {
+        const QString name = selectedName_;
+        selectedName_ = QFontMetrics(font).elidedText(name, Qt::ElideMiddle, width);
+        const QString text = ButtonTip(button, &top, &height);
+        selectedName_ = name;
+        return text;
+    };
+    SetTipText(tip, shortened);
     tipIdle_ = false;
+}
+
+// The tip box shows its text whole: in a smaller size when the box's own
+// is too large for it, and with the folder's name shortened in the middle
+// (the whole tip as the box's tooltip) when even the smallest is.
+void FormLocker::SetTipText(const QString& text, const TipShortener& shortened) {
+    constexpr qreal kSmallest = 7.5;
+    const QSize room = textTip_->contentsRect().size();
+    const qreal margin = textTip_->document()->documentMargin();
+    const QFont font = FittingFont(text, tipFont_, room, margin, kSmallest);
+    QString shown = text;
+    if (shortened && !PlainTextFits(text, font, room, margin))
+        shown = ShortenedToFit([&](int width) { return shortened(font, width); }, room.width(),
+                               font, room, margin);
+    textTip_->setFont(font);
+    textTip_->setPlainText(shown);
+    textTip_->setToolTip(shown == text ? QString() : text);
 }
 
 void FormLocker::BackgroundMouseMove() {
@@ -175,6 +205,7 @@ void FormLocker::BackgroundMouseMove() {
     }
     if (tipIdle_) return;
     textTip_->clear();
+    textTip_->setToolTip(QString());
     textTip_->setGeometry(TwipsRect(4830, 5330, 4215, 350));
     textTip_->setAlignment(Qt::AlignCenter);
     tipIdle_ = true;
@@ -211,7 +242,7 @@ QString GeneralDateTime(const QDateTime& when) {
 
 void FormLocker::Timer1_Timer() {
     if (!tipIdle_) return;
-    textTip_->setPlainText(GeneralDateTime(QDateTime::currentDateTime()));
+    SetTipText(GeneralDateTime(QDateTime::currentDateTime()));
     textTip_->setAlignment(Qt::AlignCenter);
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/error.h"
 #include "platform/messagebox.h"
+#include "platform/widgets/windowfonts.h"
 #include "store/statements.h"
 #include "ui/flexgrid.h"
 #include "ui/foldergrid.h"
@@ -68,6 +69,7 @@ void FormLocker::ClearDetails() {
     textFolder_->setToolTip(QString());
     textStatus_->clear();
     textPath_->clear();
+    textPath_->setToolTip(QString());
     imageStatus_->hide();
     selectedName_.clear();
     selectedKey_ = 0;
@@ -115,6 +117,25 @@ int FormLocker::NameRoom() const {
            textFolder_->textMargins().right() - kFrameAndMargins;
 }
 
+// A path too long for the lines of its box is shortened in the middle, never
+// cut mid-letter at the box's foot, and the whole path is its tooltip.
+void FormLocker::ShowPath(const QString& path) {
+    const QFont font = textPath_->font();
+    const QSize room = textPath_->contentsRect().size();
+    const qreal margin = textPath_->document()->documentMargin();
+    const auto wrap = textPath_->wordWrapMode();
+    const QString shown =
+        PlainTextFits(path, font, room, margin, wrap)
+            ? path
+            : ShortenedToFit(
+                  [&](int width) {
+                      return QFontMetrics(font).elidedText(path, Qt::ElideMiddle, width);
+                  },
+                  QFontMetrics(font).horizontalAdvance(path), font, room, margin, wrap);
+    textPath_->setPlainText(shown);
+    textPath_->setToolTip(shown == path ? QString() : path);
+}
+
 void FormLocker::DetailsUpdate() {
     try {
         const FolderRow folder = folders_->RowAt(selectedRow_);
@@ -134,7 +155,7 @@ void FormLocker::DetailsUpdate() {
         imageStatus_->setPixmap((folder.hidden ? imageStatusLock_ : imageStatusUnLock_)->pixmap());
         (folder.hidden ? imageU_ : imageB_)->show();
         (folder.hidden ? mnuUnlockSel_ : mnuLockSel_)->setEnabled(true);
-        textPath_->setPlainText(folder.parentPath);
+        ShowPath(folder.parentPath);
         imageStatus_->show();
         textTip_->clear();
     } catch (const std::exception& e) {

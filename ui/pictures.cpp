@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/widgets/windowfonts.h"
+
 namespace bv::pictures {
 namespace {
 
@@ -89,6 +91,12 @@ void DrawGlyph(QPainter& p, Glyph glyph, QRectF box) {
     }
 }
 
+// The glyph's square at the button's left, centred in its height.
+QRectF GlyphBox(QSize size) {
+    const qreal icon = size.height() * 0.62;
+    return QRectF(8, (size.height() - icon) / 2, icon, icon);
+}
+
 }  // namespace
 
 QPixmap Button(Glyph glyph, const QString& caption, QSize size, ButtonState state) {
@@ -108,19 +116,24 @@ QPixmap Button(Glyph glyph, const QString& caption, QSize size, ButtonState stat
     p.drawRoundedRect(frame, 6, 6);
 
     const qreal shift = state == ButtonState::Pressed ? 1 : 0;
-    const qreal icon = size.height() * 0.62;
-    const QRectF glyphBox(8 + shift, (size.height() - icon) / 2 + shift, icon, icon);
-    DrawGlyph(p, glyph, glyphBox);
+    DrawGlyph(p, glyph, GlyphBox(size).translated(shift, shift));
 
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(std::max(10, size.height() * 2 / 5));
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(CaptionFont(size));
     p.setPen(state == ButtonState::Hover ? QColor(160, 60, 0) : QColor(0, 0, 128));
-    p.drawText(
-        QRectF(glyphBox.right() + 6, shift, size.width() - glyphBox.right() - 10, size.height()),
-        Qt::AlignVCenter | Qt::AlignLeft, caption);
+    p.drawText(CaptionRect(size).translated(shift, shift), Qt::AlignVCenter | Qt::AlignLeft,
+               caption);
     return pixmap;
+}
+
+QFont CaptionFont(QSize size) {
+    QFont font = WindowFont("Tahoma", 9.75, true);
+    font.setPixelSize(std::max(10, size.height() * 2 / 5));
+    return font;
+}
+
+QRectF CaptionRect(QSize size) {
+    const qreal left = GlyphBox(size).right() + 6;
+    return QRectF(left, 0, size.width() - left - 4, size.height());
 }
 
 QPixmap Title(QSize size) {
@@ -129,9 +142,8 @@ QPixmap Title(QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const qreal h = size.height();
     Padlock(p, QRectF(2, 1, h - 2, h - 2), false, QColor(0, 150, 0));
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font = WindowFont("Tahoma", 9.75, true);
     font.setPixelSize(int(h * 0.62));
-    font.setBold(true);
     p.setFont(font);
     p.setPen(QColor(0, 110, 0));
     p.drawText(QRectF(h + 4, 0, size.width() - h - 4, h), Qt::AlignVCenter | Qt::AlignLeft,

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 
 // The pictures of the main window, painted in code for this program: sharp
@@ -13,6 +15,9 @@ enum class Glyph { Open, Lock, Unlock, Add, Remove, HideAll, UnhideAll };
 
 // A picture button of `size` logical pixels with its caption and glyph.
 QPixmap Button(Glyph glyph, const QString& caption, QSize size, ButtonState state);
+// The font and the box of a button's caption, in the button's own pixels.
+QFont CaptionFont(QSize size);
+QRectF CaptionRect(QSize size);
 // The title picture above the grid.
 QPixmap Title(QSize size);
 // Row icons of the grid (a closed and an open folder) and the 16x16 state icons.
