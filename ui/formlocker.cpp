@@ -117,10 +117,13 @@ void FormLocker::BuildLayout() {
            "folders \r\non the occasion that the system is \r\ncorrupted and the lock folder "
            "information \r\nhas lost. Just click the menu \"Operate --> \r\nResume All Hidden "
            "Folders\".\r\n"));
-    // The box's lines wrap in the stand-in face: a smaller size keeps them all in it.
-    textTipLocker_->setFont(FittingFont(
-        textTipLocker_->toPlainText(), WindowFont("MS Sans Serif", 8.25, false),
-        textTipLocker_->contentsRect().size(), textTipLocker_->document()->documentMargin(), 6));
+    // The tip breaks its own lines, set for MS Sans Serif's narrow letters:
+    // in the narrower of the stand-in faces, at the size where no line is
+    // wider than the box, none of them wraps a second time.
+    textTipLocker_->setFont(
+        FittingFont(textTipLocker_->toPlainText(), WindowFont("Tahoma", 8.25, false),
+                    textTipLocker_->contentsRect().size(),
+                    textTipLocker_->document()->documentMargin(), 6, QTextOption::NoWrap));
     textTipLocker_->hide();
 
     BuildDetails();

@@ -65,11 +65,12 @@ QString ShortenedToFit(const std::function<QString(int width)>& shortened, int w
     return shortened(fits);
 }
 
-QFont FittingFont(const QString& text, QFont font, QSize room, qreal margin, qreal smallest) {
+QFont FittingFont(const QString& text, QFont font, QSize room, qreal margin, qreal smallest,
+                  QTextOption::WrapMode wrap) {
     const int largest = font.pixelSize() > 0 ? font.pixelSize() : LayoutPixels(font.pointSizeF());
     for (int pixels = largest; pixels > LayoutPixels(smallest); --pixels) {
         font.setPixelSize(pixels);
-        if (PlainTextFits(text, font, room, margin)) return font;
+        if (PlainTextFits(text, font, room, margin, wrap)) return font;
     }
     font.setPixelSize(LayoutPixels(smallest));
     return font;

@@ -35,6 +35,8 @@ QString ShortenedToFit(const std::function<QString(int width)>& shortened, int w
 
 // `font` at the largest size, from its own down to `smallest` points a
 // pixel at a time, at which the text fits `room`; `smallest` when none does.
-QFont FittingFont(const QString& text, QFont font, QSize room, qreal margin, qreal smallest);
+// With NoWrap no line may be wider than the room either.
+QFont FittingFont(const QString& text, QFont font, QSize room, qreal margin, qreal smallest,
+                  QTextOption::WrapMode wrap = QTextOption::WordWrap);
 
 }  // namespace bv
