@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "platform/error.h"
 #include "platform/shell.h"
 #include "platform/widgets/help.h"
 #include "platform/widgets/helpwindow.h"
@@ -225,6 +226,22 @@ TEST_F(UiTest, ContentsAndWebOpenTheirLinksWithTheDesktop) {
               (QStringList{QStringLiteral("https://brackenvale.sourceforge.io/help/index.html"),
                            QStringLiteral("https://brackenvale.sourceforge.io/")}));
     EXPECT_TRUE(boxes.calls.empty());
+}
+
+// A link with no handler for it says so, with the link and the reason.
+TEST_F(UiTest, ALinkTheDesktopCannotOpenIsReported) {
+    shell::SetOpener([](const QString&) {
+        throw RuntimeError(5, QStringLiteral("No program is set up on this desktop to open it."));
+    });
+    FormLocker& f = Open();
+    f.ShowWeb();
+    shell::SetOpener({});
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(
+        boxes.calls[0].text,
+        QStringLiteral("The page could not be opened:\r\n\r\nhttps://brackenvale.sourceforge.io/"
+                       "\r\n\r\nNo program is set up on this desktop to open it."));
+    EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Exclamation);
 }
 
 TEST_F(UiTest, TheSupportDialogCopiesTheAddressAndStaysLoaded) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu and the ">> How to use ?" label: the help window, the two web
 // links, the support dialog and the About box.
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "platform/messagebox.h"
@@ -17,6 +18,16 @@ namespace {
 // The page the label opens.
 const QString kOverviewPage = QStringLiteral("GlimmerdockOverView.htm");
 
+// A link the desktop cannot open is said once, with the reason, rather than
+// the click seeming to do nothing.
+void OpenLink(const QString& link) {
+    shell::OpenWithDesktop(link, [link](const QString& reason) {
+        MsgBox(QCoreApplication::translate("bv::FormLocker", "The page could not be opened:") +
+                   CrLf + CrLf + link + CrLf + CrLf + reason,
+               QString(), MsgButtons::OK, MsgIcon::Exclamation);
+    });
+}
+
 }  // namespace
 
 void FormLocker::ShowHowTo() {
@@ -28,12 +39,12 @@ void FormLocker::ShowHowTo() {
 
 // The desktop has no minimised start: the link opens as the desktop opens it.
 void FormLocker::ShowContents() {
-    guard_.Run(22, MsgIcon::Critical, [] { shell::OpenWithDesktop(stored::HelpContentsLink()); });
+    guard_.Run(22, MsgIcon::Critical, [] { OpenLink(stored::HelpContentsLink()); });
 }
 
 // Its errors are caught like those of Contents, under a number of its own.
 void FormLocker::ShowWeb() {
-    guard_.Run(23, MsgIcon::Critical, [] { shell::OpenWithDesktop(stored::WebSiteLink()); });
+    guard_.Run(23, MsgIcon::Critical, [] { OpenLink(stored::WebSiteLink()); });
 }
 
 void FormLocker::ShowEmail() {
