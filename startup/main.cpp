@@ -66,10 +66,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Wayland matches the window to its desktop file by this id.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-    // The installed theme's icon when there is one, else the copy built in.
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QString::fromLatin1(kAppId),
-                         QIcon(QStringLiteral(":/icons/org.brackenvale.Brackenvale.svg"))));
+    // The copy built in: the same picture the desktop file names, without
+    // parsing the icon themes before the login can show (a few milliseconds
+    // of every start).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.brackenvale.Brackenvale.svg")));
     QApplication::setQuitOnLastWindowClosed(true);
     // The user's language before any text is made.
     bv::LoadTranslations();
