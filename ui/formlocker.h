@@ -115,7 +115,9 @@ private:
     int NameRoom() const;
     void ShowPath(const QString& path);
     void SelectListedRow(int row);
-    QString ButtonTip(const PictureButton* button, int* top, int* height) const;
+    // The tip of a button, naming the folder `name`, and where its box stands.
+    QString ButtonTip(const PictureButton* button, const QString& name, int* top,
+                      int* height) const;
     void ShowChangePassword();
 
     QWidget* client_ = nullptr;

@@ -95,10 +95,10 @@ void FormLocker::BuildButtons() {
         connect(button, &PictureButton::Focused, this, [this, button] {
             ShowTip(button);
             int top = 0, height = 0;
-            button->setAccessibleDescription(ButtonTip(button, &top, &height));
+            button->setAccessibleDescription(ButtonTip(button, selectedName_, &top, &height));
         });
         int top = 0, height = 0;
-        button->setAccessibleDescription(ButtonTip(button, &top, &height));
+        button->setAccessibleDescription(ButtonTip(button, selectedName_, &top, &height));
     }
     imageU_->hide();
     // Tab leaves the grid for the buttons, in the order they are read.
@@ -125,19 +125,18 @@ void FormLocker::BuildButtons() {
         HiddenImage(client_, QStringLiteral("ImageStatusUnLock"), pictures::StateIcon(false));
 }
 
-QString FormLocker::ButtonTip(const PictureButton* button, int* top, int* height) const {
+QString FormLocker::ButtonTip(const PictureButton* button, const QString& name, int* top,
+                              int* height) const {
     *top = 5330;
     *height = 350;
     if (button == imageOpen_)
-        return selectedName_.isEmpty() ? tr("Open the selected folder.")
-                                       : tr("Open the selected folder: ") + selectedName_;
+        return name.isEmpty() ? tr("Open the selected folder.")
+                              : tr("Open the selected folder: ") + name;
     if (button == imageRemove_) {
-        if (selectedName_.isEmpty())
-            return tr("Remove the selected folder from private folders list.");
+        if (name.isEmpty()) return tr("Remove the selected folder from private folders list.");
         *top = 5200;
         *height = 500;
-        return tr("Remove the selected folder '") + selectedName_ +
-               tr("' from private folders list.");
+        return tr("Remove the selected folder '") + name + tr("' from private folders list.");
     }
     if (button == imageB_ || button == imageU_) {
         *top = 5200;
@@ -160,15 +159,12 @@ void FormLocker::HoverOn(PictureButton* button) {
 
 void FormLocker::ShowTip(const PictureButton* button) {
     int top = 0, height = 0;
-    const QString tip = ButtonTip(button, &top, &height);
+    const QString tip = ButtonTip(button, selectedName_, &top, &height);
     textTip_->setGeometry(TwipsRect(4830, top, 4215, height));
     // The same tip with the folder's name shortened to `width` pixels.
     const auto shortened = [&](const QFont& font, int width) {
-        const QString name = selectedName_;
-        selectedName_ = QFontMetrics(font).elidedText(name, Qt::ElideMiddle, width);
-        const QString text = ButtonTip(button, &top, &height);
-        selectedName_ = name;
-        return text;
+        const QString name = QFontMetrics(font).elidedText(selectedName_, Qt::ElideMiddle, width);
+        return ButtonTip(button, name, &top, &height);
     };
     SetTipText(tip, shortened);
     tipIdle_ = false;
