@@ -23,7 +23,8 @@ namespace {
 // The id the desktop file, the metainfo and the icons are named by.
 const char kAppId[] = "org.brackenvale.Brackenvale";
 
-const char kUsage[] =
+const char kUsage[] = QT_TRANSLATE_NOOP(
+    "bv::main",
     "Usage: brackenvale\n"
     "       brackenvale <folder>..L\n"
     "       brackenvale <folder>..O\n"
@@ -35,7 +36,7 @@ const char kUsage[] =
     "These two are what the file manager's context menu runs.\n"
     "\n"
     "  --help      show this text\n"
-    "  --version   show the version\n";
+    "  --version   show the version\n");
 
 // --help and --version alone are answered before Qt looks for a display, so
 // they work in a terminal without one. Every other command line keeps its
@@ -43,7 +44,11 @@ const char kUsage[] =
 bool AnsweredWithoutWindows(int argc, char** argv) {
     if (argc != 2) return false;
     if (std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(kUsage, stdout);
+        // Qt Core alone, for the user's language: it needs no display.
+        QCoreApplication core(argc, argv);
+        bv::LoadTranslations();
+        std::fputs(QCoreApplication::translate("bv::main", kUsage).toLocal8Bit().constData(),
+                   stdout);
         return true;
     }
     if (std::strcmp(argv[1], "--version") == 0) {

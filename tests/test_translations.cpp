@@ -135,6 +135,10 @@ TEST(TranslationTemplate, HoldsTheProgramsTexts) {
              "<source>Held open by:</source>",          // logic library
              "<source> Login to Brackenvale</source>",  // window title
              "<source>Cancel</source>",                 // shared button
+             "<name>bv::main</name>",                   // the program's --help
+             "<source>Usage: brackenvale\n",
+             "<name>bv::integrate</name>",  // the file-manager entries' command
+             "<source>Thunar: added two actions to %1</source>",
          })
         EXPECT_TRUE(ts.contains(QString::fromUtf8(expected))) << expected;
     // Names the program works by are no texts to translate.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contextmenu/integrate/entries.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +55,9 @@ QString Template(const QString& name) {
 bool WriteFile(const QString& path, const QString& text, bool executable, Outcome& out) {
     if (!QDir().mkpath(QFileInfo(path).path())) {
         out.ok = false;
-        out.lines << QStringLiteral("Could not create the folder of %1").arg(path);
+        out.lines << QCoreApplication::translate("bv::integrate",
+                                                 "Could not create the folder of %1")
+                         .arg(path);
         return false;
     }
     QSaveFile file(path);
@@ -63,7 +67,8 @@ bool WriteFile(const QString& path, const QString& text, bool executable, Outcom
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 ||
         !file.setPermissions(executable ? perms | exec : perms) || !file.commit()) {
         out.ok = false;
-        out.lines << QStringLiteral("Could not write %1: %2").arg(path, file.errorString());
+        out.lines << QCoreApplication::translate("bv::integrate", "Could not write %1: %2")
+                         .arg(path, file.errorString());
         return false;
     }
     return true;
@@ -74,21 +79,25 @@ void PlaceFile(const QString& label, const QString& path, const QString& text, b
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && QString::fromUtf8(existing.readAll()) == text &&
         (!executable || QFileInfo(path).isExecutable())) {
-        out.lines << QStringLiteral("%1: already in place: %2").arg(label, path);
+        out.lines << QCoreApplication::translate("bv::integrate", "%1: already in place: %2")
+                         .arg(label, path);
         return;
     }
     if (WriteFile(path, text, executable, out))
-        out.lines << QStringLiteral("%1: installed %2").arg(label, path);
+        out.lines
+            << QCoreApplication::translate("bv::integrate", "%1: installed %2").arg(label, path);
 }
 
 void TakeOutFile(const QString& label, const QString& path, Outcome& out) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return;
     if (QFile::remove(path))
-        out.lines << QStringLiteral("%1: removed %2").arg(label, path);
+        out.lines
+            << QCoreApplication::translate("bv::integrate", "%1: removed %2").arg(label, path);
     else {
         out.ok = false;
-        out.lines << QStringLiteral("%1: could not remove %2").arg(label, path);
+        out.lines << QCoreApplication::translate("bv::integrate", "%1: could not remove %2")
+                         .arg(label, path);
     }
 }
 
@@ -139,8 +148,9 @@ bool ReadUca(QString& text, QString& from, Outcome& out) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             out.ok = false;
-            out.lines
-                << QStringLiteral("Thunar: could not read %1: %2").arg(path, file.errorString());
+            out.lines << QCoreApplication::translate("bv::integrate",
+                                                     "Thunar: could not read %1: %2")
+                             .arg(path, file.errorString());
             return false;
         }
         text = QString::fromUtf8(file.readAll());
@@ -164,16 +174,19 @@ void InstallThunar(const QString& program, Outcome& out) {
     const QString path = UcaPath();
     if (!edit.error.isEmpty()) {
         out.ok = false;
-        out.lines << QStringLiteral("Thunar: %1 left unchanged, it cannot be read (%2)")
+        out.lines << QCoreApplication::translate(
+                         "bv::integrate", "Thunar: %1 left unchanged, it cannot be read (%2)")
                          .arg(from, edit.error);
         return;
     }
     if (!edit.changed) {
-        out.lines << QStringLiteral("Thunar: already in place: %1").arg(from);
+        out.lines << QCoreApplication::translate("bv::integrate", "Thunar: already in place: %1")
+                         .arg(from);
         return;
     }
     if (WriteFile(path, edit.text, false, out))
-        out.lines << QStringLiteral("Thunar: added two actions to %1").arg(path);
+        out.lines << QCoreApplication::translate("bv::integrate", "Thunar: added two actions to %1")
+                         .arg(path);
 }
 
 void RemoveThunar(Outcome& out) {
@@ -182,17 +195,21 @@ void RemoveThunar(Outcome& out) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         out.ok = false;
-        out.lines << QStringLiteral("Thunar: could not read %1: %2").arg(path, file.errorString());
+        out.lines << QCoreApplication::translate("bv::integrate", "Thunar: could not read %1: %2")
+                         .arg(path, file.errorString());
         return;
     }
     const UcaEdit edit = RemoveUcaActions(QString::fromUtf8(file.readAll()), UcaIds());
     file.close();
     if (!edit.error.isEmpty()) {
         out.ok = false;
-        out.lines << QStringLiteral("Thunar: %1 left unchanged, it cannot be read (%2)")
+        out.lines << QCoreApplication::translate(
+                         "bv::integrate", "Thunar: %1 left unchanged, it cannot be read (%2)")
                          .arg(path, edit.error);
     } else if (edit.changed && WriteFile(path, edit.text, false, out)) {
-        out.lines << QStringLiteral("Thunar: took our actions out of %1").arg(path);
+        out.lines << QCoreApplication::translate("bv::integrate",
+                                                 "Thunar: took our actions out of %1")
+                         .arg(path);
     }
 }
 

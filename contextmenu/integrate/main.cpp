@@ -7,10 +7,12 @@
 #include <cstdio>
 
 #include "contextmenu/integrate/entries.h"
+#include "platform/translations.h"
 
 namespace {
 
-const char kUsage[] =
+const char kUsage[] = QT_TRANSLATE_NOOP(
+    "bv::integrate",
     "Usage: brackenvale-integrate [--remove]\n"
     "Puts the context-menu entries \"Hide with Brackenvale\" and \"Open Brackenvale\"\n"
     "for one selected folder in place for the current user, in GNOME Files and\n"
@@ -18,20 +20,22 @@ const char kUsage[] =
     "not found, Dolphin and Nemo.\n"
     "\n"
     "  --remove   take these entries away again\n"
-    "  --help     show this text\n";
+    "  --help     show this text\n");
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    bv::LoadTranslations();
+    const QByteArray usage = QCoreApplication::translate("bv::integrate", kUsage).toLocal8Bit();
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args == QStringList{QStringLiteral("--help")}) {
-        std::fputs(kUsage, stdout);
+        std::fputs(usage.constData(), stdout);
         return 0;
     }
     const bool remove = args == QStringList{QStringLiteral("--remove")};
     if (!args.isEmpty() && !remove) {
-        std::fputs(kUsage, stderr);
+        std::fputs(usage.constData(), stderr);
         return 2;
     }
     const bv::integrate::Outcome out =
