@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hiding/walksnapshot.h"
 
+#include <system_error>
+
 #include "hiding/layout.h"
 #include "platform/error.h"
 #include "platform/filesystem.h"
@@ -45,9 +47,21 @@ std::vector<fs::FolderHolder> HoldersBeforeMove(const QString& path) {
 
 namespace {
 
+std::future<std::vector<fs::FolderHolder>> Answered(std::vector<fs::FolderHolder> holders) {
+    std::promise<std::vector<fs::FolderHolder>> answer;
+    answer.set_value(std::move(holders));
+    return answer.get_future();
+}
+
 std::future<std::vector<fs::FolderHolder>> FreshLook(const QString& path) {
-    return std::async(std::launch::async,
-                      [path] { return fs::FolderHolders(path, fs::kAllHolders); });
+    try {
+        return std::async(std::launch::async,
+                          [path] { return fs::FolderHolders(path, fs::kAllHolders); });
+    } catch (const std::system_error&) {
+        // No thread to be had (the user's process limit): looked at here,
+        // so that a hide never stops between its move and its record.
+        return Answered(fs::FolderHolders(path, fs::kAllHolders));
+    }
 }
 
 }  // namespace
@@ -55,9 +69,7 @@ std::future<std::vector<fs::FolderHolder>> FreshLook(const QString& path) {
 std::future<std::vector<fs::FolderHolder>> LookBeforeMove(const QString& path) {
     const WalkSnapshot* walk = Current();
     if (!walk || !walk->walked_.contains(path)) return FreshLook(path);
-    std::promise<std::vector<fs::FolderHolder>> answer;
-    answer.set_value(walk->files_.Holders(path, fs::kAllHolders));
-    return answer.get_future();
+    return Answered(walk->files_.Holders(path, fs::kAllHolders));
 }
 
 std::future<std::vector<fs::FolderHolder>> LookAfterMove(const QString& entry) {
