@@ -102,6 +102,23 @@ TEST_F(HelpTest, TheOverviewOpensInAHelpWindowOfTheOwner) {
     EXPECT_TRUE(HelpWindows().empty());
 }
 
+// The contents are wide enough for every title: none is cut short.
+TEST_F(HelpTest, EveryTitleInTheContentsShowsWhole) {
+    auto* window = static_cast<HelpWindow*>(help::DisplayTopic(owner, help::Topic(kOverview)));
+    ASSERT_NE(window, nullptr);
+    const std::vector<QHelpContentItem*> items = ContentsOf(*window);
+    QHelpContentWidget* contents = window->Engine()->contentWidget();
+    QTest::qWait(50);  // the contents are fitted once the view has its rows
+    const int room = contents->viewport()->width();
+    for (QHelpContentItem* item : items) {
+        const QModelIndex entry = contents->indexOf(item->url());
+        ASSERT_TRUE(entry.isValid());
+        const int needed =
+            contents->visualRect(entry).left() + contents->sizeHintForIndex(entry).width();
+        EXPECT_LE(needed, room) << item->title().toStdString();
+    }
+}
+
 TEST_F(HelpTest, AFileOrPageThatCannotBeOpenedGivesNoWindow) {
     const QString garbage = home.MakeFile(QStringLiteral("garbage.qch"), "not a help file");
     const struct {

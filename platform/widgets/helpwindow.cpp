@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/error.h"
 #include "platform/widgets/dialogsupport.h"
@@ -112,7 +114,7 @@ bool HelpWindow::Load() {
     QAction* home = tools->addAction(tr("Overview"));
     home->setObjectName(QStringLiteral("HelpHome"));
 
-    auto* split = new QSplitter(this);
+    auto* split = split_ = new QSplitter(this);
     QHelpContentWidget* contents = engine_->contentWidget();
     contents->setObjectName(QStringLiteral("HelpContents"));
     contents->setParent(split);
@@ -153,6 +155,7 @@ bool HelpWindow::Load() {
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
         QTimer::singleShot(0, this, [this] {
             engine_->contentWidget()->expandAll();
+            FitContents();
             ShowInContents(browser_->source());
         });
     });
@@ -186,6 +189,25 @@ void HelpWindow::Follow(const QUrl& link) {
     if (scheme == QLatin1String("https") || scheme == QLatin1String("http") ||
         scheme == QLatin1String("mailto"))
         shell::OpenWithDesktop(link.toString());
+}
+
+// The contents as wide as their longest title, up to half the window, so
+// that no title is cut short.
+void HelpWindow::FitContents() {
+    QHelpContentWidget* contents = engine_->contentWidget();
+    int widest = 0;
+    for (QModelIndex at = contents->model()->index(0, 0); at.isValid();
+         at = contents->indexBelow(at)) {
+        const int right = contents->visualRect(at).left() +
+                          contents->horizontalScrollBar()->value() +
+                          contents->sizeHintForIndex(at).width();
+        widest = std::max(widest, right);
+    }
+    const int wanted =
+        widest + 2 * contents->frameWidth() + contents->verticalScrollBar()->sizeHint().width();
+    const int total = split_->width() > 0 ? split_->width() : width();
+    const int room = std::min(wanted, total / 2);
+    if (room > split_->sizes().value(0)) split_->setSizes({room, total - room});
 }
 
 void HelpWindow::ShowInContents(const QUrl& page) {

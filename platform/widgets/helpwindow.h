@@ -6,6 +6,7 @@
 #include <memory>
 
 class QHelpEngine;
+class QSplitter;
 class QTemporaryDir;
 class QTextBrowser;
 
@@ -39,12 +40,14 @@ private:
     bool Load();
     void Follow(const QUrl& link);
     void ShowInContents(const QUrl& page);
+    void FitContents();
 
     QString helpFile_;
     QString namespace_;
     std::unique_ptr<QTemporaryDir> private_;  // the engine's collection and its caches
     std::unique_ptr<QHelpEngine> engine_;
     QTextBrowser* browser_ = nullptr;
+    QSplitter* split_ = nullptr;
 };
 
 }  // namespace bv
