@@ -130,27 +130,22 @@ void DialogLocked::Load() {
     folder.name = path.mid(cut + 1);
     folder.hidden = true;
 
-    {
-        auto listed = database_->OpenRecordset(sql::AllFolders());
-        for (listed->MoveFirst(); !listed->AtEOF(); listed->MoveNext()) {
-            const QString location = FolderRowOf(*listed).FullPath();
-            const FolderRelation relation = RelationOf(path, location);
-            if (relation == FolderRelation::None) continue;
-            if (relation == FolderRelation::Sub) {
-                Warn(RelationMessage(
-                    tr("Cannot hide this folder because it is a sub-folder of "), location,
-                    tr("you need to first remove the parent-folder from the private "
-                       "folders list.   ")));
-                return Unload();
-            }
-            if (relation == FolderRelation::Parent) {
-                Warn(RelationMessage(
-                    tr("Cannot hide this folder because it is a parent-folder of "), location,
-                    tr("you need to first remove the sub-folder from the private "
-                       "folders list.   ")));
-                return Unload();
-            }
-            break;  // Same: hidden again under its own row below
+    // The same folder is hidden again under its own row below.
+    if (const std::optional<RelatedFolder> related = FirstRelatedFolder(path, *database_)) {
+        const QString location = related->listed.FullPath();
+        if (related->relation == FolderRelation::Sub) {
+            Warn(RelationMessage(tr("Cannot hide this folder because it is a sub-folder of "),
+                                 location,
+                                 tr("you need to first remove the parent-folder from the private "
+                                    "folders list.   ")));
+            return Unload();
+        }
+        if (related->relation == FolderRelation::Parent) {
+            Warn(RelationMessage(tr("Cannot hide this folder because it is a parent-folder of "),
+                                 location,
+                                 tr("you need to first remove the sub-folder from the private "
+                                    "folders list.   ")));
+            return Unload();
         }
     }
 

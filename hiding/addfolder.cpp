@@ -25,23 +25,18 @@ namespace {
 
 // The first listed folder that stands in a relation to the chosen one.
 std::optional<AddResult> ListedRelation(const QString& chosen, db::Database& database) {
-    // Where paths compare exactly the engine picks out the related rows, in
-    // stored order; the walk below decides among them as before.
-    auto rs = database.OpenRecordset(
-        paths::kPathCase == Qt::CaseSensitive ? sql::FoldersRelatedTo(chosen) : sql::AllFolders(),
-        db::dbOpenSnapshot, db::dbReadOnly);
-    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
-        const FolderRow listed = FolderRowOf(*rs);
-        switch (RelationOf(chosen, listed.FullPath())) {
-            case FolderRelation::None:
-                continue;
-            case FolderRelation::Same:
-                return AddResult{AddOutcome::AlreadyListed, listed.key, listed.FullPath()};
-            case FolderRelation::Sub:
-                return AddResult{AddOutcome::SubFolderOf, listed.key, listed.FullPath()};
-            case FolderRelation::Parent:
-                return AddResult{AddOutcome::ParentFolderOf, listed.key, listed.FullPath()};
-        }
+    const std::optional<RelatedFolder> related = FirstRelatedFolder(chosen, database);
+    if (!related) return std::nullopt;
+    const FolderRow& listed = related->listed;
+    switch (related->relation) {
+        case FolderRelation::Same:
+            return AddResult{AddOutcome::AlreadyListed, listed.key, listed.FullPath()};
+        case FolderRelation::Sub:
+            return AddResult{AddOutcome::SubFolderOf, listed.key, listed.FullPath()};
+        case FolderRelation::Parent:
+            return AddResult{AddOutcome::ParentFolderOf, listed.key, listed.FullPath()};
+        case FolderRelation::None:
+            break;
     }
     return std::nullopt;
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "store/folderrow.h"
 
 namespace bv {
 
@@ -14,5 +17,19 @@ enum class FolderRelation { None, Same, Parent, Sub };
 // Same, then Parent (the chosen folder contains the listed one), then Sub
 // (the listed folder contains the chosen one).
 FolderRelation RelationOf(const QString& chosen, const QString& listed);
+
+namespace db {
+class Database;
+}  // namespace db
+
+// A listed folder and how the chosen one stands to it.
+struct RelatedFolder {
+    FolderRelation relation;
+    FolderRow listed;
+};
+
+// The first listed folder, in stored order, that stands in a relation to the
+// chosen one; none when no listed folder does.
+std::optional<RelatedFolder> FirstRelatedFolder(const QString& chosen, db::Database& database);
 
 }  // namespace bv
