@@ -70,10 +70,14 @@ std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows) {
 }  // namespace
 
 RepairReport RepairList(const ConnectionSource& connection, db::Workspace& workspace) {
+    return RepairList(ReadFolderRows(*connection(), sql::AllFolders()), connection, workspace);
+}
+
+RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSource& connection,
+                        db::Workspace& workspace) {
     // Every row's holding folders are looked up: once per mount and folder.
     const paths::DriveRootMemo drives;
     HoldingListingMemo holdingEntries;
-    const std::vector<FolderRow> rows = ReadFolderRows(*connection(), sql::AllFolders());
     RepairReport report;
     std::vector<QString> statements;
     for (const FolderRow& row : rows) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "store/folderdb.h"
+#include "store/folderrow.h"
 
 namespace bv {
 
@@ -22,6 +24,10 @@ struct RepairReport {
 // neither place keeps its row. Every change is written in one transaction;
 // no folder is ever moved.
 RepairReport RepairList(const ConnectionSource& connection, db::Workspace& workspace);
+// The same for the rows already read from the list; the report says whether
+// they still stand as read.
+RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSource& connection,
+                        db::Workspace& workspace);
 
 // The one message that announces a repair.
 QString RepairText(const RepairReport& report);

@@ -20,6 +20,7 @@
 #include "security/dialogs/dialoglook.h"
 #include "security/dialogs/frmchangepassword.h"
 #include "startup/state.h"
+#include "store/statements.h"
 #include "ui/flexgrid.h"
 #include "ui/foldergrid.h"
 #include "ui/pictures.h"
@@ -230,11 +231,18 @@ void FormLocker::Form_Load() {
     step([] { DoEvents(1); });
     // Rows that a killed process or a power cut left behind follow the disk
     // before the list is shown.
-    step([this] {
-        const RepairReport repaired = RepairList([this] { return FolderDatabase(); }, *workspace_);
-        if (!repaired.Empty()) repairText_ = RepairText(repaired);
+    // Read once: the grid shows the rows the check read unless it changed them.
+    std::optional<std::vector<FolderRow>> rows;
+    step([this, &rows] {
+        std::vector<FolderRow> read = ReadFolderRows(*FolderDatabase(), sql::AllFolders());
+        const RepairReport repaired = RepairList(
+            read, [this] { return FolderDatabase(); }, *workspace_);
+        if (repaired.Empty())
+            rows = std::move(read);
+        else
+            repairText_ = RepairText(repaired);
     });
-    step([this] { Refresh(true); });
+    step([this, &rows] { Refresh(true, std::move(rows)); });
     // Other instances leave their requests in the mailbox from now on.
     timer2_ = new QTimer(this);
     timer2_->setObjectName(QStringLiteral("Timer2"));

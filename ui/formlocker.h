@@ -48,7 +48,8 @@ public:
     bool Busy() const { return guard_.Busy(); }
 
     // The grid: rebuilt from the database, a row selected, the details shown.
-    void Refresh(bool selectFirst);
+    // The list read afresh, or the rows just read when they are given.
+    void Refresh(bool selectFirst, std::optional<std::vector<FolderRow>> rows = std::nullopt);
     void RowSelection();
 
     // Closes the connection and opens the folder store again (another process

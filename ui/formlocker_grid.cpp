@@ -37,11 +37,12 @@ void FormLocker::ShowFolderState(const FolderRow& folder, bool hidden) {
     if (row >= 0) folders_->ShowState(row, hidden);
 }
 
-void FormLocker::Refresh(bool selectFirst) {
+void FormLocker::Refresh(bool selectFirst, std::optional<std::vector<FolderRow>> listed) {
     grid_->hide();
     grid_->Clear();
     try {
-        const std::vector<FolderRow> rows = ReadFolderRows(*FolderDatabase(), sql::AllFolders());
+        const std::vector<FolderRow> rows =
+            listed ? std::move(*listed) : ReadFolderRows(*FolderDatabase(), sql::AllFolders());
         if (!rows.empty()) {
             textTipLocker_->hide();
             folders_->Fill(rows);
