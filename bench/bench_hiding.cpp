@@ -40,12 +40,8 @@ QString MakeFolderWithFiles(const QString& path, int files) {
 
 double HideAndUnhide(const QString& folder, int key, int repeats) {
     return bench::SecondsPerCall(repeats, [&] {
-        State().HideSucceeded = false;
-        HideFolder(folder, key);
-        if (!State().HideSucceeded) std::fprintf(stderr, "hide failed\n");
-        State().HideSucceeded = false;
-        UnhideFolder(folder, key);
-        if (!State().HideSucceeded) std::fprintf(stderr, "unhide failed\n");
+        if (!HideFolder(folder, key).HideSucceeded) std::fprintf(stderr, "hide failed\n");
+        if (!UnhideFolder(folder, key).HideSucceeded) std::fprintf(stderr, "unhide failed\n");
     });
 }
 

@@ -170,11 +170,10 @@ void DialogLocked::Load() {
     row->Requery();
 
     DoEvents(10001);
-    s.HideSucceeded = false;
-    HideFolder(path, folder.key);
+    const MoveResult moved = HideFolder(path, folder.key);
     DoEvents(10001);
 
-    if (!s.HideSucceeded) {
+    if (!moved.HideSucceeded) {
         // HideFolder has said why, or the folder was gone and there is nothing to say.
         workspace_->Rollback();
         CloseConnection();

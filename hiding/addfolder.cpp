@@ -94,7 +94,7 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
     // The row is committed only when the folder really went into hiding.
     const std::shared_ptr<db::Database> database = connection();
     auto rs = database->OpenRecordset(sql::NoFolders());
-    ProcessState& s = State();
+    MoveResult moved;
     workspace.BeginTrans();
     try {
         rs->AddNew();
@@ -104,13 +104,12 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
         rs->SetField(QStringLiteral("STATUS"), 1);
         rs->Update();
         rs->MoveLast();
-        s.HideSucceeded = false;
-        HideFolder(chosen, folder.key);
+        moved = HideFolder(chosen, folder.key);
     } catch (...) {
         workspace.Rollback();
         throw;
     }
-    if (!s.HideSucceeded || LocateFolder(folder) != FolderPlace::InHolding) {
+    if (!moved.HideSucceeded || LocateFolder(folder) != FolderPlace::InHolding) {
         workspace.Rollback();
         return {AddOutcome::NotHidden, folder.key, chosen};
     }

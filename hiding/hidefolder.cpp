@@ -16,7 +16,6 @@
 #include "platform/openfiles.h"
 #include "platform/texts.h"
 #include "platform/traces.h"
-#include "startup/state.h"
 
 namespace bv {
 namespace {
@@ -111,14 +110,13 @@ void ClearEntry(const HeldFolder& held, const QString& entryName) {
 
 }  // namespace
 
-void HideFolder(const QString& folderPath, int key, int passesAfter) {
-    ProcessState& s = State();
+MoveResult HideFolder(const QString& folderPath, int key, int passesAfter) {
+    MoveResult s;
     bool passesMade = false;
     try {
         if (!fs::FolderExists(folderPath)) {
-            s.HideSucceeded = false;
             DoEvents(passesAfter);
-            return;
+            return s;
         }
         // Moving a link would hide the link and leave its folder in view.
         if (fs::IsSymbolicLink(folderPath))
@@ -160,7 +158,7 @@ void HideFolder(const QString& folderPath, int key, int passesAfter) {
                 // It cannot go back (its place was taken meanwhile): it stays
                 // hidden, and is recorded so.
                 s.HideSucceeded = true;
-                return;
+                return s;
             }
             throw fs::FolderInUseError(std::move(holders));
         }
@@ -170,15 +168,16 @@ void HideFolder(const QString& folderPath, int key, int passesAfter) {
         ShowHideFailure(e, folderPath);
     }
     if (!passesMade) DoEvents(passesAfter);
+    return s;
 }
 
-void UnhideFolder(const QString& targetPath, int key) {
-    ProcessState& s = State();
+MoveResult UnhideFolder(const QString& targetPath, int key) {
+    MoveResult s;
     try {
         if (fs::FolderExists(targetPath)) {
             ShowSameFolderWarning(targetPath);
             s.HideFailed = true;
-            return;
+            return s;
         }
         for (const QString& holding :
              {PrimaryHoldingFolder(targetPath), AlternateHoldingFolder(targetPath)}) {
@@ -193,12 +192,13 @@ void UnhideFolder(const QString& targetPath, int key) {
             MoveFolderAt(At{held->folder.Fd(), EntryName(key)}, entry, At{AT_FDCWD, targetPath});
             journal::Forget(holding, EntryName(key));
             s.HideSucceeded = true;
-            return;
+            return s;
         }
     } catch (const RuntimeError& e) {
         s.HideFailed = true;
         ShowUnhideFailure(e);
     }
+    return s;
 }
 
 }  // namespace bv

@@ -5,19 +5,26 @@
 
 namespace bv {
 
+// What became of one hide or unhide: returned to the caller, so a command
+// that runs inside another never disturbs the other's outcome.
+struct MoveResult {
+    bool HideSucceeded = false;  // the folder moved
+    bool HideFailed = false;     // it did not, and its own message said why
+};
+
 // Moves one folder into the primary holding folder of its drive as
-// Folder<key>. Sets HideSucceeded when it moved and clears it when there is no
+// Folder<key>. HideSucceeded when it moved; neither flag when there is no
 // folder at the path; on an error it shows its own message, sets HideFailed
 // and leaves the folder where it was. Touches no database row. Makes
 // `passesAfter` event passes once its move is done (or, when it does not
 // move, before it returns): the second in-use check runs beside them.
-void HideFolder(const QString& folderPath, int key, int passesAfter = 0);
+MoveResult HideFolder(const QString& folderPath, int key, int passesAfter = 0);
 
 // Moves the hidden folder of `key` back from a holding folder of the target's
 // drive (the primary first, then the alternate) to the target path, recreating
-// missing parents. Sets HideSucceeded when it moved; HideFailed when the target
-// is taken or an error stopped it (with its message). An entry on no holding
+// missing parents. HideSucceeded when it moved; HideFailed when the target is
+// taken or an error stopped it (with its message). An entry on no holding
 // folder of that drive changes nothing and shows nothing.
-void UnhideFolder(const QString& targetPath, int key);
+MoveResult UnhideFolder(const QString& targetPath, int key);
 
 }  // namespace bv

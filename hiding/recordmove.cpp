@@ -12,7 +12,6 @@
 #include "platform/events.h"
 #include "platform/filesystem.h"
 #include "platform/texts.h"
-#include "startup/state.h"
 #include "store/statements.h"
 
 namespace bv {
@@ -48,20 +47,18 @@ CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool
 
 FolderPlace MoveAndRecord(const FolderRow& folder, bool hide, int passes,
                           const ConnectionSource& connection) {
-    ProcessState& s = State();
     const QString path = folder.FullPath();
     // An unhide takes the folder from the first entry that holds it; an
     // undo must know which one to put it back into.
     const QString cameFrom = hide ? QString() : ExistingHoldingEntry(folder);
-    s.HideSucceeded = false;
-    s.HideFailed = false;
+    MoveResult result;
     if (hide) {
-        HideFolder(path, folder.key, passes);
+        result = HideFolder(path, folder.key, passes);
     } else {
-        UnhideFolder(path, folder.key);
+        result = UnhideFolder(path, folder.key);
         DoEvents(passes);
     }
-    const bool moved = s.HideSucceeded;
+    const bool moved = result.HideSucceeded;
 
     const FolderPlace place = LocateFolder(folder);
     if (place != FolderPlace::InHolding && place != FolderPlace::AtPlace) return place;

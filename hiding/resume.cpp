@@ -20,7 +20,6 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
-#include "startup/state.h"
 #include "store/statements.h"
 
 namespace bv {
@@ -99,23 +98,6 @@ void EnsureMovedTheCheckedFolder(const HeldFolder& held, const QString& holdingN
                                                "resumed: ") +
                                                held.path);
 }
-
-// The hide flags as the command found them: a recovery that runs in the
-// middle of another command gives them back unchanged.
-class SavedHideFlags {
-public:
-    SavedHideFlags() : succeeded_(State().HideSucceeded), failed_(State().HideFailed) {}
-    ~SavedHideFlags() {
-        State().HideSucceeded = succeeded_;
-        State().HideFailed = failed_;
-    }
-    SavedHideFlags(const SavedHideFlags&) = delete;
-    SavedHideFlags& operator=(const SavedHideFlags&) = delete;
-
-private:
-    bool succeeded_;
-    bool failed_;
-};
 
 }  // namespace
 
@@ -203,15 +185,12 @@ void ResumeCommands::ResumeSelected() {
     const std::optional<FolderRow> folder = host_.SelectedFolder();
     if (!folder || !folder->hidden) return;
     // Inside another command (it let events run) that command still owns the
-    // pointer and the flags: both are left as it had them.
+    // pointer: it is left as it had it.
     const bool inAnother = guard_.Busy();
-    const SavedHideFlags flags;
-    ProcessState& s = State();
     host_.SetBusyPointer(true);
     guard_.RunRegardless(
         20, MsgIcon::None,
         [&] {
-            s.HideSucceeded = false;
             const ResumeTarget target = FreeResumeTarget(*folder);
             if (MsgBox(ResumeSelectedQuestion(target.path),
                        QCoreApplication::translate("bv::Resume", "Resume"), MsgButtons::YesNo,
@@ -219,8 +198,7 @@ void ResumeCommands::ResumeSelected() {
                 return;
             // Where an undo puts it back if the list cannot record the move.
             const QString cameFrom = ExistingHoldingEntry(*folder);
-            UnhideFolder(target.path, folder->key);
-            const bool moved = s.HideSucceeded;
+            const bool moved = UnhideFolder(target.path, folder->key).HideSucceeded;
             DoEvents(101);
             if (moved) {
                 try {

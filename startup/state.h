@@ -22,9 +22,6 @@ struct ProcessState {
     bool DefaultPasswordInUse = false;
     bool RestorePasswordOk = false;
     QString RestoreSourcePath;
-    // Results of hiding and unhiding one folder; callers clear the one they read.
-    bool HideSucceeded = false;
-    bool HideFailed = false;
 };
 
 ProcessState& State();

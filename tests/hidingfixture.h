@@ -34,17 +34,11 @@ protected:
         return path;
     }
 
-    // Runs one hide or unhide with both flags cleared first.
-    void Hide(const QString& path, int key) {
-        State().HideSucceeded = State().HideFailed = false;
-        HideFolder(path, key);
-    }
-    void Unhide(const QString& path, int key) {
-        State().HideSucceeded = State().HideFailed = false;
-        UnhideFolder(path, key);
-    }
-    bool Succeeded() const { return State().HideSucceeded; }
-    bool Failed() const { return State().HideFailed; }
+    // Runs one hide or unhide and keeps what became of it.
+    void Hide(const QString& path, int key) { last_ = HideFolder(path, key); }
+    void Unhide(const QString& path, int key) { last_ = UnhideFolder(path, key); }
+    bool Succeeded() const { return last_.HideSucceeded; }
+    bool Failed() const { return last_.HideFailed; }
 
 public:
     // The warning a hide gives for a folder in use.
@@ -78,6 +72,9 @@ protected:
         EXPECT_EQ(boxes.calls.size(), 1u);
         return boxes.calls.empty() ? MsgBoxCall{} : boxes.calls.back();
     }
+
+private:
+    MoveResult last_;
 };
 
 }  // namespace bv::test

@@ -97,8 +97,7 @@ TEST_F(HidingTest, HideThenUnhideMovesTheSameFolderAndBack) {
 }
 
 TEST_F(HidingTest, AMissingFolderIsNotHiddenAndNothingIsMade) {
-    State().HideSucceeded = true;
-    HideFolder(home.Home() + QStringLiteral("/Gone"), 1);
+    Hide(home.Home() + QStringLiteral("/Gone"), 1);
     EXPECT_FALSE(Succeeded());
     EXPECT_FALSE(Failed());
     EXPECT_FALSE(QFile::exists(Holding()));

@@ -111,8 +111,8 @@ const test::RegisterChild hideChild("hide", [](const QStringList& args) {
                     int(call.icon));
         return MsgAnswer::OK;
     });
-    HideFolder(args.value(0), args.value(1).toInt());
-    std::printf("SUCCEEDED %d FAILED %d\n", State().HideSucceeded, State().HideFailed);
+    const MoveResult result = HideFolder(args.value(0), args.value(1).toInt());
+    std::printf("SUCCEEDED %d FAILED %d\n", result.HideSucceeded, result.HideFailed);
     return 0;
 });
 
