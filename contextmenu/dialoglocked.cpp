@@ -8,25 +8,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "hiding/addfolder.h"
 #include "hiding/commandguard.h"
-#include "hiding/hidefolder.h"
-#include "hiding/recordmove.h"
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
-#include "platform/paths.h"
 #include "platform/texts.h"
-#include "platform/traces.h"
 #include "platform/widgets/dialogsupport.h"
 #include "platform/widgets/windowfonts.h"
 #include "startup/mailbox.h"
 #include "startup/state.h"
-#include "store/containment.h"
-#include "store/folderdb.h"
-#include "store/folderrow.h"
 #include "store/location.h"
-#include "store/statements.h"
 
 namespace bv {
 namespace {
@@ -34,15 +27,6 @@ namespace {
 // The dialog's measures are kept in twips, as it was laid out; 15 to a pixel.
 QRect Twips(int left, int top, int width, int height) {
     return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-QString RelationMessage(const QString& first, const QString& listed, const QString& last) {
-    return first + CrLf + CrLf + QLatin1Char('"') + listed + QLatin1Char('"') + CrLf + CrLf +
-           DialogLocked::tr("which has existed in the private folders list, ") + CrLf + CrLf + last;
-}
-
-void Warn(const QString& text, const QString& title = DialogLocked::tr("Warning")) {
-    MsgBox(text, title, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 // Both boxes read like a tooltip: its background, dark blue text.
@@ -113,82 +97,33 @@ void DialogLocked::Load() {
     database_ = workspace_->OpenDatabase(DatabasePath());
 
     ProcessState& s = State();
-    QString path = s.PendingFolderPath;
-    if (path.endsWith(paths::kSeparator)) path.chop(1);
-
-    // A drive root, or no folder at all (an empty path), cannot be hidden.
-    if (!path.contains(paths::kSeparator) || paths::IsDriveRootChoice(path)) {
-        const QString shown = path.isEmpty() ? s.PendingFolderPath : path;
-        MsgBox(tr("Please select a folder on ") + shown + QStringLiteral("   "), QString(),
-               MsgButtons::OK, MsgIcon::Exclamation);
-        return Unload();
-    }
-
-    FolderRow folder;
-    const qsizetype cut = path.lastIndexOf(paths::kSeparator);
-    folder.parentPath = path.left(cut + 1);
-    folder.name = path.mid(cut + 1);
-    folder.hidden = true;
-
-    // The same folder is hidden again under its own row below.
-    if (const std::optional<RelatedFolder> related = FirstRelatedFolder(path, *database_)) {
-        const QString location = related->listed.FullPath();
-        if (related->relation == FolderRelation::Sub) {
-            Warn(RelationMessage(tr("Cannot hide this folder because it is a sub-folder of "),
-                                 location,
-                                 tr("you need to first remove the parent-folder from the private "
-                                    "folders list.   ")));
+    // The same use case as the main window's Add: its checks, its row, its
+    // move, its undo and its cleaning. The passes run while the dialog is
+    // still unseen.
+    const AddResult result = AddFolderToList(
+        s.PendingFolderPath, [this] { return database_; }, *workspace_, 10001);
+    switch (result.outcome) {
+        case AddOutcome::Added:
+        case AddOutcome::HiddenAgain:
+            break;
+        case AddOutcome::NotHidden:
+            // HideFolder has said why, or the folder was gone and there is nothing to say.
+            CloseConnection();
+            return Unload();
+        case AddOutcome::DriveRoot: {
+            const QString shown = result.path.isEmpty() ? s.PendingFolderPath : result.path;
+            MsgBox(tr("Please select a folder on ") + shown + QStringLiteral("   "), QString(),
+                   MsgButtons::OK, MsgIcon::Exclamation);
             return Unload();
         }
-        if (related->relation == FolderRelation::Parent) {
-            Warn(RelationMessage(tr("Cannot hide this folder because it is a parent-folder of "),
-                                 location,
-                                 tr("you need to first remove the sub-folder from the private "
-                                    "folders list.   ")));
+        default:
+            MsgBox(RefusalText(result), tr("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
             return Unload();
-        }
     }
-
-    folder.key = NextFolderKey(*database_);
-    workspace_->BeginTrans();
-    Text1_->setPlainText(path);
-
-    // A listed folder keeps its row and key; a new one gets the next key.
-    auto row = database_->OpenRecordset(sql::FolderAt(folder.name, folder.parentPath));
-    if (row->AtEOF()) {
-        row->AddNew();
-        row->SetField(QStringLiteral("RKEY"), folder.key);
-    } else {
-        row->MoveFirst();
-        folder.key = row->Field(QStringLiteral("RKEY")).toInt();
-        row->Edit();
-    }
-    row->SetField(QStringLiteral("FNAME"), folder.name);
-    row->SetField(QStringLiteral("OLDPATH"), folder.parentPath);
-    row->SetField(QStringLiteral("STATUS"), 1);
-    row->Update();
-    row->Requery();
-
-    DoEvents(10001);
-    const MoveResult moved = HideFolder(path, folder.key);
-    DoEvents(10001);
-
-    if (!moved.HideSucceeded) {
-        // HideFolder has said why, or the folder was gone and there is nothing to say.
-        workspace_->Rollback();
-        CloseConnection();
-        return Unload();
-    }
-    try {
-        workspace_->CommitTrans();
-    } catch (const RuntimeError& e) {
-        // Never hidden without its row: the folder goes back to its place.
-        throw UndoneMove(e, folder, true, ExistingHoldingEntry(folder));
-    }
+    Text1_->setPlainText(result.path);
 
     DoEvents(1001);
     CloseConnection();
-    traces::ForgetFolders({path});
     s.PendingFolderPath.clear();
     s.PendingAction.clear();
     WriteMailbox(RefreshRequest);

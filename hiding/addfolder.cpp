@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hiding/addfolder.h"
 
+#include <sys/stat.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <climits>
 #include <optional>
 
@@ -12,9 +15,11 @@
 #include "hiding/layout.h"
 #include "hiding/recordmove.h"
 #include "platform/database.h"
+#include "platform/events.h"
 #include "platform/filesystem.h"
 #include "platform/paths.h"
-#include "startup/state.h"
+#include "platform/texts.h"
+#include "platform/traces.h"
 #include "store/containment.h"
 #include "store/folderrow.h"
 #include "store/location.h"
@@ -23,32 +28,17 @@
 namespace bv {
 namespace {
 
-// The first listed folder that stands in a relation to the chosen one.
-std::optional<AddResult> ListedRelation(const QString& chosen, db::Database& database) {
-    const std::optional<RelatedFolder> related = FirstRelatedFolder(chosen, database);
-    if (!related) return std::nullopt;
-    const FolderRow& listed = related->listed;
-    switch (related->relation) {
-        case FolderRelation::Same:
-            return AddResult{AddOutcome::AlreadyListed, listed.key, listed.FullPath()};
-        case FolderRelation::Sub:
-            return AddResult{AddOutcome::SubFolderOf, listed.key, listed.FullPath()};
-        case FolderRelation::Parent:
-            return AddResult{AddOutcome::ParentFolderOf, listed.key, listed.FullPath()};
-        case FolderRelation::None:
-            break;
-    }
-    return std::nullopt;
-}
-
 bool SameOrInside(const QString& path, const QString& folder) {
     return path == folder || path.startsWith(folder + paths::kSeparator, paths::kPathCase);
 }
 
-// The folders that are the program's own: hiding one of them, or a folder in
-// them, would scatter hidden folders or the list itself.
+// The folders that are the program's own: hiding one of them, a folder in
+// them or (for the data folder) one that holds it would scatter hidden
+// folders or hide the list itself. Asked of the path as given and with its
+// links resolved, so a link does not lead around the rule.
 std::optional<AddOutcome> OwnFolder(const QString& chosen) {
-    if (SameOrInside(chosen, DataFolderPath())) return AddOutcome::InDataFolder;
+    const QString data = DataFolderPath();
+    if (SameOrInside(chosen, data) || SameOrInside(data, chosen)) return AddOutcome::InDataFolder;
     try {
         if (SameOrInside(chosen, PrimaryHoldingFolder(chosen)) ||
             SameOrInside(chosen, AlternateHoldingFolder(chosen)))
@@ -56,6 +46,13 @@ std::optional<AddOutcome> OwnFolder(const QString& chosen) {
     } catch (const RuntimeError&) {
         // No drive: hiding it reports why.
     }
+    return std::nullopt;
+}
+
+std::optional<AddOutcome> OwnFolderByAnyName(const QString& chosen) {
+    if (auto own = OwnFolder(chosen)) return own;
+    const QString resolved = QFileInfo(chosen).canonicalFilePath();
+    if (!resolved.isEmpty() && resolved != chosen) return OwnFolder(resolved);
     return std::nullopt;
 }
 
@@ -72,16 +69,65 @@ std::optional<AddOutcome> UnfitName(const QString& chosen) {
     return std::nullopt;
 }
 
+// Nothing there, or something that is not a folder. A link is left to the
+// hide, which names it as one.
+std::optional<AddOutcome> NoFolderThere(const QString& chosen) {
+    struct stat st;
+    if (::lstat(QFile::encodeName(chosen).constData(), &st) != 0) return AddOutcome::Missing;
+    if (S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode)) return std::nullopt;
+    return AddOutcome::NotAFolder;
+}
+
+std::optional<AddResult> ListedRelation(const QString& chosen, db::Database& database) {
+    const std::optional<RelatedFolder> related = FirstRelatedFolder(chosen, database);
+    if (!related) return std::nullopt;
+    const FolderRow& listed = related->listed;
+    if (related->relation == FolderRelation::Sub)
+        return AddResult{AddOutcome::SubFolderOf, listed.key, listed.FullPath()};
+    if (related->relation == FolderRelation::Parent)
+        return AddResult{AddOutcome::ParentFolderOf, listed.key, listed.FullPath()};
+    return std::nullopt;
+}
+
+// A row of the same place whose key holds no folder in a holding entry: its
+// key is taken again. A row whose entry still holds a folder is that folder's
+// only way back, so the new folder never takes its key.
+std::optional<FolderRow> ReusableRow(const FolderRow& folder, db::Database& database) {
+    for (const FolderRow& row :
+         ReadFolderRows(database, sql::FolderAt(folder.name, folder.parentPath)))
+        if (ExistingHoldingEntry(row).isEmpty()) return row;
+    return std::nullopt;
+}
+
+std::optional<AddOutcome> RefusedPath(const QString& chosen) {
+    if (!chosen.contains(paths::kSeparator) || paths::IsDriveRootChoice(chosen))
+        return AddOutcome::DriveRoot;
+    if (auto own = OwnFolderByAnyName(chosen)) return own;
+    if (auto unfit = UnfitName(chosen)) return unfit;
+    return NoFolderThere(chosen);
+}
+
+QString Named(const char* text, const QString& path) {
+    return QCoreApplication::translate("bv::AddFolder", text) + CrLf + CrLf +
+           QStringLiteral("      ") + path;
+}
+
+QString RelationMessage(const char* first, const QString& listed, const char* last) {
+    return QCoreApplication::translate("bv::AddFolder", first) + CrLf + CrLf + QLatin1Char('"') +
+           listed + QLatin1Char('"') + CrLf + CrLf +
+           QCoreApplication::translate("bv::AddFolder",
+                                       "which has existed in the private folders list, ") +
+           CrLf + CrLf + QCoreApplication::translate("bv::AddFolder", last);
+}
+
 }  // namespace
 
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
-                          db::Workspace& workspace) {
+                          db::Workspace& workspace, int passes) {
     // Stored normalised (no ".", "..", doubled or trailing "/"), so one
     // folder cannot be listed twice under two spellings.
     chosen = QDir::cleanPath(chosen.section(QChar(0), 0, 0));
-    if (paths::IsDriveRootChoice(chosen)) return {AddOutcome::DriveRoot, 0, chosen};
-    if (auto own = OwnFolder(chosen)) return {*own, 0, chosen};
-    if (auto unfit = UnfitName(chosen)) return {*unfit, 0, chosen};
+    if (auto refused = RefusedPath(chosen)) return {*refused, 0, chosen};
     if (auto related = ListedRelation(chosen, *connection())) return *related;
 
     const qsizetype cut = chosen.lastIndexOf(paths::kSeparator);
@@ -89,22 +135,21 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
     folder.parentPath = chosen.left(cut + 1);
     folder.name = chosen.mid(cut + 1);
     folder.hidden = true;
-    folder.key = NextFolderKey(*connection());
+    const std::optional<FolderRow> listed = ReusableRow(folder, *connection());
+    folder.key = listed ? listed->key : NextFolderKey(*connection());
 
     // The row is committed only when the folder really went into hiding.
     const std::shared_ptr<db::Database> database = connection();
-    auto rs = database->OpenRecordset(sql::NoFolders());
     MoveResult moved;
     workspace.BeginTrans();
     try {
-        rs->AddNew();
-        rs->SetField(QStringLiteral("RKEY"), folder.key);
-        rs->SetField(QStringLiteral("FNAME"), folder.name);
-        rs->SetField(QStringLiteral("OLDPATH"), folder.parentPath);
-        rs->SetField(QStringLiteral("STATUS"), 1);
-        rs->Update();
-        rs->MoveLast();
-        moved = HideFolder(chosen, folder.key);
+        if (listed) {
+            database->Execute(sql::MarkHidden(folder.key));
+        } else {
+            AddFolderRecord(*database->OpenRecordset(sql::NoFolders()), folder);
+        }
+        DoEvents(passes);
+        moved = HideFolder(chosen, folder.key, passes);
     } catch (...) {
         workspace.Rollback();
         throw;
@@ -118,7 +163,66 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
     } catch (const RuntimeError& e) {
         throw UndoneMove(e, folder, true, ExistingHoldingEntry(folder));
     }
-    return {AddOutcome::Added, folder.key, chosen};
+    traces::ForgetFolders({chosen});
+    return {listed ? AddOutcome::HiddenAgain : AddOutcome::Added, folder.key, chosen};
+}
+
+QString RefusalText(const AddResult& result) {
+    const QString& path = result.path;
+    switch (result.outcome) {
+        case AddOutcome::SubFolderOf:
+            return RelationMessage(
+                QT_TRANSLATE_NOOP("bv::AddFolder",
+                                  "Cannot hide this folder because it is a sub-folder of "),
+                path,
+                QT_TRANSLATE_NOOP("bv::AddFolder",
+                                  "you need to first remove the parent-folder from the private "
+                                  "folders list.   "));
+        case AddOutcome::ParentFolderOf:
+            return RelationMessage(
+                QT_TRANSLATE_NOOP("bv::AddFolder",
+                                  "Cannot hide this folder because it is a parent-folder of "),
+                path,
+                QT_TRANSLATE_NOOP("bv::AddFolder",
+                                  "you need to first remove the sub-folder from the private "
+                                  "folders list.   "));
+        case AddOutcome::InHoldingFolder:
+            return Named(QT_TRANSLATE_NOOP("bv::AddFolder",
+                                           "This is a holding folder of hidden folders, or lies "
+                                           "inside one, so it cannot be listed: "),
+                         path);
+        case AddOutcome::InDataFolder:
+            return Named(QT_TRANSLATE_NOOP("bv::AddFolder",
+                                           "This folder keeps the private folders list, or lies "
+                                           "inside it, so it cannot be listed: "),
+                         path);
+        case AddOutcome::NotUtf8:
+            return Named(QT_TRANSLATE_NOOP("bv::AddFolder",
+                                           "The name of this folder, or of a folder above it, is "
+                                           "not UTF-8 text, so it cannot be listed: "),
+                         path);
+        case AddOutcome::TooLong:
+            return Named(QT_TRANSLATE_NOOP("bv::AddFolder",
+                                           "The path of this folder is longer than the system "
+                                           "allows, so it cannot be listed: "),
+                         path);
+        case AddOutcome::Missing:
+            return Named(QT_TRANSLATE_NOOP("bv::AddFolder",
+                                           "There is no folder at this place (it was moved, "
+                                           "renamed or deleted), so it cannot be hidden: "),
+                         path);
+        case AddOutcome::NotAFolder:
+            return Named(QT_TRANSLATE_NOOP("bv::AddFolder",
+                                           "This is a file, not a folder, so it cannot be "
+                                           "hidden: "),
+                         path);
+        case AddOutcome::Added:
+        case AddOutcome::HiddenAgain:
+        case AddOutcome::NotHidden:
+        case AddOutcome::DriveRoot:
+            break;
+    }
+    return QString();
 }
 
 }  // namespace bv

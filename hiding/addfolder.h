@@ -7,18 +7,21 @@
 
 namespace bv {
 
-// What became of a folder chosen for the list.
+// What became of a folder chosen for hiding.
 enum class AddOutcome {
-    Added,            // listed under `key` and hidden at once
-    NotHidden,        // it could not be hidden (its own message was shown), so it is not listed
-    AlreadyListed,    // the row `key` lists it already
+    Added,            // listed under the new row `key` and hidden at once
+    HiddenAgain,      // already listed and not hidden: hidden under its own row `key`
+    NotHidden,        // it could not be hidden (its own message was shown, or it
+                      // was gone by the time of the move), so nothing was listed
     SubFolderOf,      // it lies inside the listed folder `path`
     ParentFolderOf,   // the listed folder `path` lies inside it
     DriveRoot,        // `path`, the chosen text, is a drive root or contains one
     InHoldingFolder,  // `path` is a holding folder or lies inside one
-    InDataFolder,     // `path` is the program's data folder or lies inside it
+    InDataFolder,     // `path` is the program's data folder, lies inside it or holds it
     NotUtf8,          // `path` has a name that is not UTF-8 text
     TooLong,          // `path` is longer than the system allows
+    Missing,          // nothing is at `path`
+    NotAFolder,       // `path` is a file, or something else that is not a folder
 };
 
 struct AddResult {
@@ -27,13 +30,24 @@ struct AddResult {
     QString path;
 };
 
-// Lists the chosen folder and hides it at once: checks it against the drive
-// roots, the program's own folders and every listed folder (same, parent, sub), gives it the next
-// key, inserts its row in a transaction and hides it, then commits only when the folder is in its
-// holding entry and rolls back otherwise. When the commit fails after the move, the folder is moved
-// back and a CommandError says so. The main window and the context-menu dialog share this; each
-// shows the outcome in its own way.
+// The one way into hiding for a folder that may be new to the list, shared by
+// the main window's Add and the file manager's hide request: checks the path
+// (drive roots, the program's own folders, names the list cannot keep,
+// nothing or no folder there), then the listed folders (parent and sub are
+// refused). A folder already listed keeps its row and key unless that key's
+// holding entry still holds a folder, which then stays reachable through its
+// row while the new folder gets a row and key of its own. The row is written
+// in a transaction, `passes` rounds of pending events run before and after
+// the move, and the transaction is committed only when the folder is in its
+// holding entry. When the commit fails after the move, the folder is moved
+// back and a CommandError says so. After a hide the desktop's traces of the
+// folder are cleaned. Each window shows the outcome in its own words.
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
-                          db::Workspace& workspace);
+                          db::Workspace& workspace, int passes = 0);
+
+// The warning both windows show for a refusal they word alike (a listed
+// relative, the program's own folders, an unfit or missing path); empty for
+// the other outcomes.
+QString RefusalText(const AddResult& result);
 
 }  // namespace bv

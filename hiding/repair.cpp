@@ -100,14 +100,7 @@ RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSour
         for (const QString& statement : statements) database->Execute(statement);
         if (!unlisted.empty()) {
             auto rs = database->OpenRecordset(sql::AllFolders());
-            for (const FolderRow& row : unlisted) {
-                rs->AddNew();
-                rs->SetField(QStringLiteral("RKEY"), row.key);
-                rs->SetField(QStringLiteral("FNAME"), row.name);
-                rs->SetField(QStringLiteral("OLDPATH"), row.parentPath);
-                rs->SetField(QStringLiteral("STATUS"), 1);
-                rs->Update();
-            }
+            for (const FolderRow& row : unlisted) AddFolderRecord(*rs, row);
         }
     } catch (...) {
         workspace.Rollback();

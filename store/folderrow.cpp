@@ -14,6 +14,15 @@ FolderRow FolderRowOf(const db::Recordset& rs) {
     return row;
 }
 
+void AddFolderRecord(db::Recordset& rs, const FolderRow& folder) {
+    rs.AddNew();
+    rs.SetField(QStringLiteral("RKEY"), folder.key);
+    rs.SetField(QStringLiteral("FNAME"), folder.name);
+    rs.SetField(QStringLiteral("OLDPATH"), folder.parentPath);
+    rs.SetField(QStringLiteral("STATUS"), folder.hidden ? 1 : 0);
+    rs.Update();
+}
+
 std::vector<FolderRow> ReadFolderRows(db::Database& database, const QString& sql) {
     auto rs = database.OpenRecordset(sql, db::dbOpenSnapshot, db::dbReadOnly);
     std::vector<FolderRow> rows;

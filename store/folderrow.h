@@ -28,6 +28,10 @@ struct FolderRow {
 // The record at the record set's current position.
 FolderRow FolderRowOf(const db::Recordset& rs);
 
+// Adds the folder as a new record of the record set (a query of the folder
+// table) and saves it.
+void AddFolderRecord(db::Recordset& rs, const FolderRow& folder);
+
 // Every row a query returns, in the order it returns them; read whole, so the
 // caller holds no record set while it works through them.
 std::vector<FolderRow> ReadFolderRows(db::Database& database, const QString& sql);

@@ -2,6 +2,7 @@
 // A hide request from the file manager's context menu, in-process: the short
 // login, then the dialog that hides the folder while it loads.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include "store/location.h"
 #include "store/statements.h"
 #include "tests/hidingfixture.h"
+#include "tests/support/recentfiles.h"
 #include "tests/support/sqlitefile.h"
 #include "tests/support/windows.h"
 
@@ -175,21 +177,10 @@ TEST_F(HideRequestTest, AMissingStoreIsReportedByBothHandlers) {
 // A hide from the file manager leaves no recent-file entry of what it hid.
 TEST_F(HideRequestTest, AHiddenFolderLeavesTheRecentFilesList) {
     const QString folder = home.MakeFolder(QStringLiteral("Letters"));
-    const QString recent = home.Home() + QStringLiteral("/.local/share/recently-used.xbel");
-    auto bookmark = [](const QString& path) {
-        return "  <bookmark href=\"" + QUrl::fromLocalFile(path).toEncoded() + "\"/>\n";
-    };
-    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\">\n";
-    const QByteArray kept = bookmark(home.Home() + QStringLiteral("/Letters2/b.odt"));
-    QDir().mkpath(QFileInfo(recent).path());
-    QFile file(recent);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(head + bookmark(folder + QStringLiteral("/a.odt")) + kept + "</xbel>\n");
-    file.close();
-
+    const QString kept = home.Home() + QStringLiteral("/Letters2/b.odt");
+    ASSERT_TRUE(test::WriteRecentFiles(home.Home(), {folder + QStringLiteral("/a.odt"), kept}));
     EXPECT_TRUE(Request(folder));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), head + kept + "</xbel>\n");
+    EXPECT_EQ(test::ReadAll(test::RecentFilesPath(home.Home())), test::RecentFilesText({kept}));
 }
 
 TEST_F(HideRequestTest, AFolderIsHiddenRecordedAndCommitted) {
@@ -285,6 +276,101 @@ TEST_F(HideRequestTest, RefusedRequestsRecordNothing) {
         EXPECT_FALSE(QFileInfo::exists(Holding()));
         EXPECT_TRUE(ReadMailbox().isEmpty());
     }
+}
+
+// The program's own folders and paths the list cannot keep are refused by
+// name before anything is looked at, moved or listed: hiding a holding entry
+// again would leave its row pointing at nothing.
+TEST_F(HideRequestTest, PathsThatCannotBeHiddenAreRefusedByName) {
+    const QString kept = home.MakeFolder(QStringLiteral("Kept"));
+    home.MakeFile(QStringLiteral("Kept/inner/a.txt"), "a");
+    ASSERT_TRUE(Request(kept));
+    ASSERT_TRUE(QFileInfo::exists(Entry(1) + QStringLiteral("/inner/a.txt")));
+    const QByteArray latin1 = QFile::encodeName(home.Home()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(latin1.constData(), 0755), 0);
+    QString overlong = home.Home();
+    while (QFile::encodeName(overlong).size() < 4200) overlong += QStringLiteral("/deeper");
+    const QString file = home.MakeFile(QStringLiteral("note.txt"));
+    const QString holdingText = QStringLiteral(
+        "This is a holding folder of hidden folders, or lies inside one, so it cannot be listed: ");
+    const QString dataText = QStringLiteral(
+        "This folder keeps the private folders list, or lies inside it, so it cannot be listed: ");
+    const struct {
+        const char* what;
+        QString request;
+        QString says;
+    } cases[] = {
+        {"a holding entry", Entry(1), holdingText},
+        {"a folder inside a holding entry", Entry(1) + QStringLiteral("/inner"), holdingText},
+        {"the holding folder", Holding() + QStringLiteral("/"), holdingText},
+        {"the data folder", DataFolderPath(), dataText},
+        {"the documents folder", home.Documents(), dataText},
+        {"a file", file, QStringLiteral("This is a file, not a folder, so it cannot be hidden: ")},
+        {"a missing path", home.Home() + QStringLiteral("/Nowhere"),
+         QStringLiteral("There is no folder at this place (it was moved, renamed or deleted), so "
+                        "it cannot be hidden: ")},
+        {"a name that is not UTF-8", QFile::decodeName(latin1),
+         QStringLiteral("The name of this folder, or of a folder above it, is not UTF-8 text, so "
+                        "it cannot be listed: ")},
+        {"a path over the system's limit", overlong,
+         QStringLiteral(
+             "The path of this folder is longer than the system allows, so it cannot be listed: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearMailbox();
+        boxes.calls.clear();
+        ends = 0;
+        EXPECT_FALSE(Request(c.request));
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text,
+                  c.says + CrLf + CrLf + QStringLiteral("      ") + QDir::cleanPath(c.request));
+        EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Warning"));
+        EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(Rows().size(), 1u);
+        EXPECT_TRUE(QFileInfo::exists(Entry(1) + QStringLiteral("/inner/a.txt")));
+        EXPECT_FALSE(QFileInfo::exists(Entry(2)));
+        EXPECT_TRUE(ReadMailbox().isEmpty());
+    }
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_TRUE(QFileInfo(DataFolderPath()).isDir());
+    struct stat st;
+    EXPECT_EQ(::stat(latin1.constData(), &st), 0);
+    ::rmdir(latin1.constData());
+}
+
+// A new folder made where a hidden one came from is hidden beside it, under a
+// key of its own: both stay reachable through the list and nothing is set
+// aside. A row whose folder is in no holding entry lends its key instead.
+TEST_F(HideRequestTest, ANewFolderAtAHiddenFoldersPlaceGetsARowOfItsOwn) {
+    const QString papers = home.MakeFolder(QStringLiteral("Tax Papers"));
+    home.MakeFile(QStringLiteral("Tax Papers/2025.pdf"), "old");
+    ASSERT_TRUE(Request(papers));
+    home.MakeFile(QStringLiteral("Tax Papers/2026.pdf"), "new");
+    EXPECT_TRUE(Request(papers));
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_TRUE(QFileInfo::exists(Entry(1) + QStringLiteral("/2025.pdf")));
+    EXPECT_TRUE(QFileInfo::exists(Entry(2) + QStringLiteral("/2026.pdf")));
+    EXPECT_EQ(QDir(Holding()).entryList({QStringLiteral("Folder*")}, QDir::Dirs),
+              QStringList({QStringLiteral("Folder1"), QStringLiteral("Folder2")}));
+    auto rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const FolderRow& row : rows) {
+        EXPECT_EQ(row.FullPath(), papers);
+        EXPECT_TRUE(row.hidden);
+    }
+
+    // Said hidden, but its entry is gone: the key is taken again as written.
+    const QString drafts = home.MakeFolder(QStringLiteral("Drafts"));
+    List(9, drafts, 1);
+    EXPECT_TRUE(Request(drafts));
+    EXPECT_TRUE(QFileInfo::exists(Entry(9)));
+    EXPECT_FALSE(QFileInfo::exists(Entry(10)));
+    rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.back().key, 9);
+    EXPECT_TRUE(rows.back().hidden);
 }
 
 TEST_F(HideRequestTest, ANeighbourWithALongerNameIsNoRelation) {

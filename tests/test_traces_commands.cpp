@@ -3,6 +3,10 @@
 // holding folder it makes is kept out of desktop search.
 #include <QUrl>
 
+#include "platform/widgets/pickers.h"
+
+#include "tests/support/files.h"
+#include "tests/support/recentfiles.h"
 #include "tests/support/thumbnail.h"
 #include "tests/uifixture.h"
 
@@ -53,6 +57,23 @@ TEST_F(HiddenTracesTest, HideSelectedAndHideAllForgetTheirThumbnails) {
     ASSERT_TRUE(baloo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(baloo.readAll().contains("exclude folders=" + QFile::encodeName(holding) + "/\n"));
     ExpectListFollowsDisk();
+}
+
+// Add is a door into hiding like the others: it cleans the same traces.
+TEST_F(HiddenTracesTest, AddForgetsTheThumbnailsAndRecentFilesOfWhatItHid) {
+    const QString folder = home.MakeFolder(QStringLiteral("Letters"));
+    const QString thumb = ThumbnailOf(folder + QStringLiteral("/a.jpg"));
+    const QString thumbElsewhere = ThumbnailOf(home.Home() + QStringLiteral("/Letters2/b.jpg"));
+    const QString kept = home.Home() + QStringLiteral("/Letters2/b.odt");
+    ASSERT_TRUE(test::WriteRecentFiles(home.Home(), {folder + QStringLiteral("/a.odt"), kept}));
+
+    Open();
+    shell::SetFolderPicker([folder](const QString&) { return folder; });
+    form->AddFolder();
+    ASSERT_EQ(Status(1), 1);
+    EXPECT_FALSE(QFileInfo::exists(thumb));
+    EXPECT_TRUE(QFileInfo::exists(thumbElsewhere));
+    EXPECT_EQ(test::ReadAll(test::RecentFilesPath(home.Home())), test::RecentFilesText({kept}));
 }
 
 }  // namespace
