@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <climits>
+#include <map>
 #include <optional>
 
 #include "hiding/commandguard.h"
@@ -107,11 +108,6 @@ std::optional<AddOutcome> RefusedPath(const QString& chosen) {
     return NoFolderThere(chosen);
 }
 
-QString Named(const char* text, const QString& path) {
-    return QCoreApplication::translate("bv::AddFolder", text) + CrLf + CrLf +
-           QStringLiteral("      ") + path;
-}
-
 QString RelationMessage(const char* first, const QString& listed, const char* last) {
     return QCoreApplication::translate("bv::AddFolder", first) + CrLf + CrLf + QLatin1Char('"') +
            listed + QLatin1Char('"') + CrLf + CrLf +
@@ -186,43 +182,37 @@ QString RefusalText(const AddResult& result) {
                 QT_TRANSLATE_NOOP("bv::AddFolder",
                                   "you need to first remove the sub-folder from the private "
                                   "folders list.   "));
-        case AddOutcome::InHoldingFolder:
-            return Named(QT_TRANSLATE_NOOP("bv::AddFolder",
-                                           "This is a holding folder of hidden folders, or lies "
-                                           "inside one, so it cannot be listed: "),
-                         path);
-        case AddOutcome::InDataFolder:
-            return Named(QT_TRANSLATE_NOOP("bv::AddFolder",
-                                           "This folder keeps the private folders list, or lies "
-                                           "inside it, so it cannot be listed: "),
-                         path);
-        case AddOutcome::NotUtf8:
-            return Named(QT_TRANSLATE_NOOP("bv::AddFolder",
-                                           "The name of this folder, or of a folder above it, is "
-                                           "not UTF-8 text, so it cannot be listed: "),
-                         path);
-        case AddOutcome::TooLong:
-            return Named(QT_TRANSLATE_NOOP("bv::AddFolder",
-                                           "The path of this folder is longer than the system "
-                                           "allows, so it cannot be listed: "),
-                         path);
-        case AddOutcome::Missing:
-            return Named(QT_TRANSLATE_NOOP("bv::AddFolder",
-                                           "There is no folder at this place (it was moved, "
-                                           "renamed or deleted), so it cannot be hidden: "),
-                         path);
-        case AddOutcome::NotAFolder:
-            return Named(QT_TRANSLATE_NOOP("bv::AddFolder",
-                                           "This is a file, not a folder, so it cannot be "
-                                           "hidden: "),
-                         path);
-        case AddOutcome::Added:
-        case AddOutcome::HiddenAgain:
-        case AddOutcome::NotHidden:
-        case AddOutcome::DriveRoot:
+        default:
             break;
     }
-    return QString();
+    // A refusal of the path itself: its reason, then the path.
+    static const std::map<AddOutcome, const char*> reasons = {
+        {AddOutcome::InHoldingFolder,
+         QT_TRANSLATE_NOOP("bv::AddFolder",
+                           "This is a holding folder of hidden folders, or lies "
+                           "inside one, so it cannot be listed: ")},
+        {AddOutcome::InDataFolder,
+         QT_TRANSLATE_NOOP("bv::AddFolder",
+                           "This folder keeps the private folders list, or lies "
+                           "inside it, so it cannot be listed: ")},
+        {AddOutcome::NotUtf8,
+         QT_TRANSLATE_NOOP("bv::AddFolder",
+                           "The name of this folder, or of a folder above it, is "
+                           "not UTF-8 text, so it cannot be listed: ")},
+        {AddOutcome::TooLong, QT_TRANSLATE_NOOP("bv::AddFolder",
+                                                "The path of this folder is longer than the system "
+                                                "allows, so it cannot be listed: ")},
+        {AddOutcome::Missing, QT_TRANSLATE_NOOP("bv::AddFolder",
+                                                "There is no folder at this place (it was moved, "
+                                                "renamed or deleted), so it cannot be hidden: ")},
+        {AddOutcome::NotAFolder, QT_TRANSLATE_NOOP("bv::AddFolder",
+                                                   "This is a file, not a folder, so it cannot be "
+                                                   "hidden: ")},
+    };
+    const auto reason = reasons.find(result.outcome);
+    if (reason == reasons.end()) return QString();
+    return QCoreApplication::translate("bv::AddFolder", reason->second) + CrLf + CrLf +
+           QStringLiteral("      ") + path;
 }
 
 }  // namespace bv
