@@ -100,6 +100,8 @@ TEST_F(HideRequestTest, TheShortLoginAnswersEachPassword) {
         {"mine", " mine", true, false},   {"mine", "47251", false, false},
         {" mine", " mine", false, false},
     };
+    // The initial password is changed before any hide: to "changed" here.
+    const test::ChangeDialogAnswerer answerer(QStringLiteral("changed"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stored) + " / " + c.typed);
         SetStoredPassword(QString::fromUtf8(c.stored));
@@ -123,10 +125,17 @@ TEST_F(HideRequestTest, TheShortLoginAnswersEachPassword) {
         EXPECT_EQ(opened, c.accepted ? 1 : 0);
         EXPECT_EQ(login.isVisible(), !c.accepted);
         EXPECT_EQ(ends, 0);
-        if (c.accepted) {
+        if (c.accepted && c.defaultInUse) {
+            ASSERT_EQ(boxes.calls.size(), 1u);
+            EXPECT_EQ(boxes.calls[0].text,
+                      QStringLiteral("You have successfully chosen a new Password. "));
+            EXPECT_EQ(State().CurrentMasterCipher, Stored(QStringLiteral("changed")));
+            EXPECT_EQ(StoredMasterPassword(), Stored(QStringLiteral("changed")));
+            EXPECT_FALSE(State().DefaultPasswordInUse);
+        } else if (c.accepted) {
             EXPECT_TRUE(boxes.calls.empty());
             EXPECT_EQ(State().CurrentMasterCipher, Stored(QString::fromUtf8(c.stored).trimmed()));
-            EXPECT_EQ(State().DefaultPasswordInUse, c.defaultInUse);
+            EXPECT_FALSE(State().DefaultPasswordInUse);
         } else {
             ASSERT_EQ(boxes.calls.size(), 1u);
             EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Invalid Password, try again!"));
@@ -157,8 +166,11 @@ TEST_F(HideRequestTest, CancelEndsTheProgramWithoutTheHideDialog) {
     EXPECT_FALSE(login.isVisible());
 }
 
-TEST_F(HideRequestTest, AMissingStoreIsReportedByBothHandlers) {
-    QFile::remove(DatabasePath());
+// A list that cannot be set up (a file stands where its folder goes) is
+// reported at load and again at OK.
+TEST_F(HideRequestTest, AStoreThatCannotBeSetUpIsReportedByBothHandlers) {
+    ASSERT_TRUE(QDir(DataFolderPath()).removeRecursively());
+    home.MakeFile(QDir(home.Home()).relativeFilePath(DataFolderPath()));
     int opened = 0;
     frmLogin2 login([&] { ++opened; });
     ASSERT_EQ(boxes.calls.size(), 1u);
@@ -170,6 +182,37 @@ TEST_F(HideRequestTest, AMissingStoreIsReportedByBothHandlers) {
     EXPECT_TRUE(boxes.calls[1].text.endsWith(QStringLiteral(" --- 54"))) << boxes.calls[1].text;
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(ends, 0);
+}
+
+// The file manager may be the first door a user takes: the request sets the
+// list up, takes the printed password, has it changed, then hides. Leaving
+// the change ends the program with nothing moved.
+TEST_F(HideRequestTest, TheFirstRequestInANewHomeSetsUpChangesThePasswordAndHides) {
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "left");
+        ASSERT_TRUE(QDir(home.Documents()).removeRecursively());
+        const QString folder = home.MakeFolder(QStringLiteral("Diary"));
+        home.MakeFile(QStringLiteral("Diary/today.txt"), "today");
+        boxes.calls.clear();
+        ends = 0;
+        const test::ChangeDialogAnswerer answerer(changed ? QStringLiteral("mine") : QString());
+        bool hidden = false;
+        frmLogin2 login([&] { hidden = Request(folder); });
+        login.show();
+        EXPECT_TRUE(boxes.calls.empty());
+        auto* box = login.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
+        EXPECT_EQ(box->text(), QStringLiteral("47251"));
+        login.cmdOK_Click();
+        EXPECT_EQ(answerer.Answered(), 1);
+        EXPECT_EQ(hidden, changed);
+        EXPECT_EQ(ends, changed ? 0 : 1);
+        EXPECT_EQ(QFileInfo::exists(folder), !changed);
+        EXPECT_EQ(QFileInfo::exists(Entry(1) + QStringLiteral("/today.txt")), changed);
+        EXPECT_EQ(Rows().size(), changed ? 1u : 0u);
+        EXPECT_EQ(StoredMasterPassword(),
+                  Stored(changed ? QStringLiteral("mine") : QStringLiteral("47251")));
+        if (!changed) EXPECT_TRUE(boxes.calls.empty());
+    }
 }
 
 // ---- DialogLocked

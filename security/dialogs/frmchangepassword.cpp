@@ -103,6 +103,7 @@ void frmChangePassword::cmdOK_Click() {
         MsgBox(HandlerErrorText(e, 50));
         return;
     }
+    changed_ = true;
     close();
     MsgBox(tr("You have successfully chosen a new Password. "), tr("Login"), MsgButtons::OK,
            MsgIcon::Information);

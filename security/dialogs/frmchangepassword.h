@@ -24,6 +24,9 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click() { close(); }
 
+    // Whether a new password was written (false after Cancel or a failure).
+    bool Changed() const { return changed_; }
+
     // One card field re-enciphered under the new password's stored form.
     static QString ReJiaMi(const QVariant& FieldVal, const QString& LST);
 
@@ -33,6 +36,7 @@ private:
     QLineEdit* txtUserName_;
     QLineEdit* txtPassword_;
     std::shared_ptr<db::Database> database_;
+    bool changed_ = false;
 };
 
 }  // namespace bv

@@ -12,9 +12,11 @@
 #include "platform/messagebox.h"
 #include "security/cipher.h"
 #include "security/dialogs/dialoglook.h"
+#include "security/dialogs/frmchangepassword.h"
 #include "security/dialogs/passwordentry.h"
 #include "startup/commandline.h"
 #include "startup/state.h"
+#include "store/folderdb.h"
 #include "store/location.h"
 #include "store/statements.h"
 
@@ -51,9 +53,11 @@ frmLogin2::~frmLogin2() {
     CloseConnection();
 }
 
-// No provisioning here: a hide request needs the list a normal start made.
+// A hide request may be the program's very first start: the list is set up
+// as a normal first start sets it up.
 void frmLogin2::Form_Load() {
     try {
+        ProvisionFolderStore();
         database_ = db::Workspace::Default().OpenDatabase(DatabasePath());
         txtPassword_->setMaxLength(46);
         password_ =
@@ -82,6 +86,14 @@ void frmLogin2::cmdOK_Click() {
     hide();
     CloseConnection();
     close();
+    // No folder is ever hidden under the password printed on the login: it
+    // is changed first, as after a first login in the main window, and
+    // leaving the change ends the request with nothing moved.
+    if (State().DefaultPasswordInUse) {
+        frmChangePassword change;
+        change.exec();
+        if (!change.Changed()) return EndProgram();
+    }
     try {
         if (openHideDialog_) openHideDialog_();
     } catch (const std::exception& e) {

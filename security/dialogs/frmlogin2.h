@@ -16,9 +16,11 @@ class Recordset;
 }  // namespace db
 
 // The short login of a hide request from the file manager's context menu. It
-// checks the password as frmLogin does (cipher texts compared, never
-// decrypted) and, on success, closes and opens the hide dialog through
-// `openHideDialog`. Cancel ends the program.
+// sets up the list when there is none, checks the password as frmLogin does
+// (cipher texts compared, never decrypted) and, on success, closes, has the
+// initial password changed when it was the one typed, and opens the hide
+// dialog through `openHideDialog`. Cancel, here or in the change, ends the
+// program.
 class frmLogin2 : public CentredDialog {
     Q_OBJECT
 public:

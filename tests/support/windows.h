@@ -24,7 +24,8 @@ T* TopLevel() {
 }
 
 // Fills in and confirms the change-password dialog whenever it comes up
-// (it is modal, so the test answers it from the event loop).
+// (it is modal, so the test answers it from the event loop); a null
+// password cancels it instead.
 class ChangeDialogAnswerer {
 public:
     explicit ChangeDialogAnswerer(const QString& password) {
@@ -32,6 +33,7 @@ public:
             auto* dialog = qobject_cast<frmChangePassword*>(QApplication::activeModalWidget());
             if (!dialog) return;
             ++answered_;
+            if (password.isNull()) return dialog->cmdCancel_Click();
             dialog->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(password);
             dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(password);
             dialog->cmdOK_Click();
