@@ -100,6 +100,20 @@ std::optional<FolderRow> ReusableRow(const FolderRow& folder, db::Database& data
     return std::nullopt;
 }
 
+// A new key whose entry in the holding folder of the folder's drive is free:
+// an entry there that no row of this list names (another list's, from a
+// stick hidden on another machine) keeps its key and its folder.
+int FreeKey(const QString& chosen, int key) {
+    try {
+        const QString holding = PrimaryHoldingFolder(chosen);
+        struct stat st;
+        while (::lstat(QFile::encodeName(HoldingEntry(holding, key)).constData(), &st) == 0) ++key;
+    } catch (const RuntimeError&) {
+        // No drive: hiding it reports why.
+    }
+    return key;
+}
+
 std::optional<AddOutcome> RefusedPath(const QString& chosen) {
     if (!chosen.contains(paths::kSeparator) || paths::IsDriveRootChoice(chosen))
         return AddOutcome::DriveRoot;
@@ -132,7 +146,7 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
     folder.name = chosen.mid(cut + 1);
     folder.hidden = true;
     const std::optional<FolderRow> listed = ReusableRow(folder, *connection());
-    folder.key = listed ? listed->key : NextFolderKey(*connection());
+    folder.key = listed ? listed->key : FreeKey(chosen, NextFolderKey(*connection()));
 
     // The row is committed only when the folder really went into hiding.
     const std::shared_ptr<db::Database> database = connection();

@@ -16,6 +16,7 @@
 #include "platform/openfiles.h"
 #include "platform/texts.h"
 #include "platform/traces.h"
+#include "startup/state.h"
 
 namespace bv {
 namespace {
@@ -93,11 +94,23 @@ void ShowUnhideFailure(const RuntimeError& e) {
 }
 
 // A leftover entry of the same key: an empty one goes, a full one is set
-// aside under a stamped name and kept, its journal line with it.
+// aside under a stamped name and kept, its journal line with it. An entry
+// whose line another list wrote is that list's folder: it is not touched, and
+// the hide is refused.
 void ClearEntry(const HeldFolder& held, const QString& entryName) {
     const QString& holding = held.path;
     const At entry{held.folder.Fd(), entryName};
     if (!FolderExistsAt(entry)) return;
+    const journal::FullLines lines = journal::ReadLines(holding);
+    const auto line = lines.find(entryName);
+    if (line != lines.end() && !line->second.list.isEmpty() &&
+        line->second.list != State().ListIdentity.toLatin1())
+        throw RuntimeError(kErrPathFileAccess,
+                           QCoreApplication::translate(
+                               "bv::HideFolder",
+                               "The holding entry of this folder holds a folder hidden by another "
+                               "private folders list, which is left as it is: ") +
+                               holding + QLatin1Char('/') + entryName);
     if (FolderEmptyAt(entry)) {
         DeleteFolderAt(entry);
     } else {

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/error.h"
+#include "startup/state.h"
 
 namespace bv::journal {
 namespace {
@@ -51,10 +52,16 @@ QByteArray ReadAll(int fd) {
     return text;
 }
 
+// This process's list, as its lines carry it.
+QByteArray ThisList() {
+    return State().ListIdentity.toLatin1();
+}
+
 // The lines read, and through `parsed` where reading stopped: past the end
-// when the last line has no line feed.
-Lines ParseText(const QByteArray& text, qsizetype* parsed) {
-    Lines lines;
+// when the last line has no line feed. After the path comes either the line
+// feed (a line of no list) or a blank, the list's identity and the line feed.
+FullLines ParseText(const QByteArray& text, qsizetype* parsed) {
+    FullLines lines;
     qsizetype at = 0;
     while (at < text.size()) {
         const qsizetype space = text.indexOf(' ', at);
@@ -63,14 +70,30 @@ Lines ParseText(const QByteArray& text, qsizetype* parsed) {
         if (space2 < 0) break;
         bool ok = false;
         const qsizetype length = text.mid(space + 1, space2 - space - 1).toLongLong(&ok);
-        const qsizetype end = space2 + 1 + length;  // where the line feed stands
+        qsizetype end = space2 + 1 + length;  // where the line feed or the list stands
         if (!ok || length < 0 || end > text.size()) break;
-        if (end < text.size() && text[end] != '\n') break;
-        lines[QFile::decodeName(text.mid(at, space - at))] = text.mid(space2 + 1, length);
-        at = space2 + 1 + length + 1;
+        Line line{text.mid(space2 + 1, length), {}};
+        if (end < text.size() && text[end] == ' ') {
+            // Without its line feed the identity may be cut short: a damaged tail.
+            const qsizetype feed = text.indexOf('\n', end + 1);
+            if (feed < 0) break;
+            line.list = text.mid(end + 1, feed - end - 1);
+            if (line.list.isEmpty() || line.list.contains(' ')) break;
+            end = feed;
+        } else if (end < text.size() && text[end] != '\n') {
+            break;
+        }
+        lines[QFile::decodeName(text.mid(at, space - at))] = line;
+        at = end + 1;
     }
     if (parsed) *parsed = at;
     return lines;
+}
+
+Lines PathsOf(const FullLines& lines) {
+    Lines paths;
+    for (const auto& [entry, line] : lines) paths.emplace(entry, line.path);
+    return paths;
 }
 
 QByteArray TextAt(int dir) {
@@ -81,7 +104,7 @@ QByteArray TextAt(int dir) {
     return text;
 }
 
-Lines ReadAt(int dir) {
+FullLines ReadAt(int dir) {
     return ParseText(TextAt(dir), nullptr);
 }
 
@@ -105,7 +128,7 @@ bool AppendAt(int dir, const QByteArray& text) {
 
 // Writes the whole journal through a temporary file renamed into place, and
 // flushes the folder too, so the line is on disk before anything moves.
-void WriteAt(int dir, const Lines& lines) {
+void WriteAt(int dir, const FullLines& lines) {
     const QByteArray name = Native(FileName);
     const QByteArray temp = "." + name + ".new";
     int error = 0;
@@ -150,7 +173,7 @@ Batch::~Batch() {
     for (const auto& [holding, entries] : toForget_) {
         try {
             const LockedFolder folder(holding);
-            Lines lines = ReadAt(folder.fd());
+            FullLines lines = ReadAt(folder.fd());
             // Only lines whose entry left: one hidden again meanwhile keeps its.
             const auto removed = std::erase_if(lines, [&](const auto& line) {
                 return entries.count(line.first) && !EntryOnDisk(folder.fd(), line.first);
@@ -166,44 +189,63 @@ void Batch::WillRecord(const QString& holdingFolder, const QString& entryName,
     toRecord_.push_back({holdingFolder, entryName, Native(fromPath)});
 }
 
-QByteArray Format(const Lines& lines) {
-    // "<entry> <length> <path bytes>\n": the length keeps any byte of a
-    // path, a line feed included, and a person can still read the file.
+QByteArray Format(const FullLines& lines) {
+    // "<entry> <length> <path bytes> <list>\n": the length keeps any byte of
+    // a path, a line feed included, and a person can still read the file.
     QByteArray text;
-    for (const auto& [entry, path] : lines)
-        text += Native(entry) + ' ' + QByteArray::number(path.size()) + ' ' + path + '\n';
+    for (const auto& [entry, line] : lines) {
+        text += Native(entry) + ' ' + QByteArray::number(line.path.size()) + ' ' + line.path;
+        if (!line.list.isEmpty()) text += ' ' + line.list;
+        text += '\n';
+    }
     return text;
 }
 
-Lines Parse(const QByteArray& text) {
+QByteArray Format(const Lines& lines) {
+    FullLines full;
+    for (const auto& [entry, path] : lines) full[entry] = Line{path, {}};
+    return Format(full);
+}
+
+FullLines ParseLines(const QByteArray& text) {
     return ParseText(text, nullptr);
 }
 
-Lines Read(const QString& holdingFolder) {
+Lines Parse(const QByteArray& text) {
+    return PathsOf(ParseLines(text));
+}
+
+FullLines ReadLines(const QString& holdingFolder) {
     const QByteArray path = Native(holdingFolder + QLatin1Char('/') + FileName);
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return {};
     const QByteArray text = ReadAll(fd);
     ::close(fd);
-    return Parse(text);
+    return ParseLines(text);
+}
+
+Lines Read(const QString& holdingFolder) {
+    return PathsOf(ReadLines(holdingFolder));
 }
 
 void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath) {
     const LockedFolder folder(holdingFolder);
     const QByteArray text = TextAt(folder.fd());
     qsizetype parsed = 0;
-    Lines lines = ParseText(text, &parsed);
-    const QByteArray path = Native(fromPath);
+    FullLines lines = ParseText(text, &parsed);
+    const Line line{Native(fromPath), ThisList()};
     const auto present = lines.find(entryName);
     // Written and flushed earlier, by a batch: nothing to add.
-    if (present != lines.end() && present->second == path) return;
-    lines[entryName] = path;
+    if (present != lines.end() && present->second.path == line.path &&
+        present->second.list == line.list)
+        return;
+    lines[entryName] = line;
     bool batched = false;
     if (Batch* batch = CurrentBatch()) {
-        std::erase_if(batch->toRecord_, [&](const Batch::Line& line) {
-            if (line.holding != holdingFolder) return false;
-            if (line.entry != entryName && !EntryOnDisk(folder.fd(), line.entry)) {
-                lines[line.entry] = line.path;
+        std::erase_if(batch->toRecord_, [&](const Batch::Pending& pending) {
+            if (pending.holding != holdingFolder) return false;
+            if (pending.entry != entryName && !EntryOnDisk(folder.fd(), pending.entry)) {
+                lines[pending.entry] = Line{pending.path, line.list};
                 batched = true;
             }
             return true;
@@ -213,14 +255,14 @@ void Record(const QString& holdingFolder, const QString& entryName, const QStrin
     // an entry counting: one flush instead of a file, a rename and the
     // folder. A damaged tail is left behind by writing the journal whole.
     if (!batched && !text.isEmpty() && parsed == text.size() && text.endsWith('\n') &&
-        AppendAt(folder.fd(), Format({{entryName, path}})))
+        AppendAt(folder.fd(), Format(FullLines{{entryName, line}})))
         return;
     WriteAt(folder.fd(), lines);
 }
 
 void Rename(const QString& holdingFolder, const QString& entryName, const QString& newName) {
     const LockedFolder folder(holdingFolder);
-    Lines lines = ReadAt(folder.fd());
+    FullLines lines = ReadAt(folder.fd());
     const auto it = lines.find(entryName);
     if (it == lines.end()) return;
     lines[newName] = it->second;
@@ -230,9 +272,10 @@ void Rename(const QString& holdingFolder, const QString& entryName, const QStrin
 
 void Supplement(const QString& holdingFolder, const Lines& lines) {
     const LockedFolder folder(holdingFolder);
-    Lines current = ReadAt(folder.fd());
+    FullLines current = ReadAt(folder.fd());
     bool added = false;
-    for (const auto& [entry, path] : lines) added |= current.emplace(entry, path).second;
+    for (const auto& [entry, path] : lines)
+        added |= current.emplace(entry, Line{path, ThisList()}).second;
     if (added) WriteAt(folder.fd(), current);
 }
 
@@ -243,7 +286,7 @@ void Forget(const QString& holdingFolder, const QString& entryName) {
     }
     try {
         const LockedFolder folder(holdingFolder);
-        Lines lines = ReadAt(folder.fd());
+        FullLines lines = ReadAt(folder.fd());
         if (lines.erase(entryName) == 0) return;
         WriteAt(folder.fd(), lines);
     } catch (const RuntimeError&) {

@@ -8,8 +8,9 @@
 #include <vector>
 
 // The names journal of a holding folder: a line per entry (a later line of
-// the same entry replaces an earlier one), naming the entry and the full path
-// its folder came from, bytes kept exactly. A line
+// the same entry replaces an earlier one), naming the entry, the full path
+// its folder came from, bytes kept exactly, and the identity of the list
+// that hid it (store/listidentity.h). A line
 // goes to disk before its folder moves in and leaves after the folder moves
 // out, so together with the disk it always tells where an entry belongs,
 // whatever a killed process or a power cut left of the list. A line whose
@@ -22,19 +23,30 @@ inline const QString FileName = QStringLiteral("Brackenvale_Names.txt");
 // Entry name ("Folder17") to the path it came from.
 using Lines = std::map<QString, QByteArray>;
 
+// A line whole: the path, and the identity of the list that wrote it (empty
+// in lines written before lists had one: those count as the reader's own).
+struct Line {
+    QByteArray path;
+    QByteArray list;
+};
+using FullLines = std::map<QString, Line>;
+
 // The lines of a holding folder's journal; none when it has no journal or it
 // cannot be read. A damaged tail is ignored.
 Lines Read(const QString& holdingFolder);
+FullLines ReadLines(const QString& holdingFolder);
 
-// Sets (adds or replaces) the line of one entry: added at the end of a
-// journal of whole lines, else written whole and renamed into place; flushed
-// before it returns. Raises when it cannot be written: a
-// folder must not move in without its line.
+// Sets (adds or replaces) the line of one entry, under the identity of the
+// list this process opened: added at the end of a journal of whole lines,
+// else written whole and renamed into place; flushed before it returns.
+// Raises when it cannot be written: a folder must not move in without its
+// line.
 void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath);
 // An entry set aside under a new name keeps its line under that name.
 void Rename(const QString& holdingFolder, const QString& entryName, const QString& newName);
-// Adds the lines it lacks and keeps every line it has: for a holding folder
-// made where no journal was kept, from what the list still knows.
+// Adds the lines it lacks (under this process's list) and keeps every line it
+// has: for a holding folder made where no journal was kept, from what the
+// list still knows.
 void Supplement(const QString& holdingFolder, const Lines& lines);
 // Drops an entry's line after its folder left; failures are ignored, as a
 // line without its entry means nothing.
@@ -62,17 +74,20 @@ public:
 private:
     friend void Record(const QString&, const QString&, const QString&);
     friend void Forget(const QString&, const QString&);
-    struct Line {
+    struct Pending {
         QString holding, entry;
         QByteArray path;
     };
-    std::vector<Line> toRecord_;
+    std::vector<Pending> toRecord_;
     std::map<QString, std::set<QString>> toForget_;
     Batch* outer_;
 };
 
-// The text of a journal and back; exposed for tests.
+// The text of a journal and back; exposed for tests. Format writes lines of
+// no list, as journals were written before lists had identities.
 QByteArray Format(const Lines& lines);
+QByteArray Format(const FullLines& lines);
 Lines Parse(const QByteArray& text);
+FullLines ParseLines(const QByteArray& text);
 
 }  // namespace bv::journal

@@ -15,15 +15,25 @@
 #include "platform/error.h"
 #include "platform/filesystem.h"
 #include "platform/paths.h"
+#include "platform/registry.h"
 #include "platform/texts.h"
+#include "startup/state.h"
 #include "store/folderrow.h"
+#include "store/listidentity.h"
 #include "store/statements.h"
 
 namespace bv {
 namespace {
 
-// Entries with no row whose journal line names a place on the same drive.
-std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows) {
+// Whose line it is: this list's own (or a line older than list identities),
+// or another list's.
+bool OursToList(const journal::Line& line) {
+    return line.list.isEmpty() || line.list == State().ListIdentity.toLatin1();
+}
+
+// Entries with no row whose journal line names a place on the same drive;
+// through `others`, the entries of other lists found on the way.
+std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows, QStringList& others) {
     std::set<int> keys;
     QSet<QString> places;
     for (const FolderRow& row : rows) {
@@ -41,12 +51,19 @@ std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows) {
         } catch (const RuntimeError&) {
             continue;
         }
-        for (const auto& [entry, bytes] : journal::Read(holding)) {
+        for (const auto& [entry, line] : journal::ReadLines(holding)) {
             const QRegularExpressionMatch m = entryName.match(entry);
             if (!m.hasMatch()) continue;
             FolderRow row;
             row.key = m.captured(1).toInt();
-            const QString place = QFile::decodeName(bytes);
+            const QString place = QFile::decodeName(line.path);
+            if (!OursToList(line)) {
+                if (fs::FolderExists(holding + QLatin1Char('/') + entry))
+                    others << holding + QLatin1Char('/') + entry + QStringLiteral("  (") +
+                                  QCoreApplication::translate("bv::Repair", "from ") + place +
+                                  QLatin1Char(')');
+                continue;
+            }
             const qsizetype cut = place.lastIndexOf(paths::kSeparator);
             if (keys.count(row.key) || places.contains(place) || cut < 0) continue;
             if (!fs::FolderExists(holding + QLatin1Char('/') + entry)) continue;  // never moved in
@@ -65,6 +82,25 @@ std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows) {
         }
     }
     return found;
+}
+
+// Another list's entries are named once, not at every start: the ones named
+// are kept in the user's registry store.
+QStringList NotYetNamed(const QStringList& found) {
+    if (found.isEmpty()) return found;
+    const auto hive = registry::Hive::HKEY_LOCAL_MACHINE;
+    const QString value = QStringLiteral("NamedOtherListsEntries");
+    QStringList named = registry::AsText(registry::GetKeyValue(hive, ListIdentityKey, value))
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList fresh;
+    for (const QString& entry : found)
+        if (!named.contains(entry)) fresh << entry;
+    if (fresh.isEmpty()) return fresh;
+    named += fresh;
+    registry::CreateKey(hive, ListIdentityKey);
+    registry::SetKeyValue(hive, ListIdentityKey, value, named.join(QLatin1Char('\n')),
+                          registry::REG_SZ);
+    return fresh;
 }
 
 }  // namespace
@@ -90,9 +126,11 @@ RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSour
             report.nowVisible << row.FullPath();
         }
     }
-    const std::vector<FolderRow> unlisted = Unlisted(rows);
+    QStringList others;
+    const std::vector<FolderRow> unlisted = Unlisted(rows, others);
+    report.otherLists = NotYetNamed(others);
     for (const FolderRow& row : unlisted) report.relisted << row.FullPath();
-    if (report.Empty()) return report;
+    if (!report.Changed()) return report;
 
     const std::shared_ptr<db::Database> database = connection();
     workspace.BeginTrans();
@@ -111,11 +149,12 @@ RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSour
 }
 
 QString RepairText(const RepairReport& report) {
-    QString text =
-        QCoreApplication::translate("bv::Repair",
-                                    "The private folders list has been brought in line with the "
-                                    "folders on the disk:") +
-        CrLf;
+    QString text;
+    if (report.Changed())
+        text = QCoreApplication::translate("bv::Repair",
+                                           "The private folders list has been brought in line "
+                                           "with the folders on the disk:") +
+               CrLf;
     auto block = [&text](const QString& heading, const QStringList& paths) {
         if (paths.isEmpty()) return;
         text += CrLf + heading + CrLf;
@@ -128,6 +167,16 @@ QString RepairText(const RepairReport& report) {
     block(QCoreApplication::translate("bv::Repair",
                                       "Listed again (found in a holding folder without a row):"),
           report.relisted);
+    block(QCoreApplication::translate("bv::Repair",
+                                      "Hidden by another private folders list, so left where "
+                                      "they are:"),
+          report.otherLists);
+    if (!report.otherLists.isEmpty())
+        text += CrLf +
+                QCoreApplication::translate("bv::Repair",
+                                            "If they are yours, use the menu \"Operate | Resume "
+                                            "All Hidden Folders\" to bring them back.") +
+                CrLf;
     return text;
 }
 

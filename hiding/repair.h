@@ -14,14 +14,21 @@ struct RepairReport {
     QStringList nowHidden;   // said visible; the folder lies in its holding entry
     QStringList nowVisible;  // said hidden; the folder stands at its place, no entry holds it
     QStringList relisted;    // an entry with no row, listed again from its journal line
-    bool Empty() const { return nowHidden.isEmpty() && nowVisible.isEmpty() && relisted.isEmpty(); }
+    // Entries another list hid, left where they are; each is named once.
+    QStringList otherLists;  // "<entry> (from <place>)"
+    bool Changed() const {
+        return !nowHidden.isEmpty() || !nowVisible.isEmpty() || !relisted.isEmpty();
+    }
+    bool Empty() const { return !Changed() && otherLists.isEmpty(); }
 };
 
 // Brings the list in line with the disk, as the commands do after each move:
 // for rows that a killed process, a power cut or another program left behind.
 // Entries of a holding folder that no row names are listed again as hidden
-// when the folder's journal tells where they came from. A folder found in
-// neither place keeps its row. Every change is written in one transaction;
+// when the folder's journal tells where they came from and that this list
+// hid them (lines older than list identities count as this list's); those
+// of another list are only named, once. A folder found in neither place
+// keeps its row. Every change is written in one transaction;
 // no folder is ever moved.
 RepairReport RepairList(const ConnectionSource& connection, db::Workspace& workspace);
 // The same for the rows already read from the list; the report says whether

@@ -22,6 +22,9 @@ struct ProcessState {
     bool DefaultPasswordInUse = false;
     bool RestorePasswordOk = false;
     QString RestoreSourcePath;
+    // The identity of the list this process opened (set when the list is set
+    // up or opened); the journal lines it writes carry it.
+    QString ListIdentity;
 };
 
 ProcessState& State();

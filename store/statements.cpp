@@ -88,4 +88,16 @@ QString SetMasterPassword(const QString& storedForm) {
            QStringLiteral(" WHERE ID1=101");
 }
 
+// The list's identity lives beside the password, in its own REGB row.
+QString ListIdentity() {
+    return QStringLiteral("select VAL1 from REGB where ID1=102");
+}
+QString ClearListIdentity() {
+    return QStringLiteral("delete from REGB where ID1=102");
+}
+QString AddListIdentity(const QString& identity) {
+    return QStringLiteral("insert into REGB (ID1, VAL1) values (102, ") + Quoted(identity) +
+           QStringLiteral(")");
+}
+
 }  // namespace bv::sql

@@ -27,5 +27,8 @@ QString HiddenFolders();
 QString MasterPassword();  // first row, field VAL1
 QString AllCards();
 QString SetMasterPassword(const QString& storedForm);
+QString ListIdentity();  // first row, field VAL1; none when not yet made
+QString ClearListIdentity();
+QString AddListIdentity(const QString& identity);  // after ClearListIdentity
 
 }  // namespace bv::sql

@@ -33,6 +33,63 @@ TEST(Journal, KeepsEveryByteOfAPathAndIgnoresADamagedTail) {
     EXPECT_EQ(journal::Parse("Folder1 99 /short\n"), journal::Lines{});
 }
 
+// Each line names the list that hid its folder; lines written before lists
+// had identities have none and still read. A line whose identity is not
+// ended by its line feed may have been cut short: it is a damaged tail.
+TEST(Journal, ALineCarriesItsListAndOldLinesStillRead) {
+    const QByteArray ours(32, 'a');
+    const journal::FullLines lines{
+        {QStringLiteral("Folder1"), {QByteArray("/home/ann/Old"), {}}},
+        {QStringLiteral("Folder2"), {QByteArray("/home/ann/two\nlines 3 x"), ours}},
+        {QStringLiteral("Folder3"), {QByteArray("/media/stick/Holiday"), QByteArray(32, 'b')}},
+    };
+    const QByteArray text = journal::Format(lines);
+    EXPECT_EQ(journal::ParseLines(text).size(), 3u);
+    for (const auto& [entry, line] : journal::ParseLines(text)) {
+        SCOPED_TRACE(entry.toStdString());
+        EXPECT_EQ(line.path, lines.at(entry).path);
+        EXPECT_EQ(line.list, lines.at(entry).list);
+    }
+    EXPECT_EQ(journal::Parse(text).at(QStringLiteral("Folder2")),
+              lines.at(QStringLiteral("Folder2")).path);
+    EXPECT_EQ(journal::ParseLines(text.left(text.size() - 1)).size(), 2u);
+    EXPECT_EQ(journal::ParseLines(text.left(text.size() - 5)).size(), 2u);
+}
+
+TEST_F(HidingTest, AHideWritesTheIdentityOfItsList) {
+    State().ListIdentity = QString(32, QLatin1Char('c'));
+    const QString folder = home.MakeFolder(QStringLiteral("Plans"));
+    Hide(folder, 4);
+    ASSERT_TRUE(Succeeded());
+    const journal::FullLines lines = journal::ReadLines(Holding());
+    ASSERT_EQ(lines.count(QStringLiteral("Folder4")), 1u);
+    EXPECT_EQ(lines.at(QStringLiteral("Folder4")).list, QByteArray(32, 'c'));
+    EXPECT_EQ(lines.at(QStringLiteral("Folder4")).path, QFile::encodeName(folder));
+}
+
+// An entry of the same key that another list hid is that list's folder: the
+// hide is refused, and the entry stays as it was.
+TEST_F(HidingTest, AHideNeverSetsAsideAnotherListsEntry) {
+    State().ListIdentity = QString(32, QLatin1Char('c'));
+    MakePrivateFolder(Holding());
+    home.MakeFile(QStringLiteral("Backup6271395048/Folder4/theirs.txt"), "theirs");
+    QFile journalFile(Holding() + QLatin1Char('/') + journal::FileName);
+    ASSERT_TRUE(journalFile.open(QIODevice::WriteOnly));
+    journalFile.write(journal::Format(journal::FullLines{
+        {QStringLiteral("Folder4"), {QByteArray("/media/other/Holiday"), QByteArray(32, 'b')}}}));
+    journalFile.close();
+    const QString folder = home.MakeFolder(QStringLiteral("Plans"));
+    Hide(folder, 4);
+    EXPECT_FALSE(Succeeded());
+    EXPECT_TRUE(Failed());
+    EXPECT_TRUE(OnlyBox().text.contains(QStringLiteral("hidden by another private folders list")))
+        << OnlyBox().text;
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(test::ReadAll(Entry(4) + QStringLiteral("/theirs.txt")), QByteArray("theirs"));
+    EXPECT_EQ(QDir(Holding()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Folder4")});
+}
+
 TEST_F(HidingTest, AHiddenFolderHasItsLineUntilItComesBack) {
     const QString folder = home.MakeFolder(QStringLiteral("Work/Plans"));
     home.MakeFile(QStringLiteral("Work/Plans/plan.txt"));

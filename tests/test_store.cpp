@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "platform/error.h"
+#include "platform/registry.h"
 #include "security/cipher.h"
 #include "startup/state.h"
 #include "store/folderdb.h"
 #include "store/folderrow.h"
+#include "store/listidentity.h"
 #include "store/location.h"
 #include "store/statements.h"
 #include "tests/support/files.h"
@@ -87,6 +90,52 @@ TEST_F(StoreTest, ATemplateInTheDocumentsFolderIsPreferred) {
                  "insert into TBMAIN values (4, 'Mine', '/x/', 0);");
     ProvisionFolderStore();
     EXPECT_EQ(test::QueryText(database(), "select FNAME from TBMAIN"), QStringLiteral("Mine"));
+}
+
+// A list keeps one identity for life: made at set-up, kept in the list and
+// in the registry store, brought back from either when the other is lost.
+TEST_F(StoreTest, TheListsIdentityIsMadeOnceAndSurvivesTheLossOfEitherCopy) {
+    auto load = [this] {
+        auto db = db::Workspace::Default().OpenDatabase(database());
+        const QString identity = LoadListIdentity(*db);
+        db->Close();
+        return identity;
+    };
+    auto inList = [this] {
+        return test::QueryText(database(), "select group_concat(VAL1) from REGB where ID1 = 102");
+    };
+    auto inRegistry = [] {
+        return registry::AsText(registry::GetKeyValue(registry::Hive::HKEY_LOCAL_MACHINE,
+                                                      ListIdentityKey, ListIdentityValue));
+    };
+    ProvisionFolderStore();
+    const QString first = load();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(first).hasMatch());
+    EXPECT_EQ(State().ListIdentity, first);
+    EXPECT_EQ(inList(), first);
+    EXPECT_EQ(inRegistry(), first);
+    EXPECT_EQ(load(), first);
+
+    // The list file lost: a new list takes the identity back.
+    QFile::remove(database());
+    ProvisionFolderStore();
+    EXPECT_EQ(load(), first);
+    EXPECT_EQ(inList(), first);
+    // The registry lost: the list's copy is written back.
+    QDir(registry::StoreFolder()).removeRecursively();
+    EXPECT_EQ(load(), first);
+    EXPECT_EQ(inRegistry(), first);
+    // Anything that is not an identity is never taken in: a new one replaces it.
+    test::RunSql(database(), "update REGB set VAL1 = 'x'' or 1' where ID1 = 102");
+    QDir(registry::StoreFolder()).removeRecursively();
+    const QString fresh = load();
+    EXPECT_NE(fresh, first);
+    EXPECT_EQ(inList(), fresh);
+    // Both lost: a new list is a new list.
+    QFile::remove(database());
+    QDir(registry::StoreFolder()).removeRecursively();
+    ProvisionFolderStore();
+    EXPECT_NE(load(), fresh);
 }
 
 TEST_F(StoreTest, OpenerLeavesTheSlotAloneWhenThereIsNoFile) {

@@ -20,6 +20,7 @@
 #include "security/dialogs/dialoglook.h"
 #include "security/dialogs/frmchangepassword.h"
 #include "startup/state.h"
+#include "store/listidentity.h"
 #include "store/statements.h"
 #include "ui/flexgrid.h"
 #include "ui/foldergrid.h"
@@ -228,6 +229,8 @@ void FormLocker::Form_Load() {
         imageStatus_->hide();
     });
     step([this] { OpenFolderDatabase(database_, *workspace_); });
+    // Opened directly, no login has read the list's identity yet.
+    step([this] { LoadListIdentity(*FolderDatabase()); });
     step([] { DoEvents(1); });
     // Rows that a killed process or a power cut left behind follow the disk
     // before the list is shown.

@@ -21,6 +21,7 @@
 #include "startup/commandline.h"
 #include "startup/state.h"
 #include "store/folderdb.h"
+#include "store/listidentity.h"
 #include "store/location.h"
 #include "store/statements.h"
 
@@ -65,6 +66,7 @@ void frmLogin::Form_Load() {
     try {
         ProvisionFolderStore();
         database_ = db::Workspace::Default().OpenDatabase(DatabasePath());
+        LoadListIdentity(*database_);
         txtPassword_->setMaxLength(46);
         password_ =
             database_->OpenRecordset(sql::MasterPassword(), db::dbOpenDynaset, db::dbReadOnly);
