@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <QCoreApplication>
 #include <future>
+#include <optional>
 
 #include "hiding/holdingcheck.h"
 #include "hiding/journal.h"
@@ -126,6 +127,7 @@ void ClearEntry(const HeldFolder& held, const QString& entryName) {
 MoveResult HideFolder(const QString& folderPath, int key, int passesAfter) {
     MoveResult s;
     bool passesMade = false;
+    std::optional<HeldFolder> held;
     try {
         if (!fs::FolderExists(folderPath)) {
             DoEvents(passesAfter);
@@ -145,18 +147,18 @@ MoveResult HideFolder(const QString& folderPath, int key, int passesAfter) {
         const QString holding = PrimaryHoldingFolder(folderPath);
         // Checked (and made when missing) before anything is written or moved,
         // then used only through its descriptor.
-        const HeldFolder held = OpenHoldingForHide(holding);
-        if (held.created) DoEvents(1);
+        held = OpenHoldingForHide(holding);
+        if (held->created) DoEvents(1);
         fs::MarkHidden(holding);
-        if (held.created) traces::KeepOutOfSearch(holding);
+        if (held->created) traces::KeepOutOfSearch(holding);
         const QString entry = HoldingEntry(holding, key);
         const QString entryName = EntryName(key);
-        ClearEntry(held, entryName);
+        ClearEntry(*held, entryName);
         DoEvents(1001);
         // The line first: whatever stops the program after the move, the
         // entry is never without the path it came from.
         journal::Record(holding, entryName, folderPath);
-        MoveFolderAt(At{AT_FDCWD, folderPath}, before.get(), At{held.folder.Fd(), entryName});
+        MoveFolderAt(At{AT_FDCWD, folderPath}, before.get(), At{held->folder.Fd(), entryName});
         RunAfterHideMoveHook(entry);
         // A program may have opened a file in there between the check and the
         // move: the folder goes back rather than vanish under it.
@@ -166,7 +168,7 @@ MoveResult HideFolder(const QString& folderPath, int key, int passesAfter) {
         std::vector<fs::FolderHolder> holders = after.get();
         if (!holders.empty()) {
             try {
-                RenameFolderAt(At{held.folder.Fd(), entryName}, At{AT_FDCWD, folderPath});
+                RenameFolderAt(At{held->folder.Fd(), entryName}, At{AT_FDCWD, folderPath});
             } catch (const RuntimeError&) {
                 // It cannot go back (its place was taken meanwhile): it stays
                 // hidden, and is recorded so.
@@ -178,6 +180,8 @@ MoveResult HideFolder(const QString& folderPath, int key, int passesAfter) {
         s.HideSucceeded = true;
     } catch (const RuntimeError& e) {
         s.HideFailed = true;
+        // A holding folder this hide made for nothing does not stay behind.
+        if (held && held->created) RemoveUnusedHolding(*held);
         ShowHideFailure(e, folderPath);
     }
     if (!passesMade) DoEvents(passesAfter);

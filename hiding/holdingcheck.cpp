@@ -3,13 +3,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <cerrno>
 
+#include "hiding/journal.h"
 #include "hiding/walksnapshot.h"
 #include "platform/error.h"
 #include "platform/filesystem.h"
@@ -41,6 +46,94 @@ bool OthersMayRearrange(const struct stat& st) {
     return (st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && st.st_gid != ::getegid());
 }
 
+// File systems whose mount decides the owner and mode of every entry: FAT,
+// exFAT and NTFS (the kernel's two drivers; through FUSE they are told apart
+// by a chmod that does not take).
+constexpr long kNtfsMagic = 0x5346544e;
+constexpr long kNtfs3Magic = 0x7366746e;
+
+enum class Modes { Kept, Ignored, Unsure };
+
+Modes ModesOf(int fd) {
+    struct statfs fs;
+    if (::fstatfs(fd, &fs) != 0) return Modes::Kept;
+    switch (long(fs.f_type)) {
+        case MSDOS_SUPER_MAGIC:
+        case EXFAT_SUPER_MAGIC:
+        case kNtfsMagic:
+        case kNtfs3Magic:
+            return Modes::Ignored;
+        case FUSE_SUPER_MAGIC:
+            return Modes::Unsure;
+        default:
+            return Modes::Kept;
+    }
+}
+
+// Whether a chmod of the folder takes; it is put back as it was.
+bool ChmodTakes(int dir, const QByteArray& name, mode_t mode) {
+    const mode_t probe = (mode & 07777) ^ S_IXOTH;
+    struct stat st;
+    if (::fchmodat(dir, name.constData(), probe, 0) != 0) return false;
+    const bool took = ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      (st.st_mode & 07777) == probe;
+    if (took) ::fchmodat(dir, name.constData(), mode & 07777, 0);
+    return took;
+}
+
+// On a drive without owners and modes the rule is the mount's: the folder
+// is the user's when the mount gives it to them, and safe when the mount
+// lets no one else write. Otherwise every account may write there.
+[[noreturn]] void RefuseOpenMount(const QString& path) {
+    throw RuntimeError(
+        kErrPathFileAccess,
+        QCoreApplication::translate(
+            "bv::HoldingCheck",
+            "This drive keeps no owners or permissions of its own, and it is mounted so that every "
+            "account on this computer may write on it, so hidden folders cannot be kept there "
+            "safely. Mount it with the option umask=022 (or dmask=022), or with uid= set to your "
+            "account, to change that: ") +
+            path);
+}
+
+void CheckMountGivesIt(const struct stat& st, const QString& path) {
+    if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH))) RefuseOpenMount(path);
+}
+
+// The holding folder, opened: a real folder of the user's, private to them
+// (or, on a drive without modes, one the mount keeps from other writers).
+void CheckHolding(HeldFolder& held, const QByteArray& name, const QString& holdingPath,
+                  Modes modes) {
+    struct stat st;
+    if (::fstat(held.folder.Fd(), &st) != 0) ThrowSystemError(errno);
+    if (S_ISLNK(st.st_mode))
+        RefuseHolding(holdingPath, QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is a symbolic link"));
+    if (!S_ISDIR(st.st_mode))
+        RefuseHolding(holdingPath, QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is not a folder"));
+    // A strict umask may have taken the user's own rights from a new one.
+    if (held.created && (st.st_mode & S_IRWXU) != S_IRWXU &&
+        ::fchmodat(held.root.Fd(), name.constData(), 0700, 0) == 0)
+        ::fstat(held.folder.Fd(), &st);
+    if (modes == Modes::Unsure && (st.st_mode & (S_IRWXG | S_IRWXO)) &&
+        !ChmodTakes(held.root.Fd(), name, st.st_mode))
+        modes = Modes::Ignored;
+    if (modes == Modes::Ignored) return CheckMountGivesIt(st, holdingPath);
+    if (st.st_uid != ::geteuid())
+        RefuseHolding(holdingPath,
+                      QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is owned by another user"));
+    if (st.st_mode & (S_IRWXG | S_IRWXO))
+        RefuseHolding(holdingPath,
+                      QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is open to other users"));
+}
+
+// A holding folder this step made and then refused goes again (only while
+// it is empty: another may have put something in it meanwhile).
+void RemoveMade(HeldFolder& held, const QByteArray& name) {
+    if (!held.created) return;
+    held.folder = DirHandle();
+    ::unlinkat(held.root.Fd(), name.constData(), AT_REMOVEDIR);
+}
+
 std::optional<HeldFolder> OpenHolding(const QString& holdingPath, bool create) {
     const qsizetype cut = holdingPath.lastIndexOf(QLatin1Char('/'));
     if (cut < 0) ThrowSystemError(ENOENT);
@@ -58,7 +151,13 @@ std::optional<HeldFolder> OpenHolding(const QString& holdingPath, bool create) {
     if (held.root.Fd() < 0) ThrowSystemError(errno);
     struct stat st;
     if (::fstat(held.root.Fd(), &st) != 0) ThrowSystemError(errno);
-    if (create && OthersMayRearrange(st))
+    Modes modes = ModesOf(held.root.Fd());
+    // Refused either way; a chmod that does not take tells which advice fits.
+    if (create && modes == Modes::Unsure && OthersMayRearrange(st) &&
+        !ChmodTakes(AT_FDCWD, Native(realRoot.isEmpty() ? rootPath : realRoot), st.st_mode))
+        modes = Modes::Ignored;
+    if (create && modes == Modes::Ignored) CheckMountGivesIt(st, rootPath);
+    if (create && modes != Modes::Ignored && OthersMayRearrange(st))
         throw RuntimeError(
             kErrPathFileAccess,
             QCoreApplication::translate("bv::HoldingCheck",
@@ -81,20 +180,12 @@ std::optional<HeldFolder> OpenHolding(const QString& holdingPath, bool create) {
         else if (errno != EEXIST || attempt >= 2)
             ThrowSystemError(errno);
     }
-    if (::fstat(held.folder.Fd(), &st) != 0) ThrowSystemError(errno);
-    if (S_ISLNK(st.st_mode))
-        RefuseHolding(holdingPath, QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is a symbolic link"));
-    if (!S_ISDIR(st.st_mode))
-        RefuseHolding(holdingPath, QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is not a folder"));
-    if (st.st_uid != ::geteuid())
-        RefuseHolding(holdingPath,
-                      QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is owned by another user"));
-    if (st.st_mode & (S_IRWXG | S_IRWXO))
-        RefuseHolding(holdingPath,
-                      QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is open to other users"));
-    // A strict umask may have taken the user's own rights from a new one.
-    if (held.created && (st.st_mode & S_IRWXU) != S_IRWXU)
-        ::fchmodat(held.root.Fd(), name.constData(), 0700, 0);
+    try {
+        CheckHolding(held, name, holdingPath, modes);
+    } catch (const RuntimeError&) {
+        RemoveMade(held, name);
+        throw;
+    }
     return held;
 }
 
@@ -118,6 +209,36 @@ HeldFolder OpenHoldingForHide(const QString& holdingPath) {
 
 std::optional<HeldFolder> OpenHoldingForUnhide(const QString& holdingPath) {
     return OpenHolding(holdingPath, false);
+}
+
+void RemoveUnusedHolding(HeldFolder& held) {
+    const QStringList own = {journal::FileName,
+                             QStringLiteral(".") + journal::FileName + QStringLiteral(".new"),
+                             QStringLiteral(".trackerignore")};
+    const int fd = ::openat(held.folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return;
+    }
+    bool onlyOwn = true;
+    while (const dirent* e = ::readdir(d)) {
+        const QString name = QFile::decodeName(e->d_name);
+        if (name == QLatin1String(".") || name == QLatin1String("..")) continue;
+        if (!own.contains(name)) onlyOwn = false;
+    }
+    ::closedir(d);
+    if (!onlyOwn) return;
+    for (const QString& name : own) ::unlinkat(held.folder.Fd(), Native(name).constData(), 0);
+    const QByteArray name = Native(held.path.mid(held.path.lastIndexOf(QLatin1Char('/')) + 1));
+    held.folder = DirHandle();
+    if (::unlinkat(held.root.Fd(), name.constData(), AT_REMOVEDIR) == 0) {
+        try {
+            fs::UnmarkHidden(held.path);
+        } catch (const RuntimeError&) {
+        }
+    }
 }
 
 bool FolderExistsAt(const At& at) {
@@ -151,12 +272,27 @@ void DeleteFolderAt(const At& at) {
     if (::unlinkat(at.dir, Native(at.name).constData(), AT_REMOVEDIR) != 0) ThrowSystemError(errno);
 }
 
+namespace {
+
+// The move never replaces an entry. Where the file system cannot refuse that
+// by itself, the destination is looked at and the folder moved while the
+// holding folder is locked against the program's other processes, so none of
+// them can put an entry there in between.
+int RenameUnderLock(const At& from, const At& to) {
+    const int held = from.dir != AT_FDCWD ? from.dir : to.dir;
+    const int lock = ::openat(held, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock >= 0)
+        while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    const int err = fs::RenameNoReplace(from.dir, Native(from.name), to.dir, Native(to.name));
+    if (lock >= 0) ::close(lock);  // closing drops the lock
+    return err;
+}
+
+}  // namespace
+
 void RenameFolderAt(const At& from, const At& to) {
-    // RENAME_NOREPLACE: a plain rename would silently replace an empty
-    // directory standing at the destination.
-    if (::renameat2(from.dir, Native(from.name).constData(), to.dir, Native(to.name).constData(),
-                    RENAME_NOREPLACE) != 0) {
-        const int err = errno;
+    if (const int err = RenameUnderLock(from, to)) {
         // The system keeps the folder where it is: the same answer as a
         // folder in use, the one the user can do something about.
         if (err == EACCES || err == EPERM || err == EBUSY || err == ETXTBSY)

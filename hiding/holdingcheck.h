@@ -51,6 +51,12 @@ struct HeldFolder {
 // holding folder is not the user's own private folder.
 HeldFolder OpenHoldingForHide(const QString& holdingPath);
 
+// A holding folder made by a hide that then moved nothing in: the program's
+// own files in it (its journal, its search marker) go, then the folder and
+// its line in the drive's .hidden list. One that holds anything else is left
+// as it is. Never raises.
+void RemoveUnusedHolding(HeldFolder& held);
+
 // The same holding folder opened for taking a folder out: nothing when it is
 // missing; raises when it is not the user's own private folder.
 std::optional<HeldFolder> OpenHoldingForUnhide(const QString& holdingPath);

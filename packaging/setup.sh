@@ -11,7 +11,8 @@ packages=(build-essential cmake ninja-build pkg-config
           qt6-tools-dev qt6-documentation-tools qt6-l10n-tools libqt6sql6-sqlite
           appstream desktop-file-utils dpkg-dev file libqt6svg6
           libsqlite3-dev libgtest-dev libgmock-dev
-          fonts-liberation fonts-dejavu-core)
+          fonts-liberation fonts-dejavu-core
+          exfat-fuse exfatprogs)
 
 . packaging/install-packages.sh
 install_missing_packages "${packages[@]}"

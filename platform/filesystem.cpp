@@ -96,14 +96,21 @@ FolderCounts GetFolder(const QString& path) {
     return counts;
 }
 
+int RenameNoReplace(int fromDir, const QByteArray& from, int toDir, const QByteArray& to) {
+    if (::renameat2(fromDir, from.constData(), toDir, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL) return errno;
+    struct stat st;
+    if (::fstatat(toDir, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    return ::renameat(fromDir, from.constData(), toDir, to.constData()) == 0 ? 0 : errno;
+}
+
 void MoveFolder(const QString& from, const QString& to) {
     if (!FolderExists(from)) ThrowSystemError(ENOENT);
     if (FolderInUse(from)) throw RuntimeError(kErrAccessDenied, SystemErrorText(EACCES));
-    // RENAME_NOREPLACE: a plain rename would silently replace an empty
+    // Never onto an entry: a plain rename would silently replace an empty
     // directory standing at the destination.
-    if (::renameat2(AT_FDCWD, Native(from).constData(), AT_FDCWD, Native(to).constData(),
-                    RENAME_NOREPLACE) != 0) {
-        const int err = errno;
+    if (const int err = RenameNoReplace(AT_FDCWD, Native(from), AT_FDCWD, Native(to))) {
         // The system keeps the folder where it is: the same answer as a
         // folder in use, the one the user can do something about.
         if (err == EACCES || err == EPERM || err == EBUSY || err == ETXTBSY)
@@ -137,9 +144,11 @@ void CopyFile(const QString& from, const QString& to, bool overwrite, int mode) 
             WriteAll(out.fd, buffer, n);
         }
         if (::fsync(out.fd) != 0) ThrowSystemError(errno);
-        const int flags = overwrite ? 0 : RENAME_NOREPLACE;
-        if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, Native(to).constData(), flags) != 0)
-            ThrowSystemError(errno);
+        if (overwrite) {
+            if (::rename(temp.constData(), Native(to).constData()) != 0) ThrowSystemError(errno);
+        } else if (const int err = RenameNoReplace(AT_FDCWD, temp, AT_FDCWD, Native(to))) {
+            ThrowSystemError(err);
+        }
     } catch (...) {
         ::unlink(temp.constData());
         throw;

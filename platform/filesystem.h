@@ -33,6 +33,13 @@ FolderCounts GetFolder(const QString& path);
 // when the rename is refused for lack of permission or as busy.
 void MoveFolder(const QString& from, const QString& to);
 
+// renameat2 with RENAME_NOREPLACE: 0, or the errno. Where the file system
+// refuses the flag (EINVAL: FUSE, as exFAT and NTFS sticks are mounted), the
+// destination is looked at first and a plain rename made, so an entry there
+// is still never replaced; a caller that must keep its own other processes
+// out of that moment holds a lock around it.
+int RenameNoReplace(int fromDir, const QByteArray& from, int toDir, const QByteArray& to);
+
 // Removes an empty folder; never deletes recursively.
 void DeleteFolder(const QString& path);
 

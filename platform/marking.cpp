@@ -104,6 +104,11 @@ void UpdateHiddenList(const QString& path, bool listed) {
         lines.append(name);
     else
         lines.removeAll(name);
+    // A list left empty goes: no trace stays of a folder that was marked once.
+    if (lines.isEmpty()) {
+        ::unlinkat(dir.fd, kList, 0);
+        return;
+    }
     QByteArray text;
     for (const QByteArray& line : lines) text += line + '\n';
 
@@ -123,8 +128,8 @@ void UpdateHiddenList(const QString& path, bool listed) {
     const bool written =
         (!existed || ::fchmod(out.fd, mode) == 0) && WriteAll(out.fd, text) && ::fsync(out.fd) == 0;
     // Where there was no list, one that appeared meanwhile is not ours to replace.
-    if (!written ||
-        ::renameat2(dir.fd, temp.constData(), dir.fd, kList, existed ? 0 : RENAME_NOREPLACE) != 0)
+    if (!written || (existed ? ::renameat(dir.fd, temp.constData(), dir.fd, kList)
+                             : RenameNoReplace(dir.fd, temp, dir.fd, kList)) != 0)
         ::unlinkat(dir.fd, temp.constData(), 0);
 }
 

@@ -441,6 +441,10 @@ TEST_F(HideRequestTest, AFolderInUseIsRefusedAndItsRowRolledBack) {
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/open.txt")));
     EXPECT_TRUE(Rows().empty());
+    // The holding folder this hide made for nothing went again, with its
+    // line in the home's .hidden list.
+    EXPECT_FALSE(QFileInfo::exists(Holding()));
+    EXPECT_FALSE(QFileInfo::exists(home.Home() + QStringLiteral("/.hidden")));
     EXPECT_TRUE(ReadMailbox().isEmpty());
 }
 

@@ -29,4 +29,29 @@ private:
     bool mounted_ = false;
 };
 
+// A USB stick as a desktop mounts one: an exFAT image on a loop device,
+// mounted through FUSE for this user (uid and gid of the test) with the given
+// umask, in the test's own mount namespace. Root and the exFAT tools are
+// needed; without them nothing is mounted and Why() says what was missing.
+class ExfatStick {
+public:
+    ExfatStick(const QString& mountPoint, const QString& image, const char* umask = "022");
+    ~ExfatStick();
+    ExfatStick(const ExfatStick&) = delete;
+    ExfatStick& operator=(const ExfatStick&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    QString Why() const { return why_; }
+    QString Root() const { return root_; }
+    // Out and in again, as a stick pulled and put back; false when it failed.
+    bool Unplug();
+    bool PlugIn();
+
+private:
+    bool Mount();
+    QString root_, image_, loop_, why_;
+    QByteArray umask_;
+    bool mounted_ = false;
+};
+
 }  // namespace bv::test

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A USB stick as desktops mount one: exFAT through FUSE, owner and modes set
+// by the mount, no RENAME_NOREPLACE. Every command works there as on the home
+// drive, a mount open to every account is refused without a trace, and no
+// move ever replaces an entry.
+#include <fcntl.h>
+#include <QFileInfo>
+
+#include "hiding/holdingcheck.h"
+#include "hiding/journal.h"
+#include "hiding/resume.h"
+#include "platform/error.h"
+#include "platform/filesystem.h"
+#include "platform/paths.h"
+#include "startup/state.h"
+#include "tests/support/drive.h"
+#include "tests/support/files.h"
+#include "tests/uifixture.h"
+
+namespace bv {
+namespace {
+
+class StickTest : public test::UiTest {
+protected:
+    explicit StickTest(const char* umask = "022")
+        : stick(home.Home() + QStringLiteral("/Stick"), home.Home() + QStringLiteral("/stick.img"),
+                umask) {
+        paths::SetDrivesOverride([this] { return QStringList{home.Home(), stick.Root()}; });
+    }
+    ~StickTest() override {
+        form.reset();
+        paths::SetDrivesOverride({});
+    }
+
+    QString OnStick(const QString& relative) const {
+        return stick.Root() + QLatin1Char('/') + relative;
+    }
+    QString Holding() const { return OnStick(QStringLiteral("Backup6271395048")); }
+    QString Entry(int key) const {
+        return Holding() + QStringLiteral("/Folder") + QString::number(key);
+    }
+    // A folder on the stick with one file, listed by Add.
+    QString AddFromStick(const QString& name) {
+        const QString folder = OnStick(name);
+        QDir().mkpath(folder);
+        QFile file(folder + QStringLiteral("/note.txt"));
+        file.open(QIODevice::WriteOnly);
+        file.write(name.toUtf8());
+        file.close();
+        shell::SetFolderPicker([folder](const QString&) { return folder; });
+        form->AddFolder();
+        return folder;
+    }
+    void SelectKey(int key) {
+        FolderGrid shown(*Grid(), QPixmap(), QPixmap());
+        Select(shown.RowOfKey(key));
+        ASSERT_EQ(form->SelectedKey(), key);
+    }
+
+    test::ExfatStick stick;
+};
+
+#define SKIP_WITHOUT_STICK() \
+    if (!stick.Mounted()) GTEST_SKIP() << "no exFAT stick: " << stick.Why().toStdString()
+
+TEST_F(StickTest, HideUnhideHideAllAndUnhideAllWorkOnAStick) {
+    SKIP_WITHOUT_STICK();
+    Open();
+    const QString holiday = AddFromStick(QStringLiteral("Holiday"));
+    EXPECT_TRUE(boxes.calls.empty())
+        << (boxes.calls.empty() ? "" : boxes.calls[0].text.toStdString());
+    ASSERT_EQ(Status(1), 1);
+    EXPECT_FALSE(QFileInfo::exists(holiday));
+    EXPECT_EQ(test::ReadAll(Entry(1) + QStringLiteral("/note.txt")), QByteArray("Holiday"));
+    // The journal names it, under this list; the drive's .hidden list hides
+    // the holding folder.
+    const journal::FullLines lines = journal::ReadLines(Holding());
+    ASSERT_EQ(lines.count(QStringLiteral("Folder1")), 1u);
+    EXPECT_EQ(lines.at(QStringLiteral("Folder1")).path, QFile::encodeName(holiday));
+    EXPECT_EQ(lines.at(QStringLiteral("Folder1")).list, State().ListIdentity.toLatin1());
+    EXPECT_TRUE(test::ReadAll(OnStick(QStringLiteral(".hidden"))).contains("Backup6271395048\n"));
+
+    SelectKey(1);
+    form->UnhideSelected();
+    EXPECT_EQ(Status(1), 0);
+    EXPECT_EQ(test::ReadAll(holiday + QStringLiteral("/note.txt")), QByteArray("Holiday"));
+
+    const QString notes = AddFromStick(QStringLiteral("Notes"));
+    ASSERT_EQ(Status(2), 1);
+    form->HideAll();
+    EXPECT_EQ(Status(1), 1);
+    EXPECT_TRUE(QFileInfo(Entry(1)).isDir());
+    form->UnhideAll();
+    EXPECT_EQ(Status(1), 0);
+    EXPECT_EQ(Status(2), 0);
+    EXPECT_TRUE(QFileInfo(holiday).isDir());
+    EXPECT_EQ(test::ReadAll(notes + QStringLiteral("/note.txt")), QByteArray("Notes"));
+    EXPECT_TRUE(boxes.calls.empty())
+        << (boxes.calls.empty() ? "" : boxes.calls[0].text.toStdString());
+}
+
+// While the stick is out its rows keep their state; back in, they are as
+// they were, and a row lost meanwhile comes back from the stick's journal.
+TEST_F(StickTest, AStickPulledOutAndPutBackKeepsItsRows) {
+    SKIP_WITHOUT_STICK();
+    Open();
+    const QString holiday = AddFromStick(QStringLiteral("Holiday"));
+    AddFromStick(QStringLiteral("Notes"));
+    ASSERT_EQ(Status(1), 1);
+    ASSERT_EQ(Status(2), 1);
+    form.reset();
+    ASSERT_TRUE(stick.Unplug());
+    Open();
+    EXPECT_EQ(Status(1), 1);
+    EXPECT_EQ(Status(2), 1);
+    form.reset();
+    ASSERT_TRUE(stick.PlugIn());
+    test::RunSql(DatabasePath(), "delete from TBMAIN where RKEY = 1");
+    boxes.calls.clear();
+    Open();
+    EXPECT_EQ(Status(1), 1);
+    EXPECT_EQ(Status(2), 1);
+    EXPECT_EQ(test::QueryText(DatabasePath(), "select OLDPATH || FNAME from TBMAIN where RKEY = 1"),
+              holiday);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("      ") + holiday));
+}
+
+TEST_F(StickTest, BothResumesBringTheFoldersBackOnTheStick) {
+    SKIP_WITHOUT_STICK();
+    Open();
+    shell::SetOpener([](const QString&) {});
+    AddFromStick(QStringLiteral("Holiday"));
+    AddFromStick(QStringLiteral("Notes"));
+    QDir().mkpath(OnStick(QStringLiteral("Holiday")));  // its place is taken
+    SelectKey(1);
+    form->ResumeSelected();
+    EXPECT_EQ(Status(1), 0);
+    EXPECT_EQ(test::ReadAll(OnStick(QStringLiteral("Holiday2/note.txt"))), QByteArray("Holiday"));
+
+    boxes.calls.clear();
+    form->ResumeAll();
+    EXPECT_EQ(RowCount(), 0);
+    const QStringList resumed =
+        QDir(stick.Root()).entryList({QStringLiteral("Brackenvale_Resume_*")}, QDir::Dirs);
+    ASSERT_EQ(resumed.size(), 1);
+    EXPECT_EQ(test::ReadAll(OnStick(resumed[0] + QStringLiteral("/Folder2/note.txt"))),
+              QByteArray("Notes"));
+}
+
+// FUSE refuses RENAME_NOREPLACE; a move onto an entry still fails and
+// leaves both as they were.
+TEST_F(StickTest, AMoveNeverReplacesAnEntry) {
+    SKIP_WITHOUT_STICK();
+    QDir().mkpath(OnStick(QStringLiteral("From/inside")));
+    QDir().mkpath(OnStick(QStringLiteral("To")));
+    try {
+        RenameFolderAt(At{AT_FDCWD, OnStick(QStringLiteral("From"))},
+                       At{AT_FDCWD, OnStick(QStringLiteral("To"))});
+        ADD_FAILURE() << "the move replaced an entry";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kErrFileExists) << e.Description().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(OnStick(QStringLiteral("From/inside"))).isDir());
+    EXPECT_TRUE(QFileInfo(OnStick(QStringLiteral("To"))).isDir());
+    fs::MoveFolder(OnStick(QStringLiteral("From")), OnStick(QStringLiteral("Moved")));
+    EXPECT_TRUE(QFileInfo(OnStick(QStringLiteral("Moved/inside"))).isDir());
+}
+
+// A link planted where the holding folder goes is never followed, on a
+// stick whose file system can hold one.
+TEST_F(StickTest, APlantedLinkIsRefused) {
+    SKIP_WITHOUT_STICK();
+    const QString elsewhere = home.MakeFolder(QStringLiteral("Elsewhere"));
+    if (!QFile::link(elsewhere, Holding()))
+        GTEST_SKIP() << "this file system holds no symbolic links";
+    Open();
+    const QString holiday = AddFromStick(QStringLiteral("Holiday"));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("symbolic link")));
+    EXPECT_TRUE(QFileInfo(holiday).isDir());
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+}
+
+// Mounted so that every account may write (umask=000): the hide is refused
+// with the mount option that would change it, and nothing stays behind.
+class OpenStickTest : public StickTest {
+protected:
+    OpenStickTest() : StickTest("000") {}
+};
+
+TEST_F(OpenStickTest, AHideIsRefusedAndLeavesNothingOnTheStick) {
+    SKIP_WITHOUT_STICK();
+    Open();
+    const QString holiday = AddFromStick(QStringLiteral("Holiday"));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("every account on this computer")))
+        << boxes.calls[0].text;
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("umask=022"))) << boxes.calls[0].text;
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_TRUE(QFileInfo(holiday).isDir());
+    EXPECT_EQ(QDir(stick.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Holiday")});
+}
+
+}  // namespace
+}  // namespace bv
