@@ -237,4 +237,26 @@ void ReplaceDatabaseContent(const QString& source, const QString& target,
     CopyPages(from, to);
 }
 
+void ReplaceDatabaseFrom(const QString& source, const QString& base, const QString& target,
+                         const std::function<void(Database& snapshot, Database& fresh)>& fill) {
+    TemporaryBeside snapshot(target);
+    Snapshot(source, SQLITE_OPEN_READONLY, snapshot.Path());
+    TemporaryBeside fresh(target);
+    Snapshot(base, SQLITE_OPEN_READONLY, fresh.Path());
+    {
+        auto from = Workspace::Default().OpenDatabase(snapshot.Path(), OpenMode::ReadOnly);
+        auto to = Workspace::Default().OpenDatabase(fresh.Path());
+        try {
+            fill(*from, *to);
+        } catch (...) {
+            to->Close();
+            from->Close();
+            throw;
+        }
+        to->Close();
+        from->Close();
+    }
+    ReplaceDatabaseContent(fresh.Path(), target, nullptr);
+}
+
 }  // namespace bv::db

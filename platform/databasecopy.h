@@ -36,4 +36,13 @@ void WriteDatabaseCopy(const QString& source, const QString& destination);
 void ReplaceDatabaseContent(const QString& source, const QString& target,
                             const std::function<void(Database&)>& check);
 
+// Replaces everything in the database at `target` by a fresh copy of the
+// database at `base` (a file the program trusts, such as its template) into
+// which `fill` has written, reading from a private, read-only snapshot of
+// `source`. Nothing of `source` reaches `target` but what `fill` copies: no
+// table, trigger, view, index or setting of its own. When `fill` throws,
+// nothing of the target has been touched.
+void ReplaceDatabaseFrom(const QString& source, const QString& base, const QString& target,
+                         const std::function<void(Database& snapshot, Database& fresh)>& fill);
+
 }  // namespace bv::db

@@ -2,6 +2,9 @@
 #include "store/backup.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "platform/database.h"
 #include "platform/databasecopy.h"
@@ -30,11 +33,77 @@ QString StoredPassword(db::Database& database) {
     return password->Field(QStringLiteral("VAL1")).toString();
 }
 
+// The tables and columns the program knows, as its template makes them.
+const std::vector<std::pair<QString, QStringList>>& KnownTables() {
+    static const std::vector<std::pair<QString, QStringList>> tables = {
+        {QStringLiteral("TBMAIN"), {"RKEY", "FNAME", "OLDPATH", "STATUS"}},
+        {QStringLiteral("REGB"), {"ID1", "VAL1"}},
+        {QStringLiteral("PSWB"), {"RKEY", "PTITTLE", "PUSER", "PSW", "PNOTE", "PLINK"}},
+    };
+    return tables;
+}
+
+const QStringList* KnownColumns(const QString& table) {
+    for (const auto& [name, columns] : KnownTables())
+        if (name.compare(table, Qt::CaseInsensitive) == 0) return &columns;
+    return nullptr;
+}
+
+QStringList ColumnsOf(db::Database& database, const QString& table) {
+    QStringList columns;
+    auto rs = database.OpenRecordset(sql::ColumnsOf(table), db::dbOpenSnapshot, db::dbReadOnly);
+    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext())
+        columns << rs->Field(QStringLiteral("name")).toString();
+    return columns;
+}
+
+// Nothing beyond the template's tables and columns: a trigger, a view, an
+// index or a table of the file's own would act on the list once restored.
+void CheckSchema(db::Database& database) {
+    auto entries = database.OpenRecordset(sql::SchemaEntries(), db::dbOpenSnapshot, db::dbReadOnly);
+    for (entries->MoveFirst(); !entries->AtEOF(); entries->MoveNext()) {
+        const QString type = entries->Field(QStringLiteral("type")).toString();
+        const QString name = entries->Field(QStringLiteral("name")).toString();
+        const QStringList* known = KnownColumns(name);
+        if (type != QLatin1String("table") || !known)
+            Refuse(QCoreApplication::translate("bv::Backup", "it holds a %1 of its own, \"%2\".")
+                       .arg(type, name));
+        for (const QString& column : ColumnsOf(database, name))
+            if (!known->contains(column, Qt::CaseInsensitive))
+                Refuse(QCoreApplication::translate("bv::Backup",
+                                                   "its table %1 has a column of its own, \"%2\".")
+                           .arg(name, column));
+    }
+}
+
+// The rows of the known columns of the backup, into the fresh list in one
+// transaction.
+void CopyRows(db::Database& backup, db::Database& fresh) {
+    fresh.Execute(QStringLiteral("begin"));
+    for (const auto& [table, known] : KnownTables()) {
+        fresh.Execute(sql::DeleteRowsOf(table));
+        QStringList columns;
+        for (const QString& column : ColumnsOf(backup, table))
+            if (known.contains(column, Qt::CaseInsensitive)) columns << column;
+        if (columns.isEmpty()) continue;
+        auto rows =
+            backup.OpenRecordset(sql::RowsOf(table, columns), db::dbOpenSnapshot, db::dbReadOnly);
+        auto out = fresh.OpenRecordset(sql::NoRowsOf(table, columns));
+        for (rows->MoveFirst(); !rows->AtEOF(); rows->MoveNext()) {
+            out->AddNew();
+            for (int i = 0; i < columns.size(); ++i) out->SetField(columns[i], rows->Field(i));
+            out->Update();
+        }
+    }
+    fresh.Execute(QStringLiteral("commit"));
+}
+
 }  // namespace
 
 void CheckFolderStore(db::Database& database) {
     try {
         db::CheckDatabaseIntegrity(database);
+        CheckSchema(database);
         database.OpenRecordset(sql::FolderColumns(), db::dbOpenSnapshot, db::dbReadOnly);
         StoredPassword(database);
     } catch (const RuntimeError& e) {
@@ -71,7 +140,13 @@ void RestoreFolderStore(const QString& source, const QString& acceptedPassword) 
                                                   "The backup file changed after its password was "
                                                   "entered."));
     };
-    db::ReplaceDatabaseContent(source, DatabasePath(), check);
+    // Data only: the backup's rows go into a fresh copy of the template, and
+    // that copy replaces the list.
+    db::ReplaceDatabaseFrom(source, TemplateSourcePath(), DatabasePath(),
+                            [&](db::Database& backup, db::Database& fresh) {
+                                check(backup);
+                                CopyRows(backup, fresh);
+                            });
 }
 
 }  // namespace bv

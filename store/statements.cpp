@@ -92,6 +92,23 @@ QString SetMasterPassword(const QString& storedForm) {
 QString ListIdentity() {
     return QStringLiteral("select VAL1 from REGB where ID1=102");
 }
+QString SchemaEntries() {
+    return QStringLiteral("select type, name from sqlite_master");
+}
+QString ColumnsOf(const QString& table) {
+    return QStringLiteral("pragma table_info(") + Quoted(table) + QStringLiteral(")");
+}
+QString RowsOf(const QString& table, const QStringList& columns) {
+    return QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(" from ") + table;
+}
+QString NoRowsOf(const QString& table, const QStringList& columns) {
+    return RowsOf(table, columns) + QStringLiteral(" where 0");
+}
+QString DeleteRowsOf(const QString& table) {
+    return QStringLiteral("delete from ") + table;
+}
+
 QString ClearListIdentity() {
     return QStringLiteral("delete from REGB where ID1=102");
 }

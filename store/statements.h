@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every statement the program runs against the folder store, built as text.
 // Numbers go in as decimal digits; a single quote inside a text value is
@@ -28,6 +29,13 @@ QString MasterPassword();  // first row, field VAL1
 QString AllCards();
 QString SetMasterPassword(const QString& storedForm);
 QString ListIdentity();  // first row, field VAL1; none when not yet made
+// A backup taken in: its schema looked at, and only the known columns of the
+// known tables copied, row by row.
+QString SchemaEntries();                  // fields type, name: every table, index, view, trigger
+QString ColumnsOf(const QString& table);  // field name: the table's columns
+QString RowsOf(const QString& table, const QStringList& columns);
+QString NoRowsOf(const QString& table, const QStringList& columns);  // to add rows to
+QString DeleteRowsOf(const QString& table);
 QString ClearListIdentity();
 QString AddListIdentity(const QString& identity);  // after ClearListIdentity
 

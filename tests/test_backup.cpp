@@ -370,6 +370,18 @@ TEST_F(BackupTest, AFileThatIsNotAWholeStoreIsRefusedBeforeAnyQuestion) {
     RunSql(noPassword, "delete from REGB");
     const QString noFolders = TakeBackup(QStringLiteral("NoFolders.prv"));
     RunSql(noFolders, "drop table TBMAIN; create table TBMAIN (RKEY integer)");
+    // A schema of its own would act on the list once restored: a trigger that
+    // turns every hide into an unhide, a view, an index, a table, a column.
+    QStringList schemas;
+    for (const char* extra :
+         {"create trigger Flip after update on TBMAIN begin update TBMAIN set STATUS = "
+          "1 - new.STATUS where RKEY = new.RKEY; end",
+          "create view V as select * from TBMAIN", "create index I on TBMAIN (RKEY)",
+          "create table Extra (A integer)", "alter table PSWB add column PEXTRA text"}) {
+        const QString file = TakeBackup(QStringLiteral("Schema%1.prv").arg(schemas.size()));
+        RunSql(file, extra);
+        schemas << file;
+    }
     const QString files[] = {
         home.MakeFile(QStringLiteral("Text.prv"), QByteArray(5000, 'x')),
         home.MakeFile(QStringLiteral("Truncated.prv"), bytes.left(bytes.size() / 2)),
@@ -379,6 +391,11 @@ TEST_F(BackupTest, AFileThatIsNotAWholeStoreIsRefusedBeforeAnyQuestion) {
         other,
         noPassword,
         noFolders,
+        schemas[0],
+        schemas[1],
+        schemas[2],
+        schemas[3],
+        schemas[4],
     };
     RunSql(DatabasePath(), "delete from TBMAIN where RKEY > 1");
     Open();
