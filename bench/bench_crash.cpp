@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kills the program at random moments of Add, Hide All and Unhide All over
-// 200 folders and prints, per command, how often the list and the disk
+// 200 folders (Resume All at its worst moment, after its move and before the
+// list lets go) and prints, per command, how often the list and the disk
 // disagreed after the kill and after the next start with its repair.
 // Usage: bench_crash [trials per command, default 50]
 #include <QApplication>
@@ -28,8 +29,8 @@ int main(int argc, char** argv) {
     SetMsgBoxAnswerer([](const MsgBoxCall&) { return MsgAnswer::OK; });
     std::printf("%-10s %7s %7s %15s %15s %5s %8s\n", "command", "trials", "killed",
                 "mismatch before", "mismatch after", "lost", "damaged");
-    for (const crash::Command command :
-         {crash::Command::Add, crash::Command::HideAll, crash::Command::UnhideAll}) {
+    for (const crash::Command command : {crash::Command::Add, crash::Command::HideAll,
+                                         crash::Command::UnhideAll, crash::Command::ResumeAll}) {
         int killed = 0, before = 0, after = 0, lost = 0, damaged = 0, beforeTotal = 0;
         for (int t = 0; t < trials; ++t) {
             // Spread over the command's run of about a second on this machine.

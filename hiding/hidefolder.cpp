@@ -204,7 +204,7 @@ MoveResult UnhideFolder(const QString& targetPath, int key) {
             // folder of another user planted under its name must not bring
             // someone else's folder into the user's place.
             const std::optional<HeldFolder> held = OpenHoldingForUnhide(holding);
-            if (!held || !FolderExistsAt(At{held->folder.Fd(), EntryName(key)})) continue;
+            if (!held || !CheckEntryToMove(*held, EntryName(key))) continue;
             EnsureParentFolder(targetPath);
             MoveFolderAt(At{held->folder.Fd(), EntryName(key)}, entry, At{AT_FDCWD, targetPath});
             journal::Forget(holding, EntryName(key));

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 
 #include "hiding/journal.h"
@@ -44,6 +45,26 @@ std::function<void(const QString&)>& AfterHideMoveHook() {
 bool OthersMayRearrange(const struct stat& st) {
     if (st.st_mode & S_ISVTX) return false;  // each may touch only their own entries
     return (st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && st.st_gid != ::getegid());
+}
+
+// The names in a folder, "." and ".." left out; raises when it cannot be read.
+QStringList EntryNames(int dir, const QByteArray& name) {
+    const int fd = ::openat(dir, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) ThrowSystemError(errno);
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        const int err = errno;
+        ::close(fd);
+        ThrowSystemError(err);
+    }
+    QStringList names;
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+        names << QFile::decodeName(n);
+    }
+    ::closedir(d);
+    return names;
 }
 
 // File systems whose mount decides the owner and mode of every entry: FAT,
@@ -211,24 +232,43 @@ std::optional<HeldFolder> OpenHoldingForUnhide(const QString& holdingPath) {
     return OpenHolding(holdingPath, false);
 }
 
+bool CheckEntryToMove(const HeldFolder& held, const QString& entryName) {
+    struct stat st;
+    if (::fstatat(held.folder.Fd(), Native(entryName).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    const QString path = held.path + QLatin1Char('/') + entryName;
+    if (S_ISLNK(st.st_mode))
+        RefuseHolding(path, QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is a symbolic link"));
+    if (!S_ISDIR(st.st_mode))
+        RefuseHolding(path, QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is not a folder"));
+    if (st.st_uid != ::geteuid())
+        RefuseHolding(path, QT_TRANSLATE_NOOP("bv::HoldingCheck", "it is owned by another user"));
+    return true;
+}
+
+void CheckEntriesToMove(const HeldFolder& held) {
+    const QStringList names = EntryNames(held.folder.Fd(), ".");
+    for (const QString& name : names) {
+        struct stat st;
+        if (::fstatat(held.folder.Fd(), Native(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) continue;  // a journal, a marker
+        CheckEntryToMove(held, name);
+    }
+}
+
 void RemoveUnusedHolding(HeldFolder& held) {
     const QStringList own = {journal::FileName,
                              QStringLiteral(".") + journal::FileName + QStringLiteral(".new"),
                              QStringLiteral(".trackerignore")};
-    const int fd = ::openat(held.folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    DIR* d = ::fdopendir(fd);
-    if (!d) {
-        ::close(fd);
+    QStringList names;
+    try {
+        names = EntryNames(held.folder.Fd(), ".");
+    } catch (const RuntimeError&) {
         return;
     }
-    bool onlyOwn = true;
-    while (const dirent* e = ::readdir(d)) {
-        const QString name = QFile::decodeName(e->d_name);
-        if (name == QLatin1String(".") || name == QLatin1String("..")) continue;
-        if (!own.contains(name)) onlyOwn = false;
-    }
-    ::closedir(d);
+    const bool onlyOwn =
+        std::all_of(names.begin(), names.end(), [&](const QString& n) { return own.contains(n); });
     if (!onlyOwn) return;
     for (const QString& name : own) ::unlinkat(held.folder.Fd(), Native(name).constData(), 0);
     const QByteArray name = Native(held.path.mid(held.path.lastIndexOf(QLatin1Char('/')) + 1));
@@ -248,24 +288,7 @@ bool FolderExistsAt(const At& at) {
 }
 
 bool FolderEmptyAt(const At& at) {
-    const int fd =
-        ::openat(at.dir, Native(at.name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) ThrowSystemError(errno);
-    DIR* d = ::fdopendir(fd);
-    if (!d) {
-        const int err = errno;
-        ::close(fd);
-        ThrowSystemError(err);
-    }
-    bool empty = true;
-    while (const dirent* e = ::readdir(d)) {
-        const char* n = e->d_name;
-        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
-        empty = false;
-        break;
-    }
-    ::closedir(d);
-    return empty;
+    return EntryNames(at.dir, Native(at.name)).isEmpty();
 }
 
 void DeleteFolderAt(const At& at) {

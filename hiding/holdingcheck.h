@@ -61,6 +61,14 @@ void RemoveUnusedHolding(HeldFolder& held);
 // missing; raises when it is not the user's own private folder.
 std::optional<HeldFolder> OpenHoldingForUnhide(const QString& holdingPath);
 
+// Only real folders of the user's leave a holding folder: an entry that is a
+// link, not a folder, or another user's raises with the unsafe-holding text
+// and moves nothing. False when there is no entry of that name.
+bool CheckEntryToMove(const HeldFolder& held, const QString& entryName);
+// The same for every entry of the holding folder, before it moves whole; the
+// program's own files in it are let be.
+void CheckEntriesToMove(const HeldFolder& held);
+
 // Entries named relative to an open folder; an absolute name with AT_FDCWD
 // as the folder works too.
 struct At {

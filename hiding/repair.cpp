@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hiding/repair.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <optional>
 #include <set>
 
 #include "hiding/folderplace.h"
 #include "hiding/holdingcheck.h"
 #include "hiding/journal.h"
 #include "hiding/layout.h"
+#include "hiding/resume.h"
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/filesystem.h"
@@ -84,6 +89,45 @@ std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows, QStringList&
     return found;
 }
 
+// The resume folders of a Resume All that was stopped before it emptied the
+// list: each still holds its mark. Only real folders of the user's count.
+struct UnfinishedResume {
+    QString folder;
+    journal::FullLines lines;
+};
+
+std::vector<UnfinishedResume> UnfinishedResumes() {
+    std::vector<UnfinishedResume> found;
+    for (const QString& drive : paths::Drives()) {
+        const QStringList names = QDir(drive).entryList({ResumeFolderPrefix + QLatin1Char('*')},
+                                                        QDir::Dirs | QDir::Hidden | QDir::System);
+        for (const QString& name : names) {
+            const QString folder = paths::JoinRoot(drive, name);
+            const QFileInfo info(folder);
+            if (info.isSymLink() || info.ownerId() != ::geteuid()) continue;
+            const QFileInfo mark(folder + QLatin1Char('/') + ResumingMarkName);
+            if (!mark.isFile() || mark.isSymLink()) continue;
+            found.push_back({folder, journal::ReadLines(folder)});
+        }
+    }
+    return found;
+}
+
+// Where a row's folder went with a stopped Resume All: the resume folder
+// whose entry of its key stands there, its line naming the row's place.
+std::optional<QString> ResumedEntry(const FolderRow& row,
+                                    const std::vector<UnfinishedResume>& unfinished) {
+    const QString entry = EntryName(row.key);
+    for (const UnfinishedResume& resume : unfinished) {
+        const auto line = resume.lines.find(entry);
+        if (line == resume.lines.end() || !OursToList(line->second)) continue;
+        if (QFile::decodeName(line->second.path) != row.FullPath()) continue;
+        const QString path = resume.folder + QLatin1Char('/') + entry;
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) return path;
+    }
+    return std::nullopt;
+}
+
 // Another list's entries are named once, not at every start: the ones named
 // are kept in the user's registry store.
 QStringList NotYetNamed(const QStringList& found) {
@@ -116,7 +160,13 @@ RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSour
     HoldingListingMemo holdingEntries;
     RepairReport report;
     std::vector<QString> statements;
+    const std::vector<UnfinishedResume> unfinished = UnfinishedResumes();
     for (const FolderRow& row : rows) {
+        if (const std::optional<QString> resumed = ResumedEntry(row, unfinished)) {
+            statements.push_back(sql::DeleteFolder(row.key));
+            report.resumed << row.FullPath() + QStringLiteral("  (") + *resumed + QLatin1Char(')');
+            continue;
+        }
         const FolderPlace place = LocateFolder(row);
         if (place == FolderPlace::InHolding && !row.hidden) {
             statements.push_back(sql::MarkHidden(row.key));
@@ -130,7 +180,14 @@ RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSour
     const std::vector<FolderRow> unlisted = Unlisted(rows, others);
     report.otherLists = NotYetNamed(others);
     for (const FolderRow& row : unlisted) report.relisted << row.FullPath();
-    if (!report.Changed()) return report;
+    // The resume is finished once the list no longer names what it moved.
+    const auto finishResumes = [&unfinished] {
+        for (const UnfinishedResume& resume : unfinished) ForgetResumingMark(resume.folder);
+    };
+    if (!report.Changed()) {
+        finishResumes();
+        return report;
+    }
 
     const std::shared_ptr<db::Database> database = connection();
     workspace.BeginTrans();
@@ -145,6 +202,7 @@ RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSour
         throw;
     }
     workspace.CommitTrans();
+    finishResumes();
     return report;
 }
 
@@ -167,6 +225,11 @@ QString RepairText(const RepairReport& report) {
     block(QCoreApplication::translate("bv::Repair",
                                       "Listed again (found in a holding folder without a row):"),
           report.relisted);
+    block(QCoreApplication::translate("bv::Repair",
+                                      "Resumed by \"Resume All Hidden Folders\", which was "
+                                      "stopped before it could empty the list (each folder is in "
+                                      "the resume folder named):"),
+          report.resumed);
     block(QCoreApplication::translate("bv::Repair",
                                       "Hidden by another private folders list, so left where "
                                       "they are:"),

@@ -14,10 +14,14 @@ struct RepairReport {
     QStringList nowHidden;   // said visible; the folder lies in its holding entry
     QStringList nowVisible;  // said hidden; the folder stands at its place, no entry holds it
     QStringList relisted;    // an entry with no row, listed again from its journal line
+    // Rows let go of as a Resume All stopped before the end would have:
+    // "<place>  (<resume folder>/<entry>)".
+    QStringList resumed;
     // Entries another list hid, left where they are; each is named once.
     QStringList otherLists;  // "<entry> (from <place>)"
     bool Changed() const {
-        return !nowHidden.isEmpty() || !nowVisible.isEmpty() || !relisted.isEmpty();
+        return !nowHidden.isEmpty() || !nowVisible.isEmpty() || !relisted.isEmpty() ||
+               !resumed.isEmpty();
     }
     bool Empty() const { return !Changed() && otherLists.isEmpty(); }
 };
@@ -27,7 +31,9 @@ struct RepairReport {
 // Entries of a holding folder that no row names are listed again as hidden
 // when the folder's journal tells where they came from and that this list
 // hid them (lines older than list identities count as this list's); those
-// of another list are only named, once. A folder found in neither place
+// of another list are only named, once. A Resume All that was stopped after
+// it moved a holding folder and before it emptied the list is finished: the
+// rows whose folders stand in its resume folder go. A folder found in neither place
 // keeps its row. Every change is written in one transaction;
 // no folder is ever moved.
 RepairReport RepairList(const ConnectionSource& connection, db::Workspace& workspace);

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
@@ -99,6 +100,37 @@ void EnsureMovedTheCheckedFolder(const HeldFolder& held, const QString& holdingN
                                                held.path);
 }
 
+// The resume folder's name: the stamp, or the first free "<stamp>_<n>" from
+// 2 when something stands under it already (a resume of the same second).
+QString FreeResumeName(const QString& driveRoot, const QDateTime& when) {
+    const QString base = ResumeFolderPrefix + Stamp(when);
+    QString name = base;
+    for (int n = 2; n < 1000 && Taken(paths::JoinRoot(driveRoot, name)); ++n)
+        name = base + QLatin1Char('_') + QString::number(n);
+    return name;
+}
+
+// Before the rename: the mark says the resume is not finished until the list
+// has let go of what moved. Written and flushed inside the holding folder, so
+// it moves with it.
+void LeaveResumingMark(const HeldFolder& held) {
+    const int fd = ::openat(held.folder.Fd(), QFile::encodeName(ResumingMarkName).constData(),
+                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) ThrowSystemError(errno);
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!flushed) ThrowSystemError(errno);
+}
+
+// The list lets go of every folder that is no longer in a holding folder;
+// those whose holding folder stayed (refused, in use) keep their rows. A
+// list that could not be read is emptied, as there is nothing to tell by.
+void ForgetResumed(db::Database& database, const std::vector<FolderRow>& rows, bool rowsRead) {
+    if (!rowsRead) return database.Execute(sql::DeleteAllFolders());
+    for (const FolderRow& row : rows)
+        if (ExistingHoldingEntry(row).isEmpty()) database.Execute(sql::DeleteFolder(row.key));
+}
+
 }  // namespace
 
 QString AnnouncedResumeName(const QDateTime& when) {
@@ -121,28 +153,35 @@ QString ResumeAllQuestion(const QString& announcedName) {
            CrLf + CrLf + QCoreApplication::translate("bv::Resume", "Do you want to continue ?");
 }
 
-void ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
-                         const QString& holdingFolder) {
+std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
+                                           const QString& holdingFolder) {
     if (!fs::FolderExists(holdingFolder)) {
         DoEvents(1);
-        return;
+        return std::nullopt;
     }
     const QString holdingName = holdingFolder.mid(holdingFolder.lastIndexOf(paths::kSeparator) + 1);
-    const QString targetName = ResumeFolderPrefix + Stamp(context.now());
+    const QString targetName = FreeResumeName(driveRoot, context.now());
     const QString target = paths::JoinRoot(driveRoot, targetName);
     try {
         // Only the user's own private holding folder: on a shared drive
         // another user may have planted one, or a link, under its name. It
         // is let go for the in-use test, which would count the program's own
         // hold on it as a use, and checked again when held for the move.
-        if (!OpenHoldingForUnhide(holdingFolder)) return;  // gone meanwhile
+        if (!OpenHoldingForUnhide(holdingFolder)) return std::nullopt;  // gone meanwhile
         if (fs::FolderInUse(holdingFolder))
             throw RuntimeError(kErrAccessDenied, SystemErrorText(EACCES));
         const std::optional<HeldFolder> held = OpenHoldingForUnhide(holdingFolder);
-        if (!held) return;
+        if (!held) return std::nullopt;
+        CheckEntriesToMove(*held);
         JournalFromRows(*held, driveRoot, context.rows);
+        LeaveResumingMark(*held);
         // Whole, by a rename beside it: an existing destination fails the move.
-        RenameFolderAt(At{held->root.Fd(), holdingName}, At{held->root.Fd(), targetName});
+        try {
+            RenameFolderAt(At{held->root.Fd(), holdingName}, At{held->root.Fd(), targetName});
+        } catch (const RuntimeError&) {
+            ::unlinkat(held->folder.Fd(), QFile::encodeName(ResumingMarkName).constData(), 0);
+            throw;
+        }
         EnsureMovedTheCheckedFolder(*held, holdingName, targetName);
         DoEvents(501);
         // The file managers' list names folders by name: the holding folder's
@@ -156,21 +195,30 @@ void ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
             DoEvents(201);
         }
         DoEvents(1);
+        return target;
     } catch (const RuntimeError& e) {
         ShowResumeFailure(e, target);
     }
+    return std::nullopt;
 }
 
-void ResumeAllDrives(const ResumeContext& context, const QStringList& drives) {
+QStringList ResumeAllDrives(const ResumeContext& context, const QStringList& drives) {
+    QStringList made;
     for (const QString& drive : drives) {
         for (const QString& name : {HoldingFolderName, AlternateHoldingFolderName}) {
             try {
-                ResumeHoldingFolder(context, drive, paths::JoinRoot(drive, name));
+                if (auto target = ResumeHoldingFolder(context, drive, paths::JoinRoot(drive, name)))
+                    made << *target;
             } catch (const std::exception&) {
                 // One drive that cannot be walked does not keep the others.
             }
         }
     }
+    return made;
+}
+
+void ForgetResumingMark(const QString& resumeFolder) {
+    QFile::remove(resumeFolder + QLatin1Char('/') + ResumingMarkName);
 }
 
 ResumeTarget FreeResumeTarget(const FolderRow& folder) {
@@ -233,11 +281,13 @@ void ResumeCommands::ResumeAll() {
         // journals in the holding folders are then all there is.
         try {
             context.rows = ReadFolderRows(*host_.FolderDatabase(), sql::AllFolders());
+            context.rowsRead = true;
         } catch (const std::exception&) {
         }
-        ResumeAllDrives(context, paths::Drives());
+        const QStringList made = ResumeAllDrives(context, paths::Drives());
         DoEvents(101);
-        host_.FolderDatabase()->Execute(sql::DeleteAllFolders());
+        ForgetResumed(*host_.FolderDatabase(), context.rows, context.rowsRead);
+        for (const QString& folder : made) ForgetResumingMark(folder);
         DoEvents(101);
         host_.RefreshList(true);
     });

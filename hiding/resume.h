@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "hiding/commandguard.h"
@@ -29,6 +30,7 @@ struct ResumeContext {
     // journal was kept gets one from these rows, so the resume folder still
     // tells which entry was which folder once the list is emptied.
     std::vector<FolderRow> rows;
+    bool rowsRead = false;  // false: the list could not be read
 };
 
 // The resume folder's name as the confirmation announces it, the seconds
@@ -39,15 +41,27 @@ QString AnnouncedResumeName(const QDateTime& when);
 QString ResumeAllQuestion(const QString& announcedName);
 
 // Turns one holding folder (directly at `driveRoot`) into a visible resume
-// folder <driveRoot>/Brackenvale_Resume_<stamp>, opened in the file manager
+// folder <driveRoot>/Brackenvale_Resume_<stamp>, or the first free
+// <stamp>_<n> from 2 when that name is taken, opened in the file manager
 // when it holds a folder. Only the user's own private holding folder is
-// taken. Nothing when there is no holding folder; any failure shows its own
-// "Resume Failed" message and leaves the holding folder where it was.
-void ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
-                         const QString& holdingFolder);
+// taken, and only when every entry in it is a real folder of the user's.
+// Before the move it leaves a mark of the unfinished resume in the holding
+// folder, which travels with it, so that a Resume All stopped before it
+// emptied the list is finished by the repair. Nothing when there is no
+// holding folder; any failure shows its own "Resume Failed" message and
+// leaves the holding folder where it was. Returns the resume folder, or
+// nothing when nothing moved.
+std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
+                                           const QString& holdingFolder);
 // Every drive in order, its primary holding folder first, then the
-// alternate; a failure on one drive does not stop the walk.
-void ResumeAllDrives(const ResumeContext& context, const QStringList& drives);
+// alternate; a failure on one drive does not stop the walk. Returns the
+// resume folders made.
+QStringList ResumeAllDrives(const ResumeContext& context, const QStringList& drives);
+
+// The mark of a Resume All not yet finished, in each resume folder it made:
+// its name, and its removal once the list no longer names what moved.
+inline const QString ResumingMarkName = QStringLiteral("Brackenvale_Resuming.txt");
+void ForgetResumingMark(const QString& resumeFolder);
 
 // Where a resumed folder goes: its full path followed by the smallest n from
 // 2 to 999 under which nothing stands yet (999 when all are taken).

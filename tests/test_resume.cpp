@@ -110,7 +110,9 @@ TEST_F(ResumeTest, EveryDriveGetsAResumeFolderAndOnlyOneHoldingFoldersOpens) {
     EXPECT_EQ(opened, QStringList{resumed});
 }
 
-TEST_F(ResumeTest, BothHoldingFoldersInOneSecondTheSecondFailsAndStays) {
+// Two holding folders of one drive in the same second: the second takes the
+// first free name after the first's, and both move.
+TEST_F(ResumeTest, BothHoldingFoldersInOneSecondGetNamesOfTheirOwn) {
     HideNew(QStringLiteral("First"), 1);
     MakeEntries(Alternate(), {2});
     const ino_t alternateEntry = InodeOf(Alternate() + QStringLiteral("/Folder2"));
@@ -119,15 +121,13 @@ TEST_F(ResumeTest, BothHoldingFoldersInOneSecondTheSecondFailsAndStays) {
 
     const QString resumed = home.Home() + QLatin1Char('/') + kResumeName;
     EXPECT_TRUE(QFileInfo(resumed + QStringLiteral("/Folder1")).isDir());
-    EXPECT_EQ(InodeOf(Alternate() + QStringLiteral("/Folder2")), alternateEntry);
-    EXPECT_EQ(OnlyBox().text, Failure(SystemErrorText(EEXIST), resumed));
-    EXPECT_EQ(OnlyBox().title, QStringLiteral("Resume Failed"));
-    EXPECT_EQ(OnlyBox().icon, MsgIcon::Critical);
-    EXPECT_EQ(OnlyBox().buttons, MsgButtons::OK);
-    EXPECT_EQ(opened, QStringList{resumed});
+    EXPECT_EQ(InodeOf(resumed + QStringLiteral("_2/Folder2")), alternateEntry);
+    EXPECT_FALSE(QFileInfo::exists(Alternate()));
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(opened, QStringList({resumed, resumed + QStringLiteral("_2")}));
 }
 
-TEST_F(ResumeTest, AResumeNameThatIsTakenIsNeverReplacedOrFollowed) {
+TEST_F(ResumeTest, AResumeNameThatIsTakenIsSkippedNeverReplacedOrFollowed) {
     struct Case {
         const char* name;
         std::function<void(const QString& target, const QString& elsewhere)> take;
@@ -155,14 +155,17 @@ TEST_F(ResumeTest, AResumeNameThatIsTakenIsNeverReplacedOrFollowed) {
 
         ResumeAll({home.Home()});
 
-        EXPECT_EQ(InodeOf(Holding()), holding);
+        // The holding folder went to the first free name; what stood under
+        // the taken one is as it was.
+        EXPECT_EQ(InodeOf(target + QStringLiteral("_2")), holding);
         EXPECT_EQ(InodeOf(target), taken);
         EXPECT_TRUE(QDir(elsewhere).isEmpty());
-        EXPECT_EQ(OnlyBox().text, Failure(SystemErrorText(EEXIST), target));
+        EXPECT_TRUE(boxes.calls.empty());
+        ASSERT_TRUE(QDir().rename(target + QStringLiteral("_2"), Holding()));
+        QFile::remove(Holding() + QLatin1Char('/') + ResumingMarkName);
         QFile::remove(target);
         QDir().rmdir(target);
     }
-    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(ResumeTest, AHoldingFolderInUseStaysWhereItIs) {

@@ -3,6 +3,7 @@
 // test's home and the home as the only drive.
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 
 #include "hiding/journal.h"
 #include "hiding/resume.h"
@@ -172,6 +173,51 @@ TEST_F(ResumeWindowTest, AListThatCannotRecordTheResumeGetsTheFolderBack) {
     EXPECT_EQ(boxes.calls[1].icon, MsgIcon::None);
     // Its journal line came back with it.
     EXPECT_EQ(journal::Read(Holding()).count(QStringLiteral("Folder6")), 1u);
+}
+
+// A link planted as a holding entry never reaches the user's place: each
+// command that takes folders out refuses it, and the link and what it points
+// to stay as they were.
+TEST_F(ResumeWindowTest, APlantedLinkAsAnEntryIsRefusedByEveryWayOut) {
+    const struct {
+        const char* command;
+        void (FormLocker::*run)();
+    } cases[] = {
+        {"unhide", &FormLocker::UnhideSelected},
+        {"unhide all", &FormLocker::UnhideAll},
+        {"resume selected", &FormLocker::ResumeSelected},
+        {"resume all", &FormLocker::ResumeAll},
+    };
+    const QString target = home.MakeFolder(QStringLiteral("Elsewhere"));
+    home.MakeFile(QStringLiteral("Elsewhere/theirs.txt"), "theirs");
+    const QString place = home.Home() + QStringLiteral("/Mine");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        test::RunSql(DatabasePath(), "delete from TBMAIN");
+        test::RunSql(DatabasePath(),
+                     QStringLiteral("insert into TBMAIN values (3, 'Mine', '%1/', 1)")
+                         .arg(home.Home())
+                         .toUtf8()
+                         .constData());
+        QDir().mkpath(Holding());
+        QFile::setPermissions(
+            Holding(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString entry = Holding() + QStringLiteral("/Folder3");
+        QFile::remove(entry);
+        ASSERT_TRUE(QFile::link(target, entry));
+        FormLocker& f = OpenRecording();
+        SelectKey(3);
+        boxes.calls.clear();
+        (f.*c.run)();
+        EXPECT_TRUE(std::any_of(boxes.calls.begin(), boxes.calls.end(), [](const MsgBoxCall& call) {
+            return call.text.contains(QStringLiteral("symbolic link"));
+        })) << (boxes.calls.empty() ? "" : boxes.calls.back().text.toStdString());
+        EXPECT_FALSE(QFileInfo::exists(place));
+        EXPECT_TRUE(QFileInfo(entry).isSymLink());
+        EXPECT_EQ(QFileInfo(entry).symLinkTarget(), target);
+        EXPECT_EQ(test::ReadAll(target + QStringLiteral("/theirs.txt")), QByteArray("theirs"));
+        form.reset();
+    }
 }
 
 TEST_F(ResumeWindowTest, AResumeInTheMiddleOfHideAllLeavesThatCommandRunning) {

@@ -37,6 +37,14 @@ QString FolderName(int i) {
     return QStringLiteral("F%1").arg(i);
 }
 
+QStringList ResumeFolders() {
+    QStringList folders;
+    for (const QString& name :
+         QDir(Home()).entryList({QStringLiteral("Brackenvale_Resume_*")}, QDir::Dirs))
+        folders << Home() + QLatin1Char('/') + name;
+    return folders;
+}
+
 void UseHome() {
     State().DocumentsPath = Home() + QStringLiteral("/Documents");
     QDir().mkpath(State().DocumentsPath);
@@ -51,12 +59,13 @@ void Exec(sqlite3* db, const QString& sql) {
 void Prepare(Command command, int folders) {
     QDir(Work()).removeRecursively();
     QDir(Holding()).removeRecursively();
+    for (const QString& resumed : ResumeFolders()) QDir(resumed).removeRecursively();
     UseHome();
     ProvisionFolderStore();
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(DatabasePath()).constData(), &db);
     Exec(db, QStringLiteral("begin; delete from TBMAIN;"));
-    const bool hidden = command == Command::UnhideAll;
+    const bool hidden = command == Command::UnhideAll || command == Command::ResumeAll;
     for (int i = 1; i <= folders; ++i) {
         const QString place =
             hidden ? Holding() + QStringLiteral("Folder%1").arg(i) : Work() + FolderName(i);
@@ -72,6 +81,10 @@ void Prepare(Command command, int folders) {
     Exec(db, QStringLiteral("commit"));
     sqlite3_close(db);
     QDir().mkpath(Work());
+    // Private, as the program makes it: any other holding folder is refused.
+    if (hidden)
+        QFile::setPermissions(
+            Holding(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 }  // namespace
@@ -84,6 +97,8 @@ const char* NameOf(Command command) {
             return "hideall";
         case Command::UnhideAll:
             return "unhideall";
+        case Command::ResumeAll:
+            return "resumeall";
     }
     return "?";
 }
@@ -94,8 +109,10 @@ int ChildMain(const QStringList& args) {
     SetMsgBoxAnswerer([](const MsgBoxCall& call) {
         std::printf("BOX %s\n", call.text.toUtf8().replace("\r\n", "|").constData());
         std::fflush(stdout);
-        return MsgAnswer::OK;
+        return call.buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::OK;
     });
+    // The resume folder is opened after its move and before the list lets go.
+    shell::SetOpener([](const QString&) { ::raise(SIGKILL); });
     const QString command = args.value(0);
     const int folders = args.value(1).toInt();
     int next = 0;
@@ -109,6 +126,7 @@ int ChildMain(const QStringList& args) {
         for (int i = 0; i < folders; ++i) window.AddFolder();
     if (command == QLatin1String("hideall")) window.HideAll();
     if (command == QLatin1String("unhideall")) window.UnhideAll();
+    if (command == QLatin1String("resumeall")) window.ResumeAll();
     std::printf("DONE\n");
     std::fflush(stdout);
     return 0;
@@ -144,8 +162,10 @@ int CountMismatches(int folders, int* lost) {
         const auto row = m.hasMatch() ? rows.find(m.captured(1).toInt()) : rows.end();
         if (row == rows.end() || row->second.second != 1) ++mismatches;
     }
-    // Every folder is somewhere: at its place or in some entry.
+    // Every folder is somewhere: at its place, in some entry, or resumed.
     int found = QDir(Holding()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    for (const QString& resumed : ResumeFolders())
+        found += QDir(resumed).entryList({QStringLiteral("Folder*")}, QDir::Dirs).size();
     for (int i = 1; i <= folders; ++i) found += QFileInfo(Work() + FolderName(i)).isDir();
     if (lost) *lost = std::max(0, folders - found);
     return mismatches;

@@ -9,7 +9,9 @@
 
 namespace bv::crash {
 
-enum class Command { Add, HideAll, UnhideAll };
+// Resume All is killed at its worst moment, by the child itself: after it
+// moved the holding folder and before the list let go of its rows.
+enum class Command { Add, HideAll, UnhideAll, ResumeAll };
 const char* NameOf(Command command);
 
 // The child's side: runs the command named in args[0] over args[1] folders
