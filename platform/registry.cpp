@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/filesystem.h"
 #include "platform/paths.h"
 
 namespace bv::registry {
@@ -154,11 +155,9 @@ std::optional<int> ParseType(const QByteArray& text) {
 
 // The value as stored, or nothing when it is missing, not a regular file (a
 // link is never followed) or damaged.
-std::optional<StoredValue> LoadValue(int dirFd, const QString& valueName) {
-    const auto name = ValueFileName(valueName);
-    if (!name) return std::nullopt;
+std::optional<StoredValue> LoadFile(int dirFd, const QByteArray& fileName) {
     // Non-blocking so that a planted FIFO cannot hang the reader.
-    Fd fd{::openat(dirFd, name->constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    Fd fd{::openat(dirFd, fileName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
     if (fd.fd < 0) return std::nullopt;
     struct stat st;
     if (::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxValueFile)
@@ -184,6 +183,37 @@ std::optional<StoredValue> LoadValue(int dirFd, const QString& valueName) {
     StoredValue v{*type, content.mid(newline + 1)};
     if (v.type == REG_DWORD && v.data.size() != 4) return std::nullopt;
     return v;
+}
+
+std::optional<StoredValue> LoadValue(int dirFd, const QString& valueName) {
+    const auto name = ValueFileName(valueName);
+    if (!name) return std::nullopt;
+    return LoadFile(dirFd, *name);
+}
+
+// A value as the readers take it: REG_SZ as text, REG_DWORD as a number.
+Value AsValue(const StoredValue& stored) {
+    if (stored.type == REG_SZ) return QString::fromLocal8Bit(stored.data);
+    if (stored.type == REG_DWORD) return qFromLittleEndian<qint32>(stored.data.constData());
+    return std::monostate();
+}
+
+// The value's bytes in a fresh temporary file of the key's folder, on disk;
+// 0 and its name through `temp`, or the errno.
+int WriteTemporary(int dirFd, const QByteArray& content, QByteArray* temp) {
+    Fd fd;
+    for (int attempt = 0; fd.fd < 0; ++attempt) {
+        *temp = kTempPrefix + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        fd.Reset(::openat(dirFd, temp->constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (fd.fd < 0 && (errno != EEXIST || attempt == 100)) return errno;
+    }
+    int status = 0;
+    if (::fchmod(fd.fd, 0600) != 0 || !WriteAll(fd.fd, content.constData(), content.size()) ||
+        ::fsync(fd.fd) != 0)
+        status = errno;
+    if (status != 0) ::unlinkat(dirFd, temp->constData(), 0);
+    return status;
 }
 
 }  // namespace
@@ -248,20 +278,9 @@ int RegSetValueExA(const Key& key, const QString& valueName, int type, const QBy
     // A temporary file beside the value, renamed over it once on disk: a
     // reader sees the old value or the new one, never part of one.
     QByteArray temp;
-    Fd fd;
-    for (int attempt = 0; fd.fd < 0; ++attempt) {
-        temp = kTempPrefix + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-        fd.Reset(::openat(dirFd, temp.constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (fd.fd < 0 && (errno != EEXIST || attempt == 100)) return errno;
-    }
-    int status = 0;
-    if (::fchmod(fd.fd, 0600) != 0 || !WriteAll(fd.fd, content.constData(), content.size()) ||
-        ::fsync(fd.fd) != 0)
-        status = errno;
-    fd.Reset();
-    if (status == 0 && ::renameat(dirFd, temp.constData(), dirFd, name->constData()) != 0)
-        status = errno;
+    int status = WriteTemporary(dirFd, content, &temp);
+    if (status != 0) return status;
+    if (::renameat(dirFd, temp.constData(), dirFd, name->constData()) != 0) status = errno;
     if (status != 0) {
         ::unlinkat(dirFd, temp.constData(), 0);
         return status;
@@ -311,6 +330,37 @@ Value GetKeyValue(Hive hive, const QString& subKey, const QString& valueName) {
     ReadValue(key, valueName, value);
     RegCloseKey(key);
     return value;
+}
+
+Value TakeKeyValue(Hive hive, const QString& subKey, const QString& valueName) {
+    Key key;
+    if (RegOpenKeyExA(hive, subKey, key) != 0) return std::monostate();
+    const int dirFd = KeyAccess::Fd(key);
+    const auto name = ValueFileName(valueName);
+    if (!name) return std::monostate();
+    // Renamed out of the way first: a writer after this moment makes a new
+    // value, which this reader neither reads nor removes.
+    const QByteArray taken = kTempPrefix + QByteArray("taken-") +
+                             QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    if (::renameat(dirFd, name->constData(), dirFd, taken.constData()) != 0)
+        return std::monostate();
+    const std::optional<StoredValue> stored = LoadFile(dirFd, taken);
+    ::unlinkat(dirFd, taken.constData(), 0);
+    return stored ? AsValue(*stored) : Value(std::monostate());
+}
+
+void PutBackKeyValue(Hive hive, const QString& subKey, const QString& valueName,
+                     const QString& text) {
+    Key key;
+    if (RegOpenKeyExA(hive, subKey, key) != 0) return;
+    const int dirFd = KeyAccess::Fd(key);
+    const auto name = ValueFileName(valueName);
+    if (!name) return;
+    QByteArray temp;
+    const QByteArray content = kTag + QByteArray::number(REG_SZ) + '\n' + text.toLocal8Bit();
+    if (WriteTemporary(dirFd, content, &temp) != 0) return;
+    // Only where no newer value came meanwhile.
+    if (fs::RenameNoReplace(dirFd, temp, dirFd, *name) != 0) ::unlinkat(dirFd, temp.constData(), 0);
 }
 
 int WriteValue(const Key& key, const QString& valueName, int type, const Value& value) {

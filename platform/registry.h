@@ -88,6 +88,13 @@ void SetKeyValue(Hive hive, const QString& subKey, const QString& valueName, con
                  int type);
 // The value; absent when the key or the value is missing.
 Value GetKeyValue(Hive hive, const QString& subKey, const QString& valueName);
+// Takes the value away and reads it, in that order: a value written after
+// the take stays for the next reader. Absent when there was none.
+Value TakeKeyValue(Hive hive, const QString& subKey, const QString& valueName);
+// Writes a REG_SZ value back only where there is none now: a newer value
+// written meanwhile is kept.
+void PutBackKeyValue(Hive hive, const QString& subKey, const QString& valueName,
+                     const QString& text);
 // REG_SZ: the value as text in the locale's encoding, without a terminating
 // NUL. REG_DWORD: the value as a 32-bit number, 4 bytes. Any other type:
 // nothing is written and the result is 0.

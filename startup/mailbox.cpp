@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/mailbox.h"
 
+#include "startup/commandline.h"
+
 namespace bv {
 
 QString ReadMailbox() {
-    // A NUL is no blank to trimmed(): a value stored with one keeps it last.
-    return registry::AsText(registry::GetKeyValue(MailboxHive, MailboxKey, QString())).trimmed();
+    // Blanks only: a tab, a line end or a NUL stays part of the text.
+    return TrimBlanks(registry::AsText(registry::GetKeyValue(MailboxHive, MailboxKey, QString())));
+}
+
+std::optional<QString> TakeMailbox() {
+    const registry::Value taken = registry::TakeKeyValue(MailboxHive, MailboxKey, QString());
+    if (registry::IsAbsent(taken)) return std::nullopt;
+    return registry::AsText(taken);
+}
+
+void PutBackMailbox(const QString& text) {
+    registry::PutBackKeyValue(MailboxHive, MailboxKey, QString(), text);
 }
 
 void WriteMailbox(const QString& text) {

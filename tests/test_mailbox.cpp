@@ -93,7 +93,7 @@ TEST_P(MailboxTickTest, ReloadsAsTheTextAsks) {
     if (!c.stored) {
         EXPECT_FALSE(KeyExists());  // a tick over nothing writes nothing
     } else if (c.clears) {
-        EXPECT_EQ(Stored(), registry::Value(QString()));
+        EXPECT_TRUE(registry::IsAbsent(Stored()));  // taken away
     } else {
         EXPECT_EQ(Stored(), registry::Value(QString::fromLatin1(c.text)));
     }
@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         TickCase{"RefreshRequestCut", true, "Jvgz_Ekupvoq_Supjle_Dczp_J", true, false, true},
         TickCase{"FolderPath", true, "/home/someone/Pictures", true, false, true},
         TickCase{"SixCharacters", true, "abcdef", true, false, true},
+        // Blanks only are trimmed: a tab is a sixth character.
+        TickCase{"FiveAndATab", true, "abcde\t", true, false, true},
         TickCase{"FiveCharacters", true, "Jvgz_", false, false, false},
         TickCase{"OneCharacter", true, "L", false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -142,6 +144,21 @@ TEST_F(MailboxTest, ARefreshRequestOverAnEmptyListSelectsNothing) {
     EXPECT_EQ(Text("TextPath"), QString());
     EXPECT_FALSE(Visible("ImageStatus"));
     EXPECT_EQ(ReadMailbox(), QString());
+}
+
+// A message that comes while a tick handles the last one is the next tick's:
+// the tick never clears what it did not read.
+TEST_F(MailboxTest, AMessageWrittenDuringATickStaysForTheNext) {
+    AddFolder(1, QStringLiteral("F1"));
+    FormLocker& f = OpenStill();
+    const QString next = RefreshRequest + QStringLiteral("-next");
+    Store(RefreshRequest.toLatin1());
+    // The reopen lets pending events run: the other process writes then.
+    QTimer::singleShot(0, [&] { WriteMailbox(next); });
+    f.Timer2_Timer();
+    EXPECT_EQ(Stored(), registry::Value(next));
+    f.Timer2_Timer();
+    EXPECT_TRUE(registry::IsAbsent(Stored()));
 }
 
 TEST_F(MailboxTest, ARepeatedTickReopensOnlyOnce) {

@@ -8,6 +8,7 @@
 #include "platform/error.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
+#include "startup/commandline.h"
 #include "startup/mailbox.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
@@ -15,8 +16,12 @@
 namespace bv {
 
 void FormLocker::Timer2_Timer() {
+    std::optional<QString> taken;
     try {
-        const QString v = ReadMailbox();
+        // Taken, not read and later cleared: a message that comes while this
+        // one is handled stays for the next tick.
+        taken = TakeMailbox();
+        const QString v = TrimBlanks(taken.value_or(QString()));
         // The writer changed the file through its own connection: read it
         // afresh. With no open connection this raises, and the text stays
         // for the next tick.
@@ -33,12 +38,13 @@ void FormLocker::Timer2_Timer() {
                 folders_->MakeCurrent(folders_->Rows() - 1);
                 RowSelection();
             }
-            ClearMailbox();
-        } else if (v.size() > 5) {
-            ClearMailbox();
+        } else if (taken && v.size() <= 5) {
+            // A text of up to 5 characters stays until a later message overwrites it.
+            PutBackMailbox(*taken);
         }
-        // A text of 1 to 5 characters stays until a later message overwrites it.
     } catch (const std::exception& e) {
+        // Not handled: it stays for the next tick.
+        if (taken) PutBackMailbox(*taken);
         MsgBox(HandlerErrorText(e, 4002), QString(), MsgButtons::OK, MsgIcon::Critical);
     }
 }
