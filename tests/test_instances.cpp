@@ -3,6 +3,7 @@
 // sockets, their windows found by caption and brought to the front, and the
 // sockets of dead processes cleared.
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <QApplication>
@@ -10,10 +11,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QSysInfo>
 #include <QWidget>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "platform/widgets/instances.h"
@@ -130,6 +133,66 @@ TEST_F(InstancesTest, FolderIsPrivateAndFallsBackWithoutRuntimeFolder) {
         StopInstanceService();
         qputenv("XDG_RUNTIME_DIR", runtime);
     }
+}
+
+// A folder that another user owns, or that others may enter, could hand the
+// program sockets of someone else's making: a private one is used instead.
+TEST_F(InstancesTest, AnUnsafeFolderIsPassedOverForAPrivateOne) {
+    const QString runtime =
+        qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/brackenvale");
+    const QString state =
+        qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/brackenvale/run");
+    const QString elsewhere = home.MakeFolder(QStringLiteral("elsewhere"));
+    const struct {
+        const char* what;
+        std::function<bool()> make;  // false: this machine cannot make it
+    } cases[] = {
+        {"open to others",
+         [&] {
+             return QDir().mkpath(runtime) &&
+                    ::chmod(QFile::encodeName(runtime).constData(), 0777) == 0;
+         }},
+        {"a link", [&] { return QFile::link(elsewhere, runtime); }},
+        {"another user's",
+         [&] {
+             return ::geteuid() == 0 && QDir().mkpath(runtime) &&
+                    ::chmod(QFile::encodeName(runtime).constData(), 0700) == 0 &&
+                    ::chown(QFile::encodeName(runtime).constData(), 65534, 65534) == 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(runtime);
+        QDir(runtime).removeRecursively();
+        if (!c.make()) {
+            std::printf("[ SKIPPED  ] %s: needs root to give a folder to another user\n", c.what);
+            continue;
+        }
+        const QString used = InstanceFolder();
+        EXPECT_NE(used, runtime);
+        EXPECT_EQ(used, state);
+        EXPECT_EQ(QFileInfo(used).permissions() & 0x0077, QFileDevice::Permissions());
+        ASSERT_TRUE(StartInstanceService());
+        EXPECT_TRUE(QDir(elsewhere).isEmpty());
+        StopInstanceService();
+    }
+    QFile::remove(runtime);
+    QDir(runtime).removeRecursively();
+}
+
+// The lock is the kernel's, held by its process: a lock file left behind by a
+// power cut or a kill, however fresh and whatever it says, holds nothing.
+TEST_F(InstancesTest, ALeftoverLockFileDoesNotStopTheStart) {
+    QDir().mkpath(InstanceFolder());
+    QFile lock(InstanceFolder() + QStringLiteral("/.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    // As one left by a power cut whose process id a running process of the
+    // program now has: this one.
+    lock.write(QByteArray::number(::getpid()) + "\n" +
+               QCoreApplication::applicationName().toUtf8() + "\n" +
+               QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    EXPECT_TRUE(StartInstanceService());
 }
 
 TEST_F(InstancesTest, AloneThereIsNoOtherInstance) {

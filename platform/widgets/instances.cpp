@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/instances.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -42,8 +46,47 @@ QString SocketPath(const QString& folder, qint64 pid) {
 
 // Two processes starting at once must not take each other's fresh socket,
 // not yet listening, for a stale one: listening and clearing hold this lock.
-QString LockPath(const QString& folder) {
-    return folder + QStringLiteral("/.lock");
+// A lock of the kernel's on the file, so it ends with its process: a file left
+// behind by a power cut or a kill holds nothing, whatever its age.
+class FolderLock {
+public:
+    FolderLock(const QString& folder, int waitMs) {
+        fd_ = ::open(QFile::encodeName(folder + QStringLiteral("/.lock")).constData(),
+                     O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd_ < 0) return;
+        const QDeadlineTimer deadline(waitMs);
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                locked_ = true;
+                return;
+            }
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) return;
+            ::usleep(10000);
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing drops the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool Locked() const { return locked_; }
+
+private:
+    int fd_ = -1;
+    bool locked_ = false;
+};
+
+// A folder the program may keep its sockets in: a real folder of the user's
+// that no one else may enter. Made so when missing.
+bool PrivateFolder(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0) {
+        if (!QDir().mkpath(QFileInfo(folder).path())) return false;
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+        if (::lstat(path.constData(), &st) != 0) return false;
+    }
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
 // The process ids of the other processes with a socket in the folder.
@@ -84,8 +127,8 @@ Reply Ask(const QString& path, const QByteArray& request, QByteArray* answer) {
 // Removes the socket of a peer when nobody listens on it any more; asks
 // again under the lock, since the peer may have been just starting.
 void ClearIfStale(const QString& folder, qint64 pid) {
-    QLockFile lock(LockPath(folder));
-    if (!lock.tryLock(kAnswerMs)) return;
+    const FolderLock lock(folder, kAnswerMs);
+    if (!lock.Locked()) return;
     const QString path = SocketPath(folder, pid);
     QByteArray answer;
     if (Ask(path, "PING", &answer) == Reply::Refused) QFile::remove(path);
@@ -189,29 +232,33 @@ void Serve(QLocalSocket* socket) {
 }  // namespace
 
 QString InstanceFolder() {
-    QString folder;
+    QStringList candidates;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QDir(runtime).exists()) {
-        folder = runtime + QStringLiteral("/brackenvale");
-    } else {
-        QString state = qEnvironmentVariable("XDG_STATE_HOME");
-        if (state.isEmpty() || !QDir::isAbsolutePath(state))
-            state = QDir::homePath() + QStringLiteral("/.local/state");
-        folder = state + QStringLiteral("/brackenvale/run");
-    }
-    if (!QDir(folder).exists()) {
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    return folder;
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QDir(runtime).exists())
+        candidates << runtime + QStringLiteral("/brackenvale");
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    candidates << state + QStringLiteral("/brackenvale/run");
+    // Another user's folder, or one open to others, could hand this process
+    // sockets of someone else's making.
+    for (const QString& folder : candidates)
+        if (PrivateFolder(folder)) return folder;
+    // None fit: a private one of this process's own, once.
+    static const QString own = [] {
+        QByteArray name =
+            QFile::encodeName(QDir::tempPath() + QStringLiteral("/brackenvale-XXXXXX"));
+        return ::mkdtemp(name.data()) ? QFile::decodeName(name) : QString();
+    }();
+    return own;
 }
 
 bool StartInstanceService() {
     if (server && server->isListening()) return true;
     const QString folder = InstanceFolder();
     {
-        QLockFile lock(LockPath(folder));
-        if (!lock.tryLock(kAnswerMs)) return false;
+        const FolderLock lock(folder, kAnswerMs);
+        if (!lock.Locked()) return false;
         const QString path = SocketPath(folder, OwnPid());
         // A socket under our process id is a dead process's with the same id.
         QLocalServer::removeServer(path);

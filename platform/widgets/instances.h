@@ -14,7 +14,9 @@ namespace bv {
 
 // The folder of the sockets: $XDG_RUNTIME_DIR/brackenvale, or without a
 // runtime folder $XDG_STATE_HOME/brackenvale/run (~/.local/state/...). Created
-// with mode 0700 when missing.
+// with mode 0700 when missing, and used only while it is a real folder of the
+// user's that no one else may enter; otherwise a private folder of this
+// process's own, without a word.
 QString InstanceFolder();
 
 // Starts listening for the other processes of the program; needs a running
