@@ -19,6 +19,7 @@
 #include "platform/widgets/windowfonts.h"
 #include "startup/mailbox.h"
 #include "startup/state.h"
+#include "store/folderdb.h"
 #include "store/location.h"
 
 namespace bv {
@@ -94,7 +95,7 @@ void DialogLocked::Load() {
     CentreOnScreen(this);
 
     workspace_ = &db::Workspace::Default();
-    database_ = workspace_->OpenDatabase(DatabasePath());
+    database_ = OpenFolderList(*workspace_);
 
     ProcessState& s = State();
     // The same use case as the main window's Add: its checks, its row, its

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/folderdb.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -8,11 +9,36 @@
 #include "platform/events.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
+#include "platform/texts.h"
 #include "startup/state.h"
 #include "store/location.h"
 #include "store/statements.h"
 
 namespace bv {
+
+std::shared_ptr<db::Database> OpenFolderList(db::Workspace& workspace) {
+    const QString path = DatabasePath();
+    try {
+        auto database = workspace.OpenDatabase(path);
+        // The engine reads a file only at its first statement.
+        database->OpenRecordset(sql::ListReadable(), db::dbOpenSnapshot, db::dbReadOnly);
+        return database;
+    } catch (const RuntimeError& e) {
+        throw RuntimeError(
+            e.Number(),
+            QCoreApplication::translate("bv::FolderStore",
+                                        "The private folders list cannot be read:") +
+                CrLf + CrLf + QStringLiteral("      ") + path + CrLf + CrLf +
+                QCoreApplication::translate("bv::FolderStore", "What is wrong: ") +
+                e.Description() + CrLf + CrLf +
+                QCoreApplication::translate(
+                    "bv::FolderStore",
+                    "The file is left as it is. Move it to another folder and start Brackenvale "
+                    "again to begin a new list; then bring back your list with File | Restore "
+                    "from a backup, or your hidden folders with Operate | Resume All Hidden "
+                    "Folders."));
+    }
+}
 
 void OpenFolderDatabase(DatabaseSlot& slot, db::Workspace& workspace) {
     const QString path = DatabasePath();
@@ -21,7 +47,7 @@ void OpenFolderDatabase(DatabaseSlot& slot, db::Workspace& workspace) {
         CloseFolderDatabase(slot);
         DoEvents(1);
         workspace.Close();
-        slot = workspace.OpenDatabase(path);
+        slot = OpenFolderList(workspace);
     } catch (const std::exception& e) {
         MsgBox(HandlerErrorText(e, 47));
     }

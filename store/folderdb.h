@@ -16,6 +16,12 @@ using DatabaseSlot = std::shared_ptr<db::Database>;
 // when the window has none.
 using ConnectionSource = std::function<std::shared_ptr<db::Database>()>;
 
+// The list at DatabasePath, opened on the workspace and read once: a file
+// that cannot be opened or read (damaged, cut short, not a list, not
+// readable) raises with a message that names it, says what is wrong and what
+// to do. The file itself is never changed.
+std::shared_ptr<db::Database> OpenFolderList(db::Workspace& workspace);
+
 // Opens DatabasePath into the slot. A missing file is not an error (the slot
 // keeps what it held); a failure shows " --- 47".
 void OpenFolderDatabase(DatabaseSlot& slot, db::Workspace& workspace);

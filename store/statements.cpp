@@ -19,6 +19,9 @@ QString StatusUpdate(int key, const QString& assignment) {
 
 }  // namespace
 
+QString ListReadable() {
+    return QStringLiteral("select count(*) from sqlite_master");
+}
 QString AllFolders() {
     return QStringLiteral("select * from TBMAIN");
 }

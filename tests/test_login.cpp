@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -8,6 +9,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QTextBrowser>
+#include <cstdio>
 
 #include "platform/events.h"
 #include "platform/widgets/help.h"
@@ -20,6 +22,7 @@
 #include "startup/state.h"
 #include "store/folderdb.h"
 #include "store/location.h"
+#include "tests/support/files.h"
 #include "tests/support/sqlitefile.h"
 #include "tests/support/testhome.h"
 #include "tests/support/windows.h"
@@ -145,13 +148,46 @@ TEST_F(LoginTest, EnterPressesOkAndEscapePressesCancel) {
     EXPECT_FALSE(login->isVisible());
 }
 
+// A list that cannot be read is named, with what is wrong and what to do,
+// and left exactly as it is.
 TEST_F(LoginTest, AnUnreadableStoreIsReportedAndTheBoxStaysReadOnly) {
-    home.MakeFile(QStringLiteral("Documents/.brackenvale/folders.db"), QByteArray(2048, 'x'));
-    OpenLogin();
-    ASSERT_EQ(boxes.calls.size(), 1u);
-    EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 53")));
-    EXPECT_TRUE(Box()->isReadOnly());
-    EXPECT_TRUE(NoteShown());
+    ProvisionFolderStore();
+    const QByteArray whole = test::ReadAll(DatabasePath());
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool unreadable;
+    } cases[] = {
+        {"junk", QByteArray(2048, 'x'), false},
+        {"cut short", whole.left(100), false},
+        {"not readable", whole, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.unreadable && ::geteuid() == 0) {
+            std::printf("[ SKIPPED  ] %s: root reads any file\n", c.what);
+            continue;
+        }
+        QFile::remove(DatabasePath());
+        home.MakeFile(QStringLiteral("Documents/.brackenvale/folders.db"), c.bytes);
+        if (c.unreadable) QFile::setPermissions(DatabasePath(), QFileDevice::WriteOwner);
+        boxes.calls.clear();
+        delete login;
+        OpenLogin();
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        const QString text = boxes.calls[0].text;
+        EXPECT_TRUE(text.startsWith(
+            QStringLiteral("The private folders list cannot be read:\r\n\r\n      ") +
+            DatabasePath()))
+            << text;
+        EXPECT_TRUE(text.contains(QStringLiteral("File | Restore"))) << text;
+        EXPECT_TRUE(text.contains(QStringLiteral("Operate | Resume All Hidden Folders"))) << text;
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" --- 53")));
+        EXPECT_TRUE(Box()->isReadOnly());
+        EXPECT_TRUE(NoteShown());
+        QFile::setPermissions(DatabasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(test::ReadAll(DatabasePath()), c.bytes);
+    }
 }
 
 TEST_F(LoginTest, HelpOpensTheOverviewInTheLoginsHelpWindow) {

@@ -15,6 +15,7 @@
 #include "security/dialogs/dialoglook.h"
 #include "startup/commandline.h"
 #include "startup/state.h"
+#include "store/folderdb.h"
 #include "store/location.h"
 #include "store/statements.h"
 
@@ -42,7 +43,7 @@ frmChangePassword::frmChangePassword(QWidget* parent) : CentredDialog(parent) {
     // Cleared on opening, so the main window asks only once per login.
     State().DefaultPasswordInUse = false;
     try {
-        database_ = db::Workspace::Default().OpenDatabase(DatabasePath());
+        database_ = OpenFolderList(db::Workspace::Default());
     } catch (const std::exception& e) {
         MsgBox(HandlerErrorText(e, 51));
     }

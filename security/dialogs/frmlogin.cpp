@@ -65,7 +65,7 @@ frmLogin::~frmLogin() {
 void frmLogin::Form_Load() {
     try {
         ProvisionFolderStore();
-        database_ = db::Workspace::Default().OpenDatabase(DatabasePath());
+        database_ = OpenFolderList(db::Workspace::Default());
         LoadListIdentity(*database_);
         txtPassword_->setMaxLength(46);
         password_ =

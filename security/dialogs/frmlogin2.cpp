@@ -59,7 +59,7 @@ frmLogin2::~frmLogin2() {
 void frmLogin2::Form_Load() {
     try {
         ProvisionFolderStore();
-        database_ = db::Workspace::Default().OpenDatabase(DatabasePath());
+        database_ = OpenFolderList(db::Workspace::Default());
         LoadListIdentity(*database_);
         txtPassword_->setMaxLength(46);
         password_ =
