@@ -44,6 +44,20 @@ QString HeldOpenBy(const RuntimeError& e) {
     return text;
 }
 
+// Files whose paths are too long to read and that could not be looked for in
+// the folder are not counted; when the hide is refused all the same, their
+// holders are named too.
+QString UncheckedBy(const QString& folderPath) {
+    QString text;
+    for (const fs::FolderHolder& holder : fs::UncheckedHolders(folderPath))
+        text += CrLf +
+                QCoreApplication::translate(
+                    "bv::HideFolder", "A program holds a file whose path is too long to check: ") +
+                holder.program + QStringLiteral(" (") + QString::number(holder.pid) +
+                QLatin1Char(')');
+    return text.isEmpty() ? text : CrLf + text;
+}
+
 void ShowHideFailure(const RuntimeError& e, const QString& folderPath) {
     if (e.Number() == kErrAccessDenied) {
         MsgBox(QCoreApplication::translate("bv::HideFolder",
@@ -54,7 +68,7 @@ void ShowHideFailure(const RuntimeError& e, const QString& folderPath) {
                    CrLf +
                    QCoreApplication::translate("bv::HideFolder",
                                                "please reboot the computer and try again. ") +
-                   CrLf + CrLf + folderPath + HeldOpenBy(e),
+                   CrLf + CrLf + folderPath + HeldOpenBy(e) + UncheckedBy(folderPath),
                QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
                MsgIcon::Exclamation);
     } else {

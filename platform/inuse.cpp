@@ -59,6 +59,7 @@ struct Held {
     std::string_view path;  // LinkPath, MapsPath
     dev_t device = 0;       // Unnamed: the file system it lies on
     int directory = -1;     // Unnamed directory: open, to be climbed
+    ino_t inode = 0;        // Unnamed file: its inode, to be looked for
 };
 
 // The folder as the kernel names it: its real path, and its device for the
@@ -85,6 +86,57 @@ bool Resolve(const QString& path, Folder& folder) {
             folder.mapsPath += c;
     }
     return true;
+}
+
+// Whether a file whose path cannot be read lies in the folder, found by its
+// inode in a walk of the folder from descriptors (no path is too long for
+// them), on the folder's own file system. A folder too large to walk within
+// the budget leaves it undecided.
+enum class Within { Yes, No, Undecided };
+
+Within FileWithin(const Folder& folder, dev_t device, ino_t inode) {
+    if (device != folder.device) return Within::No;
+    constexpr long kBudget = 200000;
+    long seen = 0;
+    std::vector<DIR*> stack;
+    auto push = [&stack](int fd) {
+        DIR* d = fd >= 0 ? ::fdopendir(fd) : nullptr;
+        if (!d && fd >= 0) ::close(fd);
+        if (d) stack.push_back(d);
+    };
+    push(::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Within result = Within::No;
+    while (!stack.empty() && result == Within::No) {
+        DIR* d = stack.back();
+        const dirent* e = ::readdir(d);
+        if (!e) {
+            ::closedir(d);
+            stack.pop_back();
+            continue;
+        }
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        if (++seen > kBudget) {
+            result = Within::Undecided;
+            break;
+        }
+        if (e->d_ino == inode) {
+            // The inode of the directory entry: the same file unless a mount
+            // stands there, which the device tells.
+            struct stat st;
+            if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                st.st_dev == device && st.st_ino == inode)
+                result = Within::Yes;
+        }
+        if (result == Within::No && (e->d_type == DT_DIR || e->d_type == DT_UNKNOWN)) {
+            struct stat st;
+            if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISDIR(st.st_mode) && st.st_dev == folder.device)
+                push(::openat(::dirfd(d), e->d_name,
+                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        }
+    }
+    for (DIR* d : stack) ::closedir(d);
+    return result;
 }
 
 bool Inside(std::string_view target, const std::string& folder) {
@@ -123,7 +175,7 @@ template <typename Seen>
 bool UnreadableLink(int dir, const char* name, Seen&& seen) {
     struct stat st;
     if (::fstatat(dir, name, &st, 0) != 0) return false;
-    if (!S_ISDIR(st.st_mode)) return seen(Held{Held::Unnamed, {}, st.st_dev});
+    if (!S_ISDIR(st.st_mode)) return seen(Held{Held::Unnamed, {}, st.st_dev, -1, st.st_ino});
     const Fd opened(::openat(dir, name, O_PATH | O_DIRECTORY | O_CLOEXEC));
     return opened.get() >= 0 && seen(Held{Held::Unnamed, {}, st.st_dev, opened.get()});
 }
@@ -177,7 +229,7 @@ bool NamelessLine(const char* line, Seen&& seen) {
     if (*end != ':') return false;
     const unsigned long minor = std::strtoul(end + 1, &end, 16);
     const unsigned long long inode = std::strtoull(end, nullptr, 10);
-    return inode != 0 && seen(Held{Held::Unnamed, {}, ::makedev(major, minor)});
+    return inode != 0 && seen(Held{Held::Unnamed, {}, ::makedev(major, minor), -1, ino_t(inode)});
 }
 
 template <typename Seen>
@@ -272,7 +324,8 @@ bool HeldInside(const Held& held, const Folder& folder) {
         case Held::MapsPath:
             return Inside(held.path, folder.mapsPath);
         case Held::Unnamed:
-            if (held.directory < 0) return held.device == folder.device;
+            if (held.directory < 0)
+                return FileWithin(folder, held.device, held.inode) == Within::Yes;
             return ClimbFrom(held.directory, [&](dev_t device, ino_t inode) {
                 return device == folder.device && inode == folder.inode;
             });
@@ -306,6 +359,22 @@ std::vector<FolderHolder> FolderHolders(const QString& path, int most) {
     return holders;
 }
 
+std::vector<FolderHolder> UncheckedHolders(const QString& path) {
+    Folder folder;
+    std::vector<FolderHolder> holders;
+    if (!Resolve(path, folder)) return holders;
+    ForEachProcess([&](int proc, const char* pid) {
+        if (ScanProcess(proc, pid, [&](const Held& held) {
+                return held.kind == Held::Unnamed && held.directory < 0 &&
+                       FileWithin(folder, held.device, held.inode) == Within::Undecided;
+            }))
+            holders.push_back({std::atoi(pid), QString()});
+        return false;
+    });
+    for (FolderHolder& holder : holders) holder.program = ProgramName(holder.pid);
+    return holders;
+}
+
 FolderInUseError::FolderInUseError(std::vector<FolderHolder> holders)
     : RuntimeError(kErrAccessDenied, SystemErrorText(EACCES)), holders_(std::move(holders)) {}
 
@@ -321,7 +390,7 @@ OpenFiles OpenFiles::Take() {
             if (held.kind == Held::LinkPath) files.links_.emplace_back(held.path, pid);
             if (held.kind == Held::MapsPath) files.maps_.emplace_back(held.path, pid);
             if (held.kind == Held::Unnamed) {
-                Unnamed unnamed{held.device, {}, held.directory >= 0, pid};
+                Unnamed unnamed{held.device, {}, held.directory >= 0, pid, held.inode};
                 if (unnamed.directory)
                     ClimbFrom(held.directory, [&](dev_t device, ino_t inode) {
                         unnamed.chain.emplace_back(device, inode);
@@ -351,10 +420,11 @@ std::vector<FolderHolder> OpenFiles::Holders(const QString& path, int most) cons
     inside(links_, folder.path);
     inside(maps_, folder.mapsPath);
     for (const Unnamed& unnamed : unnamed_) {
-        const bool below = unnamed.directory ? std::find(unnamed.chain.begin(), unnamed.chain.end(),
-                                                         std::pair(folder.device, folder.inode)) !=
-                                                   unnamed.chain.end()
-                                             : unnamed.device == folder.device;
+        const bool below =
+            unnamed.directory
+                ? std::find(unnamed.chain.begin(), unnamed.chain.end(),
+                            std::pair(folder.device, folder.inode)) != unnamed.chain.end()
+                : FileWithin(folder, unnamed.device, unnamed.inode) == Within::Yes;
         if (below) pids.push_back(unnamed.pid);
     }
     return NamedHolders(std::move(pids), most);

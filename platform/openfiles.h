@@ -31,6 +31,12 @@ inline constexpr int kAllHolders = std::numeric_limits<int>::max();
 // only for the holders found.
 std::vector<FolderHolder> FolderHolders(const QString& path, int most);
 
+// A file whose path is too long to read counts only when it is found in the
+// folder. The processes holding such a file on the folder's file system that
+// could not be looked for (the folder is too large to walk): not counted,
+// named by a warning that refuses for other reasons.
+std::vector<FolderHolder> UncheckedHolders(const QString& path);
+
 // Error 70 raised because processes hold the folder, naming them.
 class FolderInUseError : public RuntimeError {
 public:
@@ -61,6 +67,7 @@ private:
         std::vector<std::pair<dev_t, ino_t>> chain;
         bool directory = false;
         int pid = 0;
+        ino_t inode = 0;  // a file's, looked for in the folder
     };
     std::vector<Named> links_;
     std::vector<Named> maps_;

@@ -360,6 +360,21 @@ TEST_F(HidingTest, TheHoldersListStopsWhereAsked) {
     EXPECT_THAT(fs::FolderHolders(folder, 0), testing::IsEmpty());
 }
 
+// A file whose path is too long to read counts only when it is found in the
+// folder: one open deep in another folder of the same drive leaves it free.
+TEST_F(HidingTest, AFileOpenDeepInAnotherFolderLeavesTheFolderFree) {
+    const QString top = home.MakeFolder(QStringLiteral("Elsewhere"));
+    DeepChain deep(top, top);
+    ASSERT_TRUE(deep.Ok()) << std::strerror(errno);
+    const QString folder = home.MakeFolder(QStringLiteral("Free"));
+    BusyProcess process(BusyProcess::DeepOpenFile, top);
+    ASSERT_TRUE(process.Ok());
+    EXPECT_TRUE(fs::UncheckedHolders(folder).empty());
+    Hide(folder, 3);
+    EXPECT_TRUE(Succeeded());
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
 // A link too long to read counts only on the folder's own file system: a
 // file open deep on another drive leaves the folder free.
 TEST_F(HidingTest, AFileOpenDeepOnAnotherDriveLeavesTheFolderFree) {
