@@ -324,5 +324,33 @@ TEST_F(UiTest, AboutRebuildsTheGridAndKeepsTheDetails) {
                        "Telephone:  +44 20 7946 0321"));
 }
 
+// Help changes nothing, so it answers also while a command runs: the help
+// window, the links and the About box (which then leaves the grid alone).
+TEST_F(UiTest, HelpAndAboutAnswerWhileACommandRuns) {
+    AddFolder(1, QStringLiteral("First"));
+    QStringList opened;
+    shell::SetOpener([&](const QString& link) { opened << link; });
+    FormLocker& f = Open();
+    int rowsDuring = -1;
+    bool busy = false;
+    // Runs at the first events Hide All lets through, before its move.
+    QTimer::singleShot(0, &f, [&] {
+        busy = f.Busy();
+        AddFolder(2, QStringLiteral("Second"));  // behind the window's back
+        f.ShowHowTo();
+        f.ShowContents();
+        f.ShowWeb();
+        f.ShowAbout();
+        rowsDuring = Grid()->Rows();
+    });
+    f.HideAll();
+    EXPECT_TRUE(busy);
+    ASSERT_NE(f.findChild<HelpWindow*>(), nullptr);
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(rowsDuring, 1);
+    ASSERT_FALSE(boxes.calls.empty());
+    EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Kestrane"));
+}
+
 }  // namespace
 }  // namespace bv

@@ -43,8 +43,11 @@ QString RestoreWarning() {
 
 }  // namespace
 
+// A backup reads one consistent state of the list, also while a command
+// writes to it. A restore waits for no command: it is refused while one runs,
+// as it would replace the list under the command's records.
 void FormLocker::Backup() {
-    guard_.Run(561, MsgIcon::Critical, [this] {
+    guard_.RunRegardless(561, MsgIcon::Critical, [this] {
         // This command's failures carry a title of their own.
         try {
             const std::optional<QString> destination = shell::SaveFileDialog(

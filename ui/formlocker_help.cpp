@@ -30,8 +30,10 @@ void OpenLink(const QString& link) {
 
 }  // namespace
 
+// The help window and the links change nothing: they open also while a
+// command runs, as the user may want help with it.
 void FormLocker::ShowHowTo() {
-    guard_.Run(21, MsgIcon::Critical, [this] {
+    guard_.RunRegardless(21, MsgIcon::Critical, [this] {
         if (!help::DisplayTopic(this, help::Topic(kOverviewPage)))
             MsgBox(tr("Can not open help file !"));
     });
@@ -39,12 +41,12 @@ void FormLocker::ShowHowTo() {
 
 // The desktop has no minimised start: the link opens as the desktop opens it.
 void FormLocker::ShowContents() {
-    guard_.Run(22, MsgIcon::Critical, [] { OpenLink(stored::HelpContentsLink()); });
+    guard_.RunRegardless(22, MsgIcon::Critical, [] { OpenLink(stored::HelpContentsLink()); });
 }
 
 // Its errors are caught like those of Contents, under a number of its own.
 void FormLocker::ShowWeb() {
-    guard_.Run(23, MsgIcon::Critical, [] { OpenLink(stored::WebSiteLink()); });
+    guard_.RunRegardless(23, MsgIcon::Critical, [] { OpenLink(stored::WebSiteLink()); });
 }
 
 void FormLocker::ShowEmail() {
@@ -55,9 +57,9 @@ void FormLocker::ShowEmail() {
 }
 
 void FormLocker::ShowAbout() {
-    // The grid is rebuilt first: not in the middle of a command that works on its rows.
-    if (Busy()) return;
-    Refresh(false);
+    // The grid is rebuilt first, but not in the middle of a command that
+    // works on its rows: then only the box is shown.
+    if (!Busy()) Refresh(false);
     const QStringList lines = {
         QStringLiteral("Free Brackenvale") + QStringLiteral("  ") + QStringLiteral("12.03"),
         QString(),

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/database.h"
 #include "platform/error.h"
@@ -78,30 +79,27 @@ void frmLogin::Form_Load() {
     }
 }
 
+// The pointer stays busy until the whole answer is given: the main window
+// shown, or the refusal said. An error restores it first, then is reported.
 void frmLogin::cmdOK_Click() {
-    QString error;
+    std::optional<BusyPointer> pointer(std::in_place, this);
+    const auto report = [&pointer](const std::exception& e) {
+        pointer.reset();
+        MsgBox(HandlerErrorText(e, 52));
+    };
     bool accepted = false;
-    {
-        const BusyPointer pointer(this);
-        try {
-            accepted = AcceptTypedPassword(password_.get(), txtPassword_->text());
-        } catch (const std::exception& e) {
-            error = HandlerErrorText(e, 52);
-        }
+    try {
+        accepted = AcceptTypedPassword(password_.get(), txtPassword_->text());
+    } catch (const std::exception& e) {
+        return report(e);
     }
-    if (!error.isEmpty()) {
-        MsgBox(error);
-    } else if (accepted) {
-        try {
-            if (openMainWindow_) openMainWindow_();
-        } catch (const std::exception& e) {
-            MsgBox(HandlerErrorText(e, 52));
-            return;
-        }
-        close();
-    } else {
-        RefuseTypedPassword(txtPassword_);
+    if (!accepted) return RefuseTypedPassword(txtPassword_);
+    try {
+        if (openMainWindow_) openMainWindow_();
+    } catch (const std::exception& e) {
+        return report(e);
     }
+    close();
 }
 
 void frmLogin::keyPressEvent(QKeyEvent* e) {
