@@ -2,7 +2,9 @@
 #include "hiding/hidecommands.h"
 
 #include <QCoreApplication>
+#include <map>
 
+#include "hiding/hidefolder.h"
 #include "hiding/journal.h"
 #include "hiding/layout.h"
 #include "hiding/recordmove.h"
@@ -79,15 +81,29 @@ void HideCommands::RunAll(bool hide) {
                 }
             }
         }
+        std::map<QString, FolderRow> byEntry;
         for (const FolderRow& folder : rows) {
             openFiles.Walk(folder.FullPath(), folder.key);
             const FolderPlace place = MoveAndRecord(folder, hide, 1001, Connection());
             openFiles.Walk(QString(), 0);
             if (place == FolderPlace::Neither) missing << folder.FullPath();
-            if (hide && place == FolderPlace::InHolding) hidden << folder.FullPath();
+            if (hide && place == FolderPlace::InHolding) {
+                hidden << folder.FullPath();
+                byEntry[ExistingHoldingEntry(folder)] = folder;
+            }
             if (place == FolderPlace::InHolding || place == FolderPlace::AtPlace)
                 host_.ShowFolderState(folder, place == FolderPlace::InHolding);
             DoEvents(1);
+        }
+        // One look for the whole walk: a folder a program took hold of while
+        // the walk went on goes back to its place.
+        for (WalkSnapshot::Held& held : openFiles.HeldAfterWalk()) {
+            const auto folder = byEntry.find(held.entry);
+            if (folder == byEntry.end()) continue;
+            const FolderRow& row = folder->second;
+            if (!ReturnHeldFolder(row.FullPath(), row.key, std::move(held.holders))) continue;
+            hidden.removeAll(row.FullPath());
+            host_.FolderDatabase()->Execute(sql::MarkVisible(row.key));
         }
         host_.RefreshList(true);
     });

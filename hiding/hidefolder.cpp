@@ -202,6 +202,20 @@ MoveResult HideFolder(const QString& folderPath, int key, int passesAfter) {
     return s;
 }
 
+bool ReturnHeldFolder(const QString& folderPath, int key, std::vector<fs::FolderHolder> holders) {
+    try {
+        const QString holding = PrimaryHoldingFolder(folderPath);
+        const std::optional<HeldFolder> held = OpenHoldingForUnhide(holding);
+        if (!held) return false;
+        RenameFolderAt(At{held->folder.Fd(), EntryName(key)}, At{AT_FDCWD, folderPath});
+        journal::Forget(holding, EntryName(key));
+    } catch (const RuntimeError&) {
+        return false;
+    }
+    ShowHideFailure(fs::FolderInUseError(std::move(holders)), folderPath);
+    return true;
+}
+
 MoveResult UnhideFolder(const QString& targetPath, int key) {
     MoveResult s;
     try {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "platform/openfiles.h"
 
 namespace bv {
 
@@ -19,6 +22,12 @@ struct MoveResult {
 // `passesAfter` event passes once its move is done (or, when it does not
 // move, before it returns): the second in-use check runs beside them.
 MoveResult HideFolder(const QString& folderPath, int key, int passesAfter = 0);
+
+// A folder that a walk hid and that a program took hold of meanwhile, seen
+// once the walk is over: moved back to its place, with the in-use warning
+// naming its holders. False (and nothing shown) when it could not go back,
+// its place taken meanwhile: it stays hidden.
+bool ReturnHeldFolder(const QString& folderPath, int key, std::vector<fs::FolderHolder> holders);
 
 // Moves the hidden folder of `key` back from a holding folder of the target's
 // drive (the primary first, then the alternate) to the target path, recreating

@@ -9,12 +9,13 @@
 
 namespace bv {
 
-// Hide All and Unhide All look at the machine's open files once for the
-// whole walk: each folder's check before its move asks this picture instead
-// of reading /proc again, so a walk costs folders plus descriptors, not their
-// product. The check a hide makes after its move still reads /proc for that
-// one folder, so a program that took hold of a folder after the picture was
-// taken still keeps it in its place.
+// Hide All and Unhide All look at the machine's open files once before the
+// walk and once after it: each folder's check before its move asks the first
+// picture instead of reading /proc again, and the check a hide makes after
+// its move waits for the walk's end, where one more picture answers for every
+// folder the walk moved in. So a walk costs two looks, not two a folder, and
+// a program that took hold of a folder after the first picture was taken
+// still gets it back at its place (HeldAfterWalk).
 class WalkSnapshot {
 public:
     WalkSnapshot();
@@ -28,6 +29,14 @@ public:
     // events in) is checked afresh. An empty path ends that.
     void Walk(const QString& path, int key);
 
+    // The holding entries the walk moved folders into that a program holds
+    // now, each with its holders: one fresh look for all of them.
+    struct Held {
+        QString entry;
+        std::vector<fs::FolderHolder> holders;
+    };
+    std::vector<Held> HeldAfterWalk() const;
+
 private:
     friend std::vector<fs::FolderHolder> HoldersBeforeMove(const QString& path);
 
@@ -35,11 +44,11 @@ private:
     // thread, so that the event passes a hide makes anyway before and after its
     // move are not spent waiting for it. The walk's picture answers at once.
     std::future<std::vector<fs::FolderHolder>> LookBeforeMove(const QString& path);
-    // The fresh look a hide makes at its entry once the folder is in it.
-    std::future<std::vector<fs::FolderHolder>> LookAfterMove(const QString& entry);
     friend std::future<std::vector<fs::FolderHolder>> LookBeforeMove(const QString& path);
+    friend std::future<std::vector<fs::FolderHolder>> LookAfterMove(const QString& entry);
     fs::OpenFiles files_;
     QStringList walked_;
+    QStringList movedIn_;  // entries whose look after the move waits for the walk's end
     WalkSnapshot* outer_;
 };
 
@@ -52,7 +61,8 @@ std::vector<fs::FolderHolder> HoldersBeforeMove(const QString& path);
 // thread, so that the event passes a hide makes anyway before and after its
 // move are not spent waiting for it. The walk's picture answers at once.
 std::future<std::vector<fs::FolderHolder>> LookBeforeMove(const QString& path);
-// The fresh look a hide makes at its entry once the folder is in it.
+// The fresh look a hide makes at its entry once the folder is in it; for the
+// folder a walk moves, none now: the walk looks at all its entries at its end.
 std::future<std::vector<fs::FolderHolder>> LookAfterMove(const QString& entry);
 
 }  // namespace bv
