@@ -6,6 +6,8 @@
 // floor. The in-use check is also timed with a process holding 20,000
 // descriptors, on another drive and on the folder's own, against the bare
 // listing of every process's descriptors, which any look through /proc pays.
+// Everything runs beside a stand-in for a busy desktop (bench/standin.h);
+// --quiet-machine leaves it out.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -14,9 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "bench/benchutil.h"
+#include "bench/standin.h"
 #include "hiding/hidefolder.h"
 #include "platform/events.h"
 #include "platform/filesystem.h"
@@ -85,6 +89,12 @@ int main(int argc, char** argv) {
     bench::ScratchHome home;
     const QString small = MakeFolderWithFiles(home.Home() + QStringLiteral("/Small"), 1);
     const QString large = MakeFolderWithFiles(home.Home() + QStringLiteral("/Large"), 100000);
+
+    // A look at open files costs what the machine carries: timed under a
+    // stand-in for a busy desktop, unless asked for a quiet machine.
+    std::optional<bench::StandInDesktop> desktop;
+    if (!app.arguments().contains(QStringLiteral("--quiet-machine"))) desktop.emplace(home.Home());
+    bench::PrintMachineLoad(desktop ? "with the stand-in desktop" : "as it is");
 
     const double smallTime = HideAndUnhide(small, 1, 20);
     const double largeTime = HideAndUnhide(large, 2, 20);

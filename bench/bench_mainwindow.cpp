@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "bench/benchutil.h"
+#include "bench/standin.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/widgets/pickers.h"
@@ -286,11 +287,19 @@ int main(int argc, char** argv) {
     });
     ProvisionFolderStore();
 
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    // Adds and walks look at open files: timed beside a stand-in for a busy
+    // desktop, unless asked for a quiet machine.
+    const bool quiet = args.removeAll(QStringLiteral("--quiet-machine")) > 0;
     const QString what = args.value(0);
     const int folders = args.value(1).toInt();
     if (what.isEmpty() || what == QStringLiteral("grid")) GridRefresh();
     if (what.isEmpty() || what == QStringLiteral("startup")) Startup();
+    std::optional<bench::StandInDesktop> desktop;
+    if (!quiet && (what.isEmpty() || what.startsWith(QStringLiteral("walk")) ||
+                   what == QStringLiteral("add")))
+        desktop.emplace(home.Home());
+    bench::PrintMachineLoad(desktop ? "with the stand-in desktop" : "as it is");
     if (what.isEmpty() || what == QStringLiteral("add"))
         Adds(home.Home(), folders >= 100 ? folders : 1000);
     if (what == QStringLiteral("walk") || what == QStringLiteral("walk-busy")) {
