@@ -29,6 +29,7 @@
 #include "store/folderdb.h"
 #include "store/location.h"
 #include "store/statements.h"
+#include "tests/support/loadcheck.h"
 #include "ui/formlocker.h"
 
 using namespace bv;
@@ -125,6 +126,7 @@ void GridRefresh() {
         FormLocker window;
         window.show();
         QApplication::processEvents();
+        test::WaitForLoadCheck(window);
         std::printf("%-58s %7ld MB\n", "peak memory with a 10,000-row window (VmHWM)",
                     StatusKb("VmHWM:") / 1024);
         std::printf("%-58s %7ld MB\n", "of which the window and its rows (RSS growth)",
@@ -177,6 +179,7 @@ void Walks(const QString& home, int folders, bool writer) {
     FormLocker window;
     window.show();
     QApplication::processEvents();
+    test::WaitForLoadCheck(window);
     const double hide = bench::SecondsPerCall(1, [&] { window.HideAll(); });
     const double unhide = bench::SecondsPerCall(1, [&] { window.UnhideAll(); });
     char label[96];
@@ -253,6 +256,7 @@ void Adds(const QString& home, int count) {
     FormLocker window;
     window.show();
     QApplication::processEvents();
+    test::WaitForLoadCheck(window);
     std::vector<double> each;
     for (int i = 0; i < count; ++i)
         each.push_back(bench::SecondsPerCall(1, [&] { window.AddFolder(); }));

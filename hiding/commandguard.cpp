@@ -9,7 +9,7 @@ namespace bv {
 
 bool CommandGuard::Run(int errorNumber, MsgIcon icon, const std::function<void()>& body,
                        const std::function<void()>& cleanup) {
-    if (busy_) return false;
+    if (Busy()) return false;
     Execute(errorNumber, icon, body, cleanup);
     return true;
 }
@@ -22,6 +22,7 @@ void CommandGuard::RunRegardless(int errorNumber, MsgIcon icon, const std::funct
 void CommandGuard::Execute(int errorNumber, MsgIcon icon, const std::function<void()>& body,
                            const std::function<void()>& cleanup) {
     const bool wasBusy = std::exchange(busy_, true);
+    ++runs_;
     QString error;
     try {
         body();

@@ -26,7 +26,16 @@ private:
 // one; while a command runs, every other command does nothing.
 class CommandGuard {
 public:
-    bool Busy() const { return busy_; }
+    bool Busy() const { return busy_ || holds_ > 0; }
+    // A command (recovery included) is running now.
+    bool Running() const { return busy_; }
+    // How many commands have run so far: work begun before one ran looks again.
+    int Runs() const { return runs_; }
+
+    // Keeps every command but recovery out while work of the window's own
+    // runs beside it (the check of the list at load).
+    void Hold() { ++holds_; }
+    void Release() { --holds_; }
 
     // Runs `body` unless another command runs (then it returns false at once).
     // `cleanup` runs after the body, also after an error; then an error is
@@ -46,6 +55,8 @@ private:
                  const std::function<void()>& cleanup);
 
     bool busy_ = false;
+    int holds_ = 0;
+    int runs_ = 0;
 };
 
 }  // namespace bv

@@ -13,7 +13,8 @@ namespace bv {
 namespace {
 
 HoldingListingMemo*& CurrentListingMemo() {
-    static HoldingListingMemo* memo = nullptr;
+    // One a thread: the check of the list at load runs beside the window.
+    thread_local HoldingListingMemo* memo = nullptr;
     return memo;
 }
 

@@ -153,49 +153,53 @@ RepairReport RepairList(const ConnectionSource& connection, db::Workspace& works
     return RepairList(ReadFolderRows(*connection(), sql::AllFolders()), connection, workspace);
 }
 
-RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSource& connection,
-                        db::Workspace& workspace) {
+RepairPlan PlanRepair(const std::vector<FolderRow>& rows) {
     // Every row's holding folders are looked up: once per mount and folder.
     const paths::DriveRootMemo drives;
     HoldingListingMemo holdingEntries;
-    RepairReport report;
-    std::vector<QString> statements;
+    RepairPlan plan;
+    RepairReport& report = plan.report;
     const std::vector<UnfinishedResume> unfinished = UnfinishedResumes();
+    for (const UnfinishedResume& resume : unfinished) plan.finishedResumes << resume.folder;
     for (const FolderRow& row : rows) {
         if (const std::optional<QString> resumed = ResumedEntry(row, unfinished)) {
-            statements.push_back(sql::DeleteFolder(row.key));
+            plan.statements.push_back(sql::DeleteFolder(row.key));
             report.resumed << row.FullPath() + QStringLiteral("  (") + *resumed + QLatin1Char(')');
             continue;
         }
         const FolderPlace place = LocateFolder(row);
         if (place == FolderPlace::InHolding && !row.hidden) {
-            statements.push_back(sql::MarkHidden(row.key));
+            plan.statements.push_back(sql::MarkHidden(row.key));
             report.nowHidden << row.FullPath();
         } else if (place == FolderPlace::AtPlace && row.hidden) {
-            statements.push_back(sql::MarkVisible(row.key));
+            plan.statements.push_back(sql::MarkVisible(row.key));
             report.nowVisible << row.FullPath();
         }
     }
     QStringList others;
-    const std::vector<FolderRow> unlisted = Unlisted(rows, others);
+    plan.unlisted = Unlisted(rows, others);
     report.otherLists = NotYetNamed(others);
-    for (const FolderRow& row : unlisted) report.relisted << row.FullPath();
-    // The resume is finished once the list no longer names what it moved.
-    const auto finishResumes = [&unfinished] {
-        for (const UnfinishedResume& resume : unfinished) ForgetResumingMark(resume.folder);
-    };
-    if (!report.Changed()) {
-        finishResumes();
-        return report;
-    }
+    for (const FolderRow& row : plan.unlisted) report.relisted << row.FullPath();
+    return plan;
+}
 
+RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connection,
+                         db::Workspace& workspace) {
+    // The resume is finished once the list no longer names what it moved.
+    const auto finishResumes = [&plan] {
+        for (const QString& folder : plan.finishedResumes) ForgetResumingMark(folder);
+    };
+    if (!plan.report.Changed()) {
+        finishResumes();
+        return plan.report;
+    }
     const std::shared_ptr<db::Database> database = connection();
     workspace.BeginTrans();
     try {
-        for (const QString& statement : statements) database->Execute(statement);
-        if (!unlisted.empty()) {
+        for (const QString& statement : plan.statements) database->Execute(statement);
+        if (!plan.unlisted.empty()) {
             auto rs = database->OpenRecordset(sql::AllFolders());
-            for (const FolderRow& row : unlisted) AddFolderRecord(*rs, row);
+            for (const FolderRow& row : plan.unlisted) AddFolderRecord(*rs, row);
         }
     } catch (...) {
         workspace.Rollback();
@@ -203,7 +207,12 @@ RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSour
     }
     workspace.CommitTrans();
     finishResumes();
-    return report;
+    return plan.report;
+}
+
+RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSource& connection,
+                        db::Workspace& workspace) {
+    return ApplyRepair(PlanRepair(rows), connection, workspace);
 }
 
 QString RepairText(const RepairReport& report) {

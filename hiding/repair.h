@@ -42,6 +42,19 @@ RepairReport RepairList(const ConnectionSource& connection, db::Workspace& works
 RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSource& connection,
                         db::Workspace& workspace);
 
+// The repair in two halves: what the disk says of the rows, found without
+// touching the list (so it may run beside the window, on a thread of its
+// own), and the writing of it into the list.
+struct RepairPlan {
+    std::vector<QString> statements;  // marks and deletions, by key
+    std::vector<FolderRow> unlisted;  // rows to add
+    QStringList finishedResumes;      // resume folders whose mark goes once written
+    RepairReport report;
+};
+RepairPlan PlanRepair(const std::vector<FolderRow>& rows);
+RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connection,
+                         db::Workspace& workspace);
+
 // The one message that announces a repair.
 QString RepairText(const RepairReport& report);
 

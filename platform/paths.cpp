@@ -77,7 +77,7 @@ QByteArray UnescapeMountField(const QByteArray& field) {
 }
 
 DriveRootMemo*& CurrentDriveRootMemo() {
-    static DriveRootMemo* memo = nullptr;
+    thread_local DriveRootMemo* memo = nullptr;
     return memo;
 }
 

@@ -210,6 +210,34 @@ TEST_F(ListFollowsDiskTest, TheListFollowsTheDiskAtLoad) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
+// The window shows the list as read at once and checks it beside: until the
+// check is written, commands wait; then the row follows the disk and the box
+// says so.
+TEST_F(ListFollowsDiskTest, TheListShowsAtOnceAndCommandsWaitForItsCheck) {
+    const QString folder = AddFolder(1, QStringLiteral("InHolding"));
+    AddFolder(2, QStringLiteral("Other"));
+    QDir().mkpath(home.Home() + QStringLiteral("/Backup6271395048"));
+    QFile::setPermissions(home.Home() + QStringLiteral("/Backup6271395048"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(QDir().rename(folder, Entry(1)));  // marked visible, is hidden
+    form = std::make_unique<FormLocker>();
+    form->show();
+    // Before any event: the rows as read, the check not yet written.
+    EXPECT_EQ(Grid()->Rows(), 2);
+    EXPECT_FALSE(form->LoadChecked());
+    EXPECT_TRUE(form->Busy());
+    form->HideAll();  // waits: does nothing
+    EXPECT_TRUE(QFileInfo(home.Home() + QStringLiteral("/Other")).isDir());
+    EXPECT_EQ(Status(1), 0);
+    test::WaitForLoadCheck(*form);
+    EXPECT_FALSE(form->Busy());
+    EXPECT_EQ(Status(1), 1);
+    FolderGrid shown(*Grid(), QPixmap(), QPixmap());
+    EXPECT_TRUE(shown.RowAt(shown.RowOfKey(1)).hidden);
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("Now hidden")));
+}
+
 // Unhide All after a kill would otherwise warn of "a same folder" that is the
 // user's own folder, back at its place.
 TEST_F(ListFollowsDiskTest, UnhideAllRepairsFirstAndWarnsOfNoSameFolder) {

@@ -14,6 +14,7 @@
 #include "store/folderdb.h"
 #include "store/folderrow.h"
 #include "store/location.h"
+#include "tests/support/loadcheck.h"
 #include "tests/support/sqlitefile.h"
 #include "tests/support/testhome.h"
 #include "ui/flexgrid.h"
@@ -93,10 +94,13 @@ protected:
         EXPECT_TRUE(orphans.isEmpty()) << orphans.join(QLatin1Char(' ')).toStdString();
     }
 
+    // The window as a user meets it: shown, and its list checked against
+    // the disk (commands wait for that check).
     FormLocker& Open() {
         form = std::make_unique<FormLocker>();
         form->show();
         QApplication::processEvents();
+        WaitForLoadCheck(*form);
         return *form;
     }
     template <typename T>

@@ -232,20 +232,17 @@ void FormLocker::Form_Load() {
     // Opened directly, no login has read the list's identity yet.
     step([this] { LoadListIdentity(*FolderDatabase()); });
     step([] { DoEvents(1); });
-    // Rows that a killed process or a power cut left behind follow the disk
-    // before the list is shown.
-    // Read once: the grid shows the rows the check read unless it changed them.
+    // The list is shown as read, then checked against the disk beside the
+    // window for rows a killed process or a power cut left behind; commands
+    // wait for the check.
     std::optional<std::vector<FolderRow>> rows;
-    step([this, &rows] {
-        std::vector<FolderRow> read = ReadFolderRows(*FolderDatabase(), sql::AllFolders());
-        const RepairReport repaired = RepairList(
-            read, [this] { return FolderDatabase(); }, *workspace_);
-        if (repaired.Empty())
-            rows = std::move(read);
-        else
-            repairText_ = RepairText(repaired);
-    });
+    step([this, &rows] { rows = ReadFolderRows(*FolderDatabase(), sql::AllFolders()); });
+    const std::optional<std::vector<FolderRow>> shown = rows;
     step([this, &rows] { Refresh(true, std::move(rows)); });
+    if (shown)
+        StartLoadCheck(*shown);
+    else
+        loadChecked_ = true;
     // Other instances leave their requests in the mailbox from now on.
     timer2_ = new QTimer(this);
     timer2_->setObjectName(QStringLiteral("Timer2"));
@@ -269,9 +266,8 @@ void FormLocker::showEvent(QShowEvent* e) {
     // After the window is on screen, as activation follows showing.
     QTimer::singleShot(0, this, [this] {
         Form_Activate();
-        if (repairText_.isEmpty()) return;
-        MsgBox(std::exchange(repairText_, QString()), QString(), MsgButtons::OK,
-               MsgIcon::Information);
+        activated_ = true;
+        ShowRepairBox();
     });
 }
 

@@ -4,11 +4,13 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
 #include "hiding/commandguard.h"
 #include "hiding/hidecommands.h"
+#include "hiding/repair.h"
 #include "store/folderdb.h"
 
 class QAction;
@@ -46,6 +48,9 @@ public:
     QString SelectedName() const { return selectedName_; }
     // While one command runs, the others do nothing.
     bool Busy() const { return guard_.Busy(); }
+    // The rows shown at load have been checked against the disk (commands
+    // wait for it: they do nothing before).
+    bool LoadChecked() const { return loadChecked_; }
 
     // The grid: rebuilt from the database, a row selected, the details shown.
     // The list read afresh, or the rows just read when they are given.
@@ -104,6 +109,12 @@ private:
     void BuildButtons();
     void BuildMenus();
     void Form_Load();
+    // The check of the rows shown at load, on a thread of its own; its
+    // findings are written and shown once it is done and no command runs.
+    void StartLoadCheck(std::vector<FolderRow> rows);
+    void PollLoadCheck();
+    void FinishLoadCheck(const std::optional<RepairPlan>& plan);
+    void ShowRepairBox();
     void ApplyTheme();
     void HoverOn(PictureButton* button);
     void ShowTip(const PictureButton* button);
@@ -172,7 +183,13 @@ private:
     QString selectedName_;
     bool tipIdle_ = false;
     bool activatedOnce_ = false;
-    QString repairText_;  // what the repair at load changed, announced once shown
+    bool activated_ = false;  // the first activation has run
+    QString repairText_;      // what the repair at load changed, announced once shown
+    // The check of the list against the disk at load, beside the window.
+    std::future<RepairPlan> loadCheck_;
+    QTimer* loadCheckTimer_ = nullptr;
+    int runsAtCheck_ = 0;
+    bool loadChecked_ = false;
     CommandGuard guard_;
     HideCommands hideCommands_{*this, guard_};
 };

@@ -19,6 +19,7 @@
 #include "startup/state.h"
 #include "store/folderdb.h"
 #include "store/location.h"
+#include "tests/support/loadcheck.h"
 #include "ui/formlocker.h"
 
 namespace bv::crash {
@@ -120,6 +121,7 @@ int ChildMain(const QStringList& args) {
     FormLocker window;
     window.show();
     QApplication::processEvents();
+    test::WaitForLoadCheck(window);
     std::printf("READY\n");
     std::fflush(stdout);
     if (command == QLatin1String("add"))
@@ -198,6 +200,7 @@ Trial RunTrial(const QString& program, const QStringList& childArguments, Comman
     {
         FormLocker nextStart;  // loads the list, repairing it
         QApplication::processEvents();
+        test::WaitForLoadCheck(nextStart);
     }
     trial.mismatchesAfter = CountMismatches(folders, &trial.lost);
     sqlite3* db = nullptr;

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The check of the list against the disk at load: the window shows the rows
+// it read at once, and the check runs on a thread of its own (it only looks
+// at the disk); what it found is written into the list and shown once it is
+// done and no command runs. Commands wait for it, as they wait for each other.
+#include <QTimer>
+#include <system_error>
+
+#include "platform/messagebox.h"
+#include "ui/foldergrid.h"
+#include "ui/formlocker.h"
+
+namespace bv {
+
+void FormLocker::StartLoadCheck(std::vector<FolderRow> rows) {
+    guard_.Hold();
+    runsAtCheck_ = guard_.Runs();
+    try {
+        loadCheck_ =
+            std::async(std::launch::async, [rows = std::move(rows)] { return PlanRepair(rows); });
+    } catch (const std::system_error&) {
+        // No thread to be had: checked here, before anything else.
+        std::optional<RepairPlan> plan;
+        try {
+            plan = PlanRepair(rows);
+        } catch (const std::exception&) {
+        }
+        return FinishLoadCheck(plan);
+    }
+    loadCheckTimer_ = new QTimer(this);
+    loadCheckTimer_->setInterval(5);
+    connect(loadCheckTimer_, &QTimer::timeout, this, &FormLocker::PollLoadCheck);
+    loadCheckTimer_->start();
+}
+
+void FormLocker::PollLoadCheck() {
+    // Not in the middle of a command that lets events run (recovery may run
+    // before the check is done): its rows are the command's own until it ends.
+    if (guard_.Running()) return;
+    if (loadCheck_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    loadCheckTimer_->stop();
+    std::optional<RepairPlan> plan;
+    try {
+        plan = loadCheck_.get();
+    } catch (const std::exception&) {
+    }
+    FinishLoadCheck(plan);
+}
+
+void FormLocker::FinishLoadCheck(const std::optional<RepairPlan>& plan) {
+    try {
+        const ConnectionSource connection = [this] { return FolderDatabase(); };
+        // A command that ran meanwhile (recovery) changed what was checked:
+        // the list is checked again as it is now.
+        const RepairReport report = plan && guard_.Runs() == runsAtCheck_
+                                        ? ApplyRepair(*plan, connection, *workspace_)
+                                        : RepairList(connection, *workspace_);
+        if (report.Changed()) Refresh(true);
+        if (!report.Empty()) repairText_ = RepairText(report);
+    } catch (const std::exception&) {
+        // The list could not be written: the next start checks again.
+    }
+    guard_.Release();
+    loadChecked_ = true;
+    if (activated_) ShowRepairBox();
+}
+
+void FormLocker::ShowRepairBox() {
+    if (repairText_.isEmpty()) return;
+    MsgBox(std::exchange(repairText_, QString()), QString(), MsgButtons::OK, MsgIcon::Information);
+}
+
+}  // namespace bv
