@@ -79,8 +79,11 @@ std::optional<AddOutcome> NoFolderThere(const QString& chosen) {
     return AddOutcome::NotAFolder;
 }
 
-std::optional<AddResult> ListedRelation(const QString& chosen, db::Database& database) {
+// A refusal for a listed parent or sub-folder; `same` tells whether the
+// first related row lists the chosen folder itself.
+std::optional<AddResult> ListedRelation(const QString& chosen, db::Database& database, bool* same) {
     const std::optional<RelatedFolder> related = FirstRelatedFolder(chosen, database);
+    *same = related && related->relation == FolderRelation::Same;
     if (!related) return std::nullopt;
     const FolderRow& listed = related->listed;
     if (related->relation == FolderRelation::Sub)
@@ -138,14 +141,17 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
     // folder cannot be listed twice under two spellings.
     chosen = QDir::cleanPath(chosen.section(QChar(0), 0, 0));
     if (auto refused = RefusedPath(chosen)) return {*refused, 0, chosen};
-    if (auto related = ListedRelation(chosen, *connection())) return *related;
+    bool alreadyListed = false;
+    if (auto related = ListedRelation(chosen, *connection(), &alreadyListed)) return *related;
 
     const qsizetype cut = chosen.lastIndexOf(paths::kSeparator);
     FolderRow folder;
     folder.parentPath = chosen.left(cut + 1);
     folder.name = chosen.mid(cut + 1);
     folder.hidden = true;
-    const std::optional<FolderRow> listed = ReusableRow(folder, *connection());
+    // Only a folder already listed can lend its key; a new one costs no look.
+    const std::optional<FolderRow> listed =
+        alreadyListed ? ReusableRow(folder, *connection()) : std::nullopt;
     folder.key = listed ? listed->key : FreeKey(chosen, NextFolderKey(*connection()));
 
     // The row is committed only when the folder really went into hiding.
@@ -174,7 +180,7 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
         throw UndoneMove(e, folder, true, ExistingHoldingEntry(folder));
     }
     traces::ForgetFolders({chosen});
-    return {listed ? AddOutcome::HiddenAgain : AddOutcome::Added, folder.key, chosen};
+    return {listed ? AddOutcome::HiddenAgain : AddOutcome::Added, folder.key, chosen, folder};
 }
 
 QString RefusalText(const AddResult& result) {

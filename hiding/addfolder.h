@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "store/folderdb.h"
+#include "store/folderrow.h"
 
 namespace bv {
 
@@ -28,6 +29,7 @@ struct AddResult {
     AddOutcome outcome = AddOutcome::NotHidden;
     int key = 0;
     QString path;
+    FolderRow folder;  // Added, HiddenAgain: its row as now listed
 };
 
 // The one way into hiding for a folder that may be new to the list, shared by

@@ -38,6 +38,13 @@ void FlexGridModel::Reshape(int rows, int cols, int fixedCols) {
     endResetModel();
 }
 
+void FlexGridModel::AppendRow() {
+    beginInsertRows(QModelIndex(), rows_, rows_);
+    text_.resize(text_.size() + size_t(cols_));
+    ++rows_;
+    endInsertRows();
+}
+
 QString FlexGridModel::Text(int row, int col) const {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return QString();
     return text_[size_t(Key(row, col))];

@@ -24,6 +24,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void Reshape(int rows, int cols, int fixedCols);
+    // One empty row more at the end, told to the view as an insertion.
+    void AppendRow();
     QString Text(int row, int col) const;
     void SetText(int row, int col, const QString& text);
     QPixmap Picture(int row, int col) const { return pictures_.value(Key(row, col)); }
@@ -55,6 +57,7 @@ public:
 
     void Clear();
     void SetShape(int rows, int cols, int fixedCols);
+    void AppendRow() { model_.AppendRow(); }
     int Rows() const { return model_.rowCount(); }
     int Cols() const { return model_.columnCount(); }
     int Row() const;

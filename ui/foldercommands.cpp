@@ -49,13 +49,19 @@ void FormLocker::AddFolder() {
         const AddResult result = AddFolderToList(
             chosen, [this] { return FolderDatabase(); }, *workspace_);
         if (!ShowAddOutcome(result)) return;
-        Refresh(true);
-        // The folder just hidden is selected: its own row, or the new last one.
-        const int row = folders_->RowOfKey(result.key);
-        if (row >= 0)
-            SelectListedRow(row);
-        else if (folders_->Rows() > 0)
-            SelectListedRow(folders_->Rows() - 1);
+        // Only the row the add changed is drawn, not the whole list again,
+        // and the folder just hidden is selected.
+        if (result.outcome == AddOutcome::NotHidden) return;
+        int row = folders_->RowOfKey(result.key);
+        if (row >= 0) {
+            folders_->ShowState(row, true);
+        } else if (folders_->Rows() > 0 && result.outcome == AddOutcome::Added) {
+            row = folders_->Append(result.folder);
+        } else {
+            Refresh(true);  // the first row: the grid takes the tip's place
+            row = folders_->RowOfKey(result.key);
+        }
+        if (row >= 0) SelectListedRow(row);
     });
 }
 

@@ -15,16 +15,24 @@ constexpr int kMaxRowIndex = 32767;  // the row index is 16-bit
 
 }  // namespace
 
+namespace {
+
+// Seven rows fit; from eight on the scroll bar takes room from the name.
+// The key, parent path and state are data, never read on screen: their
+// slivers of width would only show as stray double lines, so they go.
+void SetWidths(FlexGrid& grid, int count) {
+    const int widths[kColumns] = {100, 630, 0, 0, count < 8 ? 2650 : 2460, 0};
+    for (int c = 0; c < kColumns; ++c) grid.SetColWidth(c, widths[c]);
+}
+
+}  // namespace
+
 void FolderGrid::Fill(const std::vector<FolderRow>& rows) {
     const int count = int(rows.size());
     grid_.SetShape(count, kColumns, 1);
     grid_.SetColAlignment(kFixed, Qt::AlignCenter);
     grid_.SetColAlignment(kName, Qt::AlignLeft | Qt::AlignVCenter);
-    // Seven rows fit; from eight on the scroll bar takes room from the name.
-    // The key, parent path and state are data, never read on screen: their
-    // slivers of width would only show as stray double lines, so they go.
-    const int widths[kColumns] = {100, 630, 0, 0, count < 8 ? 2650 : 2460, 0};
-    for (int c = 0; c < kColumns; ++c) grid_.SetColWidth(c, widths[c]);
+    SetWidths(grid_, count);
     grid_.SetRowHeight(kRowHeight);
     struct Filling {
         FlexGrid& grid;
@@ -34,12 +42,25 @@ void FolderGrid::Fill(const std::vector<FolderRow>& rows) {
     for (int row = 0; row < count; ++row) {
         if (row > kMaxRowIndex)
             throw RuntimeError(kErrOverflow, QCoreApplication::translate("bv::Errors", "Overflow"));
-        const FolderRow& folder = rows[size_t(row)];
-        grid_.SetTextMatrix(row, kKey, QString::number(folder.key));
-        grid_.SetTextMatrix(row, kParent, folder.parentPath);
-        grid_.SetTextMatrix(row, kName, folder.name);
-        ShowState(row, folder.hidden);
+        Write(row, rows[size_t(row)]);
     }
+}
+
+int FolderGrid::Append(const FolderRow& folder) {
+    const int row = grid_.Rows();
+    if (row > kMaxRowIndex)
+        throw RuntimeError(kErrOverflow, QCoreApplication::translate("bv::Errors", "Overflow"));
+    grid_.AppendRow();
+    if (row + 1 == 8) SetWidths(grid_, row + 1);
+    Write(row, folder);
+    return row;
+}
+
+void FolderGrid::Write(int row, const FolderRow& folder) {
+    grid_.SetTextMatrix(row, kKey, QString::number(folder.key));
+    grid_.SetTextMatrix(row, kParent, folder.parentPath);
+    grid_.SetTextMatrix(row, kName, folder.name);
+    ShowState(row, folder.hidden);
 }
 
 void FolderGrid::Empty() {

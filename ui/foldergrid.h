@@ -22,6 +22,8 @@ public:
     // 16-bit: past it an Overflow error is raised and the rows filled stay.
     void Fill(const std::vector<FolderRow>& rows);
     void Empty();
+    // One folder more at the end of a filled grid; its row.
+    int Append(const FolderRow& folder);
 
     int Rows() const;
     // The record a grid row shows, with its grid row.
@@ -36,6 +38,8 @@ public:
     void MakeFirstRowCurrent();
 
 private:
+    void Write(int row, const FolderRow& folder);
+
     FlexGrid& grid_;
     QPixmap locked_;
     QPixmap unlocked_;
