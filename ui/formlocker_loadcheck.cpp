@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <system_error>
 
+#include "platform/database.h"
 #include "platform/messagebox.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
@@ -35,8 +36,10 @@ void FormLocker::StartLoadCheck(std::vector<FolderRow> rows) {
 
 void FormLocker::PollLoadCheck() {
     // Not in the middle of a command that lets events run (recovery may run
-    // before the check is done): its rows are the command's own until it ends.
-    if (guard_.Running()) return;
+    // before the check is done), nor of another transaction (the change of
+    // password lets events run inside its own): the rows are theirs until
+    // they end.
+    if (guard_.Running() || (workspace_ && workspace_->InTransaction())) return;
     if (loadCheck_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     loadCheckTimer_->stop();
     std::optional<RepairPlan> plan;
