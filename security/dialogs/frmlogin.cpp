@@ -30,48 +30,32 @@ namespace bv {
 namespace {}  // namespace
 
 frmLogin::frmLogin(std::function<void()> openMainWindow, QWidget* parent)
-    : CentredDialog(parent), openMainWindow_(std::move(openMainWindow)) {
+    : LoginDialog(parent), openMainWindow_(std::move(openMainWindow)) {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(WindowCaption(kLoginWindowTitle));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* layout = new QVBoxLayout(this);
     auto* prompt = new QLabel(tr("Enter Password:"), this);
     prompt->setObjectName(QStringLiteral("lblLabels"));
-    layout->addWidget(prompt);
-    txtPassword_ = MakePasswordBox(QStringLiteral("txtPassword"), 0, this);
-    txtPassword_->setReadOnly(true);
-    layout->addWidget(txtPassword_);
+    layout_->addWidget(prompt);
+    AddPasswordBox()->setReadOnly(true);
     label1_ = new QLabel(tr("( Default password is:  47251 )"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
-    layout->addWidget(label1_);
+    layout_->addWidget(label1_);
 
-    const OkCancel buttons = AddOkCancel(this, layout);
-    DressLikeTheMainWindow(this, layout);
+    AddButtons();
     auto* help = new QPushButton(tr(" How to use this software "), this);
     help->setObjectName(QStringLiteral("cmdHelp"));
     help->setAutoDefault(false);
-    layout->addWidget(help);
-    connect(buttons.ok, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
-    connect(buttons.cancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+    layout_->addWidget(help);
     connect(help, &QPushButton::clicked, this, &frmLogin::cmdHelp_Click);
 
     Form_Load();
 }
 
-frmLogin::~frmLogin() {
-    CloseConnection();
-}
-
 void frmLogin::Form_Load() {
     try {
-        ProvisionFolderStore();
-        database_ = OpenFolderList(db::Workspace::Default());
-        LoadListIdentity(*database_);
-        txtPassword_->setMaxLength(46);
-        password_ =
-            database_->OpenRecordset(sql::MasterPassword(), db::dbOpenDynaset, db::dbReadOnly);
-        OfferInitialPassword(*password_, label1_, txtPassword_);
+        OpenOwnList(label1_);
         txtPassword_->setReadOnly(false);
     } catch (const std::exception& e) {
         label1_->show();
@@ -102,11 +86,6 @@ void frmLogin::cmdOK_Click() {
     close();
 }
 
-void frmLogin::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) return cmdCancel_Click();
-    CentredDialog::keyPressEvent(e);
-}
-
 void frmLogin::cmdCancel_Click() {
     close();
     EndProgram();
@@ -122,10 +101,6 @@ void frmLogin::cmdHelp_Click() {
         MsgBox(HandlerErrorText(e, 101), QString(), MsgButtons::OK, MsgIcon::Critical);
         EndProgram();
     }
-}
-
-void frmLogin::CloseConnection() {
-    CloseQuietly(password_, database_);
 }
 
 }  // namespace bv

@@ -25,46 +25,30 @@ namespace bv {
 namespace {}  // namespace
 
 frmLogin2::frmLogin2(std::function<void()> openHideDialog, QWidget* parent)
-    : CentredDialog(parent), openHideDialog_(std::move(openHideDialog)) {
+    : LoginDialog(parent), openHideDialog_(std::move(openHideDialog)) {
     setObjectName(QStringLiteral("frmLogin2"));
     setWindowTitle(tr("Hide Folder"));
 
-    auto* layout = new QVBoxLayout(this);
     auto* signIn = new QLabel(tr("Sign in to Brackenvale:"), this);
     signIn->setObjectName(QStringLiteral("lblLabels"));
-    layout->addWidget(signIn);
+    layout_->addWidget(signIn);
     auto* prompt = new QLabel(tr("Password:"), this);
     prompt->setObjectName(QStringLiteral("lblPassword"));
-    layout->addWidget(prompt);
-    txtPassword_ = MakePasswordBox(QStringLiteral("txtPassword"), 0, this);
-    layout->addWidget(txtPassword_);
+    layout_->addWidget(prompt);
+    AddPasswordBox();
     label1_ = new QLabel(tr("( Default password is:  47251 )"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
-    layout->addWidget(label1_);
-
-    const OkCancel buttons = AddOkCancel(this, layout);
-    DressLikeTheMainWindow(this, layout);
-    connect(buttons.ok, &QPushButton::clicked, this, &frmLogin2::cmdOK_Click);
-    connect(buttons.cancel, &QPushButton::clicked, this, &frmLogin2::cmdCancel_Click);
+    layout_->addWidget(label1_);
+    AddButtons();
 
     Form_Load();
-}
-
-frmLogin2::~frmLogin2() {
-    CloseConnection();
 }
 
 // A hide request may be the program's very first start: the list is set up
 // as a normal first start sets it up.
 void frmLogin2::Form_Load() {
     try {
-        ProvisionFolderStore();
-        database_ = OpenFolderList(db::Workspace::Default());
-        LoadListIdentity(*database_);
-        txtPassword_->setMaxLength(46);
-        password_ =
-            database_->OpenRecordset(sql::MasterPassword(), db::dbOpenDynaset, db::dbReadOnly);
-        OfferInitialPassword(*password_, label1_, txtPassword_);
+        OpenOwnList(label1_);
     } catch (const std::exception& e) {
         label1_->show();
         MsgBox(HandlerErrorText(e, 55));
@@ -104,18 +88,9 @@ void frmLogin2::cmdOK_Click() {
     }
 }
 
-void frmLogin2::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) return cmdCancel_Click();
-    CentredDialog::keyPressEvent(e);
-}
-
 void frmLogin2::cmdCancel_Click() {
     close();
     EndProgram();
-}
-
-void frmLogin2::CloseConnection() {
-    CloseQuietly(password_, database_);
 }
 
 }  // namespace bv

@@ -2,18 +2,12 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
-#include "platform/widgets/dialogsupport.h"
+#include "security/dialogs/logindialog.h"
 
 class QLabel;
 
 namespace bv {
-
-namespace db {
-class Database;
-class Recordset;
-}  // namespace db
 
 // The short login of a hide request from the file manager's context menu. It
 // sets up the list when there is none, checks the password as frmLogin does
@@ -21,28 +15,20 @@ class Recordset;
 // initial password changed when it was the one typed, and opens the hide
 // dialog through `openHideDialog`. Cancel, here or in the change, ends the
 // program.
-class frmLogin2 : public CentredDialog {
+class frmLogin2 : public LoginDialog {
     Q_OBJECT
 public:
     explicit frmLogin2(std::function<void()> openHideDialog, QWidget* parent = nullptr);
-    ~frmLogin2() override;
 
-    void cmdOK_Click();
-    void cmdCancel_Click();
-
-protected:
-    // Escape is Cancel here, and Cancel ends the program.
-    void keyPressEvent(QKeyEvent* e) override;
+    void cmdOK_Click() override;
+    // Cancel (and Escape) ends the program.
+    void cmdCancel_Click() override;
 
 private:
     void Form_Load();
-    void CloseConnection();
 
     std::function<void()> openHideDialog_;
-    QLineEdit* txtPassword_;
     QLabel* label1_;
-    std::shared_ptr<db::Database> database_;
-    std::unique_ptr<db::Recordset> password_;
 };
 
 }  // namespace bv

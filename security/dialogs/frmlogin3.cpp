@@ -15,27 +15,17 @@
 
 namespace bv {
 
-frmLogin3::frmLogin3(QWidget* parent) : CentredDialog(parent) {
+frmLogin3::frmLogin3(QWidget* parent) : LoginDialog(parent) {
     setObjectName(QStringLiteral("frmLogin3"));
     setWindowTitle(tr("Validate Password"));
 
-    auto* layout = new QVBoxLayout(this);
     auto* prompt = new QLabel(tr("Enter the backup file's Password:"), this);
     prompt->setObjectName(QStringLiteral("lblPassword"));
-    layout->addWidget(prompt);
-    txtPassword_ = MakePasswordBox(QStringLiteral("txtPassword"), 0, this);
-    layout->addWidget(txtPassword_);
-
-    const OkCancel buttons = AddOkCancel(this, layout);
-    DressLikeTheMainWindow(this, layout);
-    connect(buttons.ok, &QPushButton::clicked, this, &frmLogin3::cmdOK_Click);
-    connect(buttons.cancel, &QPushButton::clicked, this, &frmLogin3::cmdCancel_Click);
+    layout_->addWidget(prompt);
+    AddPasswordBox();
+    AddButtons();
 
     Form_Load();
-}
-
-frmLogin3::~frmLogin3() {
-    CloseConnection();
 }
 
 // The backup file is opened read-only: checking its password must not turn
@@ -74,10 +64,6 @@ void frmLogin3::reject() {
     State().RestorePasswordOk = false;
     CloseConnection();
     CentredDialog::reject();
-}
-
-void frmLogin3::CloseConnection() {
-    CloseQuietly(password_, database_);
 }
 
 }  // namespace bv

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "security/dialogs/logindialog.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/database.h"
+#include "security/dialogs/dialoglook.h"
+#include "security/dialogs/passwordentry.h"
+#include "store/folderdb.h"
+#include "store/listidentity.h"
+#include "store/statements.h"
+
+namespace bv {
+
+LoginDialog::LoginDialog(QWidget* parent) : CentredDialog(parent), layout_(new QVBoxLayout(this)) {}
+
+LoginDialog::~LoginDialog() {
+    CloseConnection();
+}
+
+QLineEdit* LoginDialog::AddPasswordBox() {
+    txtPassword_ = MakePasswordBox(QStringLiteral("txtPassword"), 0, this);
+    layout_->addWidget(txtPassword_);
+    return txtPassword_;
+}
+
+void LoginDialog::AddButtons() {
+    const OkCancel buttons = AddOkCancel(this, layout_);
+    DressLikeTheMainWindow(this, layout_);
+    connect(buttons.ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(buttons.cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+void LoginDialog::OpenOwnList(QLabel* note) {
+    ProvisionFolderStore();
+    database_ = OpenFolderList(db::Workspace::Default());
+    LoadListIdentity(*database_);
+    txtPassword_->setMaxLength(46);
+    password_ = database_->OpenRecordset(sql::MasterPassword(), db::dbOpenDynaset, db::dbReadOnly);
+    OfferInitialPassword(*password_, note, txtPassword_);
+}
+
+void LoginDialog::CloseConnection() {
+    CloseQuietly(password_, database_);
+}
+
+void LoginDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) return cmdCancel_Click();
+    CentredDialog::keyPressEvent(e);
+}
+
+}  // namespace bv

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+#include "platform/widgets/dialogsupport.h"
+
+class QLabel;
+class QVBoxLayout;
+
+namespace bv {
+
+namespace db {
+class Database;
+class Recordset;
+}  // namespace db
+
+// What the three logins share: the look of the main window, a password box,
+// OK and Cancel, Escape as Cancel, and the stored password read from a list
+// (the program's own, or a backup) and closed with the dialog. Each login
+// keeps its caption, its labels, its error numbers and what OK and Cancel do.
+class LoginDialog : public CentredDialog {
+    Q_OBJECT
+public:
+    ~LoginDialog() override;
+
+    virtual void cmdOK_Click() = 0;
+    virtual void cmdCancel_Click() = 0;
+
+protected:
+    explicit LoginDialog(QWidget* parent);
+
+    // The box, added to the layout where the login has come to.
+    QLineEdit* AddPasswordBox();
+    // OK and Cancel under what the login added, and the main window's look.
+    void AddButtons();
+
+    // The program's own list: set up when there is none (as a first start
+    // does), opened, its identity read; the box takes 46 characters and is
+    // offered the initial password while that is the stored one, the note
+    // telling it. Raises as opening and reading do.
+    void OpenOwnList(QLabel* note);
+
+    void CloseConnection();
+    void keyPressEvent(QKeyEvent* e) override;
+
+    QVBoxLayout* layout_;
+    QLineEdit* txtPassword_ = nullptr;
+    std::shared_ptr<db::Database> database_;
+    std::unique_ptr<db::Recordset> password_;
+};
+
+}  // namespace bv
