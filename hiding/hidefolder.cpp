@@ -17,7 +17,6 @@
 #include "platform/openfiles.h"
 #include "platform/texts.h"
 #include "platform/traces.h"
-#include "startup/state.h"
 
 namespace bv {
 namespace {
@@ -118,8 +117,7 @@ void ClearEntry(const HeldFolder& held, const QString& entryName) {
     if (!FolderExistsAt(entry)) return;
     const journal::FullLines lines = journal::ReadLines(holding);
     const auto line = lines.find(entryName);
-    if (line != lines.end() && !line->second.list.isEmpty() &&
-        line->second.list != State().ListIdentity.toLatin1())
+    if (line != lines.end() && !journal::OfThisList(line->second))
         throw RuntimeError(kErrPathFileAccess,
                            QCoreApplication::translate(
                                "bv::HideFolder",

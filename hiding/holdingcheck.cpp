@@ -20,6 +20,7 @@
 #include "platform/error.h"
 #include "platform/filesystem.h"
 #include "platform/openfiles.h"
+#include "platform/traces.h"
 
 namespace bv {
 namespace {
@@ -258,9 +259,7 @@ void CheckEntriesToMove(const HeldFolder& held) {
 }
 
 void RemoveUnusedHolding(HeldFolder& held) {
-    const QStringList own = {journal::FileName,
-                             QStringLiteral(".") + journal::FileName + QStringLiteral(".new"),
-                             QStringLiteral(".trackerignore")};
+    const QStringList own = {journal::FileName, journal::TempFileName, traces::SearchMarkerName};
     QStringList names;
     try {
         names = EntryNames(held.folder.Fd(), ".");

@@ -130,7 +130,7 @@ bool AppendAt(int dir, const QByteArray& text) {
 // flushes the folder too, so the line is on disk before anything moves.
 void WriteAt(int dir, const FullLines& lines) {
     const QByteArray name = Native(FileName);
-    const QByteArray temp = "." + name + ".new";
+    const QByteArray temp = Native(TempFileName);
     int error = 0;
     const int fd = ::openat(dir, temp.constData(),
                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -163,6 +163,10 @@ bool EntryOnDisk(int dir, const QString& entryName) {
 }
 
 }  // namespace
+
+bool OfThisList(const Line& line) {
+    return line.list.isEmpty() || line.list == ThisList();
+}
 
 Batch::Batch() : outer_(CurrentBatch()) {
     CurrentBatch() = this;

@@ -19,6 +19,8 @@ namespace bv::journal {
 
 // Its fixed name inside each holding folder.
 inline const QString FileName = QStringLiteral("Brackenvale_Names.txt");
+// The name a journal is written under before it is renamed into place.
+inline const QString TempFileName = QStringLiteral(".") + FileName + QStringLiteral(".new");
 
 // Entry name ("Folder17") to the path it came from.
 using Lines = std::map<QString, QByteArray>;
@@ -30,6 +32,10 @@ struct Line {
     QByteArray list;
 };
 using FullLines = std::map<QString, Line>;
+
+// Whether this process's list wrote the line (a line of no list, written
+// before lists had identities, counts as its own).
+bool OfThisList(const Line& line);
 
 // The lines of a holding folder's journal; none when it has no journal or it
 // cannot be read. A damaged tail is ignored.

@@ -118,7 +118,7 @@ QByteArray WithExcludedFolder(const QByteArray& baloofilerc, const QString& fold
 
 void KeepOutOfSearch(const QString& holdingFolder) {
     const int fd =
-        ::open(QFile::encodeName(holdingFolder + QStringLiteral("/.trackerignore")).constData(),
+        ::open(QFile::encodeName(holdingFolder + QLatin1Char('/') + SearchMarkerName).constData(),
                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
 

@@ -29,6 +29,10 @@ struct Removed {
 // the folders were hidden from).
 Removed ForgetFolders(const QStringList& folderPaths);
 
+// The file that keeps Tracker out of a folder, which KeepOutOfSearch puts in
+// a holding folder.
+inline const QString SearchMarkerName = QStringLiteral(".trackerignore");
+
 // Keeps a holding folder out of desktop search; called when one is made.
 // Leaves every other setting of the user's as it was.
 void KeepOutOfSearch(const QString& holdingFolder);
