@@ -22,19 +22,12 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/texts.h"
-#include "startup/state.h"
 #include "store/folderrow.h"
 #include "store/listidentity.h"
 #include "store/statements.h"
 
 namespace bv {
 namespace {
-
-// Whose line it is: this list's own (or a line older than list identities),
-// or another list's.
-bool OursToList(const journal::Line& line) {
-    return line.list.isEmpty() || line.list == State().ListIdentity.toLatin1();
-}
 
 // Entries with no row whose journal line names a place on the same drive;
 // through `others`, the entries of other lists found on the way.
@@ -62,7 +55,7 @@ std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows, QStringList&
             FolderRow row;
             row.key = m.captured(1).toInt();
             const QString place = QFile::decodeName(line.path);
-            if (!OursToList(line)) {
+            if (!journal::OfThisList(line)) {
                 if (fs::FolderExists(holding + QLatin1Char('/') + entry))
                     others << holding + QLatin1Char('/') + entry + QStringLiteral("  (") +
                                   QCoreApplication::translate("bv::Repair", "from ") + place +
@@ -120,7 +113,7 @@ std::optional<QString> ResumedEntry(const FolderRow& row,
     const QString entry = EntryName(row.key);
     for (const UnfinishedResume& resume : unfinished) {
         const auto line = resume.lines.find(entry);
-        if (line == resume.lines.end() || !OursToList(line->second)) continue;
+        if (line == resume.lines.end() || !journal::OfThisList(line->second)) continue;
         if (QFile::decodeName(line->second.path) != row.FullPath()) continue;
         const QString path = resume.folder + QLatin1Char('/') + entry;
         if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) return path;
@@ -129,22 +122,31 @@ std::optional<QString> ResumedEntry(const FolderRow& row,
 }
 
 // Another list's entries are named once, not at every start: the ones named
-// are kept in the user's registry store.
+// are kept in the user's registry store, remembered when the repair is
+// written (the look at the disk writes nothing).
+const QString kNamedOtherEntries = QStringLiteral("NamedOtherListsEntries");
+
+QStringList NamedOtherEntries() {
+    return registry::AsText(registry::GetKeyValue(registry::Hive::HKEY_LOCAL_MACHINE,
+                                                  ListIdentityKey, kNamedOtherEntries))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QStringList NotYetNamed(const QStringList& found) {
     if (found.isEmpty()) return found;
-    const auto hive = registry::Hive::HKEY_LOCAL_MACHINE;
-    const QString value = QStringLiteral("NamedOtherListsEntries");
-    QStringList named = registry::AsText(registry::GetKeyValue(hive, ListIdentityKey, value))
-                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList named = NamedOtherEntries();
     QStringList fresh;
     for (const QString& entry : found)
         if (!named.contains(entry)) fresh << entry;
-    if (fresh.isEmpty()) return fresh;
-    named += fresh;
-    registry::CreateKey(hive, ListIdentityKey);
-    registry::SetKeyValue(hive, ListIdentityKey, value, named.join(QLatin1Char('\n')),
-                          registry::REG_SZ);
     return fresh;
+}
+
+void RememberNamed(const QStringList& fresh) {
+    if (fresh.isEmpty()) return;
+    const auto hive = registry::Hive::HKEY_LOCAL_MACHINE;
+    registry::CreateKey(hive, ListIdentityKey);
+    registry::SetKeyValue(hive, ListIdentityKey, kNamedOtherEntries,
+                          (NamedOtherEntries() + fresh).join(QLatin1Char('\n')), registry::REG_SZ);
 }
 
 }  // namespace
@@ -185,12 +187,14 @@ RepairPlan PlanRepair(const std::vector<FolderRow>& rows) {
 
 RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connection,
                          db::Workspace& workspace) {
-    // The resume is finished once the list no longer names what it moved.
-    const auto finishResumes = [&plan] {
+    // Once the list is written: a stopped resume is finished (the list no
+    // longer names what it moved), and the other lists' entries are named.
+    const auto written = [&plan] {
         for (const QString& folder : plan.finishedResumes) ForgetResumingMark(folder);
+        RememberNamed(plan.report.otherLists);
     };
     if (!plan.report.Changed()) {
-        finishResumes();
+        written();
         return plan.report;
     }
     const std::shared_ptr<db::Database> database = connection();
@@ -206,7 +210,7 @@ RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connect
         throw;
     }
     workspace.CommitTrans();
-    finishResumes();
+    written();
     return plan.report;
 }
 
