@@ -81,7 +81,7 @@ void HideCommands::RunAll(bool hide) {
                 }
             }
         }
-        std::map<QString, FolderRow> byEntry;
+        std::map<QString, FolderRow> hiddenNow;  // by place
         for (const FolderRow& folder : rows) {
             openFiles.Walk(folder.FullPath(), folder.key);
             const FolderPlace place = MoveAndRecord(folder, hide, 1001, Connection());
@@ -89,7 +89,7 @@ void HideCommands::RunAll(bool hide) {
             if (place == FolderPlace::Neither) missing << folder.FullPath();
             if (hide && place == FolderPlace::InHolding) {
                 hidden << folder.FullPath();
-                byEntry[ExistingHoldingEntry(folder)] = folder;
+                hiddenNow[folder.FullPath()] = folder;
             }
             if (place == FolderPlace::InHolding || place == FolderPlace::AtPlace)
                 host_.ShowFolderState(folder, place == FolderPlace::InHolding);
@@ -98,8 +98,8 @@ void HideCommands::RunAll(bool hide) {
         // One look for the whole walk: a folder a program took hold of while
         // the walk went on goes back to its place.
         for (WalkSnapshot::Held& held : openFiles.HeldAfterWalk()) {
-            const auto folder = byEntry.find(held.entry);
-            if (folder == byEntry.end()) continue;
+            const auto folder = hiddenNow.find(held.folder);
+            if (folder == hiddenNow.end()) continue;
             const FolderRow& row = folder->second;
             if (!ReturnHeldFolder(row.FullPath(), row.key, std::move(held.holders))) continue;
             hidden.removeAll(row.FullPath());

@@ -75,19 +75,19 @@ std::future<std::vector<fs::FolderHolder>> LookBeforeMove(const QString& path) {
 std::future<std::vector<fs::FolderHolder>> LookAfterMove(const QString& entry) {
     WalkSnapshot* walk = Current();
     if (!walk || !walk->walked_.contains(entry)) return FreshLook(entry);
-    walk->movedIn_ << entry;
+    walk->movedIn_.emplace_back(walk->walked_.first(), entry);
     return Answered({});
 }
 
 std::vector<WalkSnapshot::Held> WalkSnapshot::HeldAfterWalk() const {
     std::vector<Held> held;
-    if (movedIn_.isEmpty()) return held;
+    if (movedIn_.empty()) return held;
     const fs::OpenFiles now = fs::OpenFiles::Take();
-    for (const QString& entry : movedIn_) {
+    for (const auto& [folder, entry] : movedIn_) {
         // Gone again (unhidden meanwhile) or never there: nothing holds it.
         if (!fs::FolderExists(entry)) continue;
         std::vector<fs::FolderHolder> holders = now.Holders(entry, fs::kAllHolders);
-        if (!holders.empty()) held.push_back({entry, std::move(holders)});
+        if (!holders.empty()) held.push_back({folder, entry, std::move(holders)});
     }
     return held;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <future>
+#include <utility>
+#include <vector>
 
 #include "platform/openfiles.h"
 
@@ -32,6 +34,7 @@ public:
     // The holding entries the walk moved folders into that a program holds
     // now, each with its holders: one fresh look for all of them.
     struct Held {
+        QString folder;  // the place it was hidden from
         QString entry;
         std::vector<fs::FolderHolder> holders;
     };
@@ -48,7 +51,8 @@ private:
     friend std::future<std::vector<fs::FolderHolder>> LookAfterMove(const QString& entry);
     fs::OpenFiles files_;
     QStringList walked_;
-    QStringList movedIn_;  // entries whose look after the move waits for the walk's end
+    // Folder and entry of each move whose look after it waits for the walk's end.
+    std::vector<std::pair<QString, QString>> movedIn_;
     WalkSnapshot* outer_;
 };
 
