@@ -230,17 +230,18 @@ void FormLocker::Form_Load() {
     });
     step([this] { OpenFolderDatabase(database_, *workspace_); });
     // Opened directly, no login has read the list's identity yet.
-    step([this] { LoadListIdentity(*FolderDatabase()); });
+    step([this] {
+        if (State().ListIdentity.isEmpty()) LoadListIdentity(*FolderDatabase());
+    });
     step([] { DoEvents(1); });
     // The list is shown as read, then checked against the disk beside the
     // window for rows a killed process or a power cut left behind; commands
     // wait for the check.
     std::optional<std::vector<FolderRow>> rows;
     step([this, &rows] { rows = ReadFolderRows(*FolderDatabase(), sql::AllFolders()); });
-    const std::optional<std::vector<FolderRow>> shown = rows;
-    step([this, &rows] { Refresh(true, std::move(rows)); });
-    if (shown)
-        StartLoadCheck(*shown);
+    step([this, &rows] { Refresh(true, rows); });
+    if (rows)
+        StartLoadCheck(std::move(*rows));
     else
         loadChecked_ = true;
     // Other instances leave their requests in the mailbox from now on.
