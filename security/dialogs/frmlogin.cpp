@@ -1,30 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "security/dialogs/frmlogin.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 
-#include "platform/database.h"
 #include "platform/error.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
-#include "platform/widgets/dialogsupport.h"
 #include "platform/widgets/help.h"
-#include "security/cipher.h"
-#include "security/dialogs/dialoglook.h"
 #include "security/dialogs/passwordentry.h"
 #include "security/storedtexts.h"
-#include "startup/commandline.h"
 #include "startup/state.h"
-#include "store/folderdb.h"
-#include "store/listidentity.h"
-#include "store/location.h"
-#include "store/statements.h"
 
 namespace bv {
 namespace {}  // namespace

@@ -1,25 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "security/dialogs/frmlogin2.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/database.h"
 #include "platform/error.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
-#include "security/cipher.h"
-#include "security/dialogs/dialoglook.h"
 #include "security/dialogs/frmchangepassword.h"
 #include "security/dialogs/passwordentry.h"
-#include "startup/commandline.h"
 #include "startup/state.h"
-#include "store/folderdb.h"
-#include "store/listidentity.h"
-#include "store/location.h"
-#include "store/statements.h"
 
 namespace bv {
 namespace {}  // namespace

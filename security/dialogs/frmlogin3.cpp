@@ -2,13 +2,11 @@
 #include "security/dialogs/frmlogin3.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/messagebox.h"
-#include "security/dialogs/dialoglook.h"
 #include "security/dialogs/passwordentry.h"
 #include "startup/state.h"
 #include "store/statements.h"
