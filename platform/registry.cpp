@@ -198,6 +198,11 @@ Value AsValue(const StoredValue& stored) {
     return std::monostate();
 }
 
+// A value file's content: the tag, the type, a newline, the bytes.
+QByteArray ValueContent(int type, const QByteArray& data) {
+    return kTag + QByteArray::number(type) + '\n' + data;
+}
+
 // The value's bytes in a fresh temporary file of the key's folder, on disk;
 // 0 and its name through `temp`, or the errno.
 int WriteTemporary(int dirFd, const QByteArray& content, QByteArray* temp) {
@@ -274,7 +279,7 @@ int RegSetValueExA(const Key& key, const QString& valueName, int type, const QBy
     const auto name = ValueFileName(valueName);
     if (!name) return EINVAL;
 
-    const QByteArray content = kTag + QByteArray::number(type) + '\n' + data;
+    const QByteArray content = ValueContent(type, data);
     // A temporary file beside the value, renamed over it once on disk: a
     // reader sees the old value or the new one, never part of one.
     QByteArray temp;
@@ -357,7 +362,7 @@ void PutBackKeyValue(Hive hive, const QString& subKey, const QString& valueName,
     const auto name = ValueFileName(valueName);
     if (!name) return;
     QByteArray temp;
-    const QByteArray content = kTag + QByteArray::number(REG_SZ) + '\n' + text.toLocal8Bit();
+    const QByteArray content = ValueContent(REG_SZ, text.toLocal8Bit());
     if (WriteTemporary(dirFd, content, &temp) != 0) return;
     // Only where no newer value came meanwhile.
     if (fs::RenameNoReplace(dirFd, temp, dirFd, *name) != 0) ::unlinkat(dirFd, temp.constData(), 0);
