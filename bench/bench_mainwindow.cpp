@@ -24,6 +24,7 @@
 
 #include "bench/benchutil.h"
 #include "bench/standin.h"
+#include "platform/database.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/widgets/pickers.h"
@@ -152,9 +153,10 @@ void GridRefresh() {
 }
 
 // A walk's floor: the event passes it must make per folder (a hide makes
-// 1,001 before its move and 1,002 after, an unhide 1,002), and a bare rename
-// of each folder there and back.
-double WalkFloor(const QString& home, int folders, int passes) {
+// 1,001 before its move and 1,002 after, an unhide 1,002), a bare rename of
+// each folder there and back, and each row's update committed on its own
+// through the program's own connection, as a move must be before the next.
+double WalkFloor(const QString& home, int folders, int passes, bool hide) {
     FormLocker window;
     window.show();
     const double events = bench::SecondsPerCall(1, [&] {
@@ -169,15 +171,21 @@ double WalkFloor(const QString& home, int folders, int passes) {
             ::rename(aside.constData(), from.constData());
         }
     });
-    return events + renames;
+    const std::shared_ptr<db::Database> db = db::Workspace::Default().OpenDatabase(DatabasePath());
+    const double updates = bench::SecondsPerCall(1, [&] {
+        for (int key = 1; key <= folders; ++key)
+            db->Execute(hide ? sql::MarkHidden(key) : sql::MarkVisible(key));
+    });
+    for (int key = 1; key <= folders; ++key) db->Execute(sql::MarkVisible(key));
+    return events + renames + updates;
 }
 
 void Walks(const QString& home, int folders, bool writer) {
     FillList(home, folders, true);
     std::optional<DiskWriter> busyDisk;
     if (writer) busyDisk.emplace(home, 100);
-    const double hideFloor = WalkFloor(home, folders, 1001 + 1001 + 1);
-    const double unhideFloor = WalkFloor(home, folders, 1001 + 1);
+    const double hideFloor = WalkFloor(home, folders, 1001 + 1001 + 1, true);
+    const double unhideFloor = WalkFloor(home, folders, 1001 + 1, false);
     FormLocker window;
     window.show();
     QApplication::processEvents();

@@ -235,9 +235,19 @@ Lines Read(const QString& holdingFolder) {
 void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath) {
     const LockedFolder folder(holdingFolder);
     const QByteArray text = TextAt(folder.fd());
+    const Line line{Native(fromPath), ThisList()};
+    Batch* batch = CurrentBatch();
+    if (batch) {
+        const auto written = batch->written_.find(holdingFolder);
+        if (written != batch->written_.end() && written->second.text == text) {
+            const auto present = written->second.lines.find(entryName);
+            if (present != written->second.lines.end() && present->second.path == line.path &&
+                present->second.list == line.list)
+                return;
+        }
+    }
     qsizetype parsed = 0;
     FullLines lines = ParseText(text, &parsed);
-    const Line line{Native(fromPath), ThisList()};
     const auto present = lines.find(entryName);
     // Written and flushed earlier, by a batch: nothing to add.
     if (present != lines.end() && present->second.path == line.path &&
@@ -245,7 +255,7 @@ void Record(const QString& holdingFolder, const QString& entryName, const QStrin
         return;
     lines[entryName] = line;
     bool batched = false;
-    if (Batch* batch = CurrentBatch()) {
+    if (batch) {
         std::erase_if(batch->toRecord_, [&](const Batch::Pending& pending) {
             if (pending.holding != holdingFolder) return false;
             if (pending.entry != entryName && !EntryOnDisk(folder.fd(), pending.entry)) {
@@ -262,6 +272,7 @@ void Record(const QString& holdingFolder, const QString& entryName, const QStrin
         AppendAt(folder.fd(), Format(FullLines{{entryName, line}})))
         return;
     WriteAt(folder.fd(), lines);
+    if (batched) batch->written_[holdingFolder] = Batch::Written{Format(lines), std::move(lines)};
 }
 
 void Rename(const QString& holdingFolder, const QString& entryName, const QString& newName) {
