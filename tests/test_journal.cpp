@@ -149,6 +149,28 @@ TEST(Journal, ARecordKeepsTheWholeLinesWhateverTheTail) {
     }
 }
 
+// A walk writes the lines of all its folders with its first, and later
+// finds each without reading the journal again: only while the journal is
+// exactly as it wrote it. A line another writer took out meanwhile is
+// written again before its folder moves.
+TEST(Journal, AWalksLineTakenOutMeanwhileIsWrittenAgain) {
+    test::TempHome home;
+    const QString holding = home.MakeFolder(QStringLiteral("Backup"));
+    journal::Batch walk;
+    walk.WillRecord(holding, QStringLiteral("Folder1"), QStringLiteral("/home/ann/one"));
+    walk.WillRecord(holding, QStringLiteral("Folder2"), QStringLiteral("/home/ann/two"));
+    journal::Record(holding, QStringLiteral("Folder1"), QStringLiteral("/home/ann/one"));
+    ASSERT_EQ(journal::Read(holding).size(), 2u);
+    QFile file(holding + QLatin1Char('/') + journal::FileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(journal::Format({{QStringLiteral("Folder1"), "/home/ann/one"}}));
+    file.close();
+    journal::Record(holding, QStringLiteral("Folder2"), QStringLiteral("/home/ann/two"));
+    EXPECT_EQ(journal::Read(holding),
+              (journal::Lines{{QStringLiteral("Folder1"), "/home/ann/one"},
+                              {QStringLiteral("Folder2"), "/home/ann/two"}}));
+}
+
 // One writer of a journal: records its own entries one by one and prints
 // what failed.
 const test::RegisterChild journalWriter("journal-writer", [](const QStringList& args) {
