@@ -3,10 +3,11 @@
 // against one of 100,000 files (hiding is a rename, so the two should be
 // close), the in-use check through /proc on this machine, the waits for
 // pending events the sequence makes, and a bare rename there and back as the
-// floor. The in-use check is also timed with a process holding 20,000
-// descriptors, on another drive and on the folder's own, against the bare
-// listing of every process's descriptors, which any look through /proc pays.
-// Everything runs beside a stand-in for a busy desktop (bench/standin.h);
+// floor, and the passes, looks, renames and flushes one hide and unhide
+// cannot avoid as the floor of the pair. The in-use check is also timed with a process holding
+// 20,000 descriptors, on another drive and on the folder's own, against the bare listing of every
+// process's descriptors, which any look through /proc pays. Everything runs beside a stand-in for a
+// busy desktop (bench/standin.h);
 // --quiet-machine leaves it out.
 #include <dirent.h>
 #include <fcntl.h>
@@ -46,6 +47,26 @@ double HideAndUnhide(const QString& folder, int key, int repeats) {
     return bench::SecondsPerCall(repeats, [&] {
         if (!HideFolder(folder, key).HideSucceeded) std::fprintf(stderr, "hide failed\n");
         if (!UnhideFolder(folder, key).HideSucceeded) std::fprintf(stderr, "unhide failed\n");
+    });
+}
+
+// What one hide and unhide cannot avoid: the passes of both, two looks at
+// open files each, two renames and two flushed journal lines.
+double HideAndUnhideFloor(const QString& folder, const QString& scratch, int repeats) {
+    const QByteArray from = QFile::encodeName(folder);
+    const QByteArray to = QFile::encodeName(scratch + QStringLiteral("/Moved"));
+    const QByteArray journal = QFile::encodeName(scratch + QStringLiteral("/journal"));
+    return bench::SecondsPerCall(repeats, [&] {
+        DoEvents(1001);
+        for (int look = 0; look < 4; ++look) fs::FolderInUse(folder);
+        for (int line = 0; line < 2; ++line) {
+            const int fd = ::open(journal.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+            (void)!::write(fd, "Folder1 10 /home/a/b\n", 21);
+            ::fdatasync(fd);
+            ::close(fd);
+        }
+        ::rename(from.constData(), to.constData());
+        ::rename(to.constData(), from.constData());
     });
 }
 
@@ -98,8 +119,10 @@ int main(int argc, char** argv) {
 
     const double smallTime = HideAndUnhide(small, 1, 20);
     const double largeTime = HideAndUnhide(large, 2, 20);
-    bench::Report("hide + unhide, folder of 1 file", smallTime);
-    bench::Report("hide + unhide, folder of 100,000 files", largeTime);
+    const double smallFloor = HideAndUnhideFloor(small, home.Home(), 20);
+    const double largeFloor = HideAndUnhideFloor(large, home.Home(), 20);
+    bench::Report("hide + unhide, folder of 1 file", smallTime, smallFloor);
+    bench::Report("hide + unhide, folder of 100,000 files", largeTime, largeFloor);
     std::printf("%-58s %10.2f\n", "ratio 100,000 files / 1 file", largeTime / smallTime);
 
     char label[96];

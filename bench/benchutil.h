@@ -61,6 +61,11 @@ inline void Report(const char* what, double seconds) {
 }
 
 // A figure beside its floor and its goal.
+inline void Report(const char* what, double seconds, double floor) {
+    std::printf("%-58s %10.2f ms   floor %8.2f ms   ratio %.2f\n", what, seconds * 1e3, floor * 1e3,
+                seconds / floor);
+}
+
 inline void Report(const char* what, double seconds, double floor, double goal) {
     std::printf("%-58s %10.2f ms   floor %8.2f ms   goal <= %.2f ms\n", what, seconds * 1e3,
                 floor * 1e3, goal * 1e3);
