@@ -57,11 +57,12 @@ QByteArray ThisList() {
     return State().ListIdentity.toLatin1();
 }
 
-// The lines read, and through `parsed` where reading stopped: past the end
-// when the last line has no line feed. After the path comes either the line
-// feed (a line of no list) or a blank, the list's identity and the line feed.
-FullLines ParseText(const QByteArray& text, qsizetype* parsed) {
-    FullLines lines;
+// Calls `each(entry, path, list)` for every whole line, in order, and
+// returns where reading stopped: past the end when the last line has no line
+// feed. After the path comes either the line feed (a line of no list) or a
+// blank, the list's identity and the line feed. The views point into `text`.
+template <class Each>
+qsizetype EachLine(const QByteArray& text, Each each) {
     qsizetype at = 0;
     while (at < text.size()) {
         const qsizetype space = text.indexOf(' ', at);
@@ -69,23 +70,36 @@ FullLines ParseText(const QByteArray& text, qsizetype* parsed) {
         const qsizetype space2 = text.indexOf(' ', space + 1);
         if (space2 < 0) break;
         bool ok = false;
-        const qsizetype length = text.mid(space + 1, space2 - space - 1).toLongLong(&ok);
+        const qsizetype length =
+            QByteArrayView(text).sliced(space + 1, space2 - space - 1).toLongLong(&ok);
         qsizetype end = space2 + 1 + length;  // where the line feed or the list stands
         if (!ok || length < 0 || end > text.size()) break;
-        Line line{text.mid(space2 + 1, length), {}};
+        QByteArrayView list;
         if (end < text.size() && text[end] == ' ') {
             // Without its line feed the identity may be cut short: a damaged tail.
             const qsizetype feed = text.indexOf('\n', end + 1);
             if (feed < 0) break;
-            line.list = text.mid(end + 1, feed - end - 1);
-            if (line.list.isEmpty() || line.list.contains(' ')) break;
+            list = QByteArrayView(text).sliced(end + 1, feed - end - 1);
+            if (list.isEmpty() || list.contains(' ')) break;
             end = feed;
         } else if (end < text.size() && text[end] != '\n') {
             break;
         }
-        lines[QFile::decodeName(text.mid(at, space - at))] = line;
+        each(QByteArrayView(text).sliced(at, space - at),
+             QByteArrayView(text).sliced(space2 + 1, length), list);
         at = end + 1;
     }
+    return at;
+}
+
+// The lines read, and through `parsed` where reading stopped.
+FullLines ParseText(const QByteArray& text, qsizetype* parsed) {
+    FullLines lines;
+    const qsizetype at =
+        EachLine(text, [&](QByteArrayView entry, QByteArrayView path, QByteArrayView list) {
+            lines[QFile::decodeName(entry.toByteArray())] =
+                Line{path.toByteArray(), list.toByteArray()};
+        });
     if (parsed) *parsed = at;
     return lines;
 }
@@ -246,13 +260,23 @@ void Record(const QString& holdingFolder, const QString& entryName, const QStrin
                 return;
         }
     }
-    qsizetype parsed = 0;
-    FullLines lines = ParseText(text, &parsed);
-    const auto present = lines.find(entryName);
+    // The entry's own line is looked for without reading the journal into
+    // lines: most records only add a line at the end.
+    const QByteArray nativeEntry = Native(entryName);
+    bool present = false;
+    const qsizetype parsed =
+        EachLine(text, [&](QByteArrayView entry, QByteArrayView path, QByteArrayView list) {
+            if (entry == nativeEntry) present = path == line.path && list == line.list;
+        });
     // Written and flushed earlier, by a batch: nothing to add.
-    if (present != lines.end() && present->second.path == line.path &&
-        present->second.list == line.list)
-        return;
+    if (present) return;
+    const bool whole = !text.isEmpty() && parsed == text.size() && text.endsWith('\n');
+    const bool batchWaits = batch && !batch->toRecord_.empty();
+    // A journal of whole lines takes one more at its end, the later line of
+    // an entry counting: one flush instead of a file, a rename and the
+    // folder. A damaged tail is left behind by writing the journal whole.
+    if (whole && !batchWaits && AppendAt(folder.fd(), Format(FullLines{{entryName, line}}))) return;
+    FullLines lines = ParseText(text, nullptr);
     lines[entryName] = line;
     bool batched = false;
     if (batch) {
@@ -265,12 +289,7 @@ void Record(const QString& holdingFolder, const QString& entryName, const QStrin
             return true;
         });
     }
-    // A journal of whole lines takes one more at its end, the later line of
-    // an entry counting: one flush instead of a file, a rename and the
-    // folder. A damaged tail is left behind by writing the journal whole.
-    if (!batched && !text.isEmpty() && parsed == text.size() && text.endsWith('\n') &&
-        AppendAt(folder.fd(), Format(FullLines{{entryName, line}})))
-        return;
+    if (!batched && whole && AppendAt(folder.fd(), Format(FullLines{{entryName, line}}))) return;
     WriteAt(folder.fd(), lines);
     if (batched) batch->written_[holdingFolder] = Batch::Written{Format(lines), std::move(lines)};
 }
