@@ -59,6 +59,10 @@ void HideCommands::RunSelected(bool hide) {
 void HideCommands::RunAll(bool hide) {
     QStringList missing, hidden;
     Guarded(hide ? 2701 : 30, [&] {
+        // The picture of open files is taken while the list is checked: it is
+        // as old at the first move as it is at the later ones anyway, and a
+        // folder a program took hold of since goes back after the walk.
+        std::future<fs::OpenFiles> picture = WalkSnapshot::TakeEarly();
         // Rows left behind by a killed process would otherwise be walked
         // wrongly: a folder already back at its place would warn of itself.
         const RepairReport repaired = RepairList(Connection(), host_.FolderWorkspace());
@@ -69,7 +73,7 @@ void HideCommands::RunAll(bool hide) {
         const std::vector<FolderRow> rows = ReadFolderRows(
             *host_.FolderDatabase(), hide ? sql::VisibleFolders() : sql::HiddenFolders());
         if (rows.empty()) return;
-        WalkSnapshot openFiles;
+        WalkSnapshot openFiles(std::move(picture));
         journal::Batch journalLines;
         if (hide) {
             for (const FolderRow& folder : rows) {

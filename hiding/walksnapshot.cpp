@@ -21,6 +21,19 @@ WalkSnapshot::WalkSnapshot() : files_(fs::OpenFiles::Take()), outer_(Current()) 
     Current() = this;
 }
 
+WalkSnapshot::WalkSnapshot(std::future<fs::OpenFiles> picture)
+    : files_(picture.get()), outer_(Current()) {
+    Current() = this;
+}
+
+std::future<fs::OpenFiles> WalkSnapshot::TakeEarly() {
+    try {
+        return std::async(std::launch::async, [] { return fs::OpenFiles::Take(); });
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, [] { return fs::OpenFiles::Take(); });
+    }
+}
+
 WalkSnapshot::~WalkSnapshot() {
     Current() = outer_;
 }

@@ -21,6 +21,10 @@ namespace bv {
 class WalkSnapshot {
 public:
     WalkSnapshot();
+    // The first picture taken on a worker thread while the command does its
+    // other work before the walk (TakeEarly), then waited for here.
+    explicit WalkSnapshot(std::future<fs::OpenFiles> picture);
+    static std::future<fs::OpenFiles> TakeEarly();
     ~WalkSnapshot();
     WalkSnapshot(const WalkSnapshot&) = delete;
     WalkSnapshot& operator=(const WalkSnapshot&) = delete;
