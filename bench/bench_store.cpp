@@ -46,16 +46,17 @@ int main(int argc, char** argv) {
     State().DocumentsPath = home.Home() + QStringLiteral("/Documents");
 
     const QString password = QStringLiteral("correct horse battery staple, and then some!!");
-    State().CurrentMasterCipher = EncryptText(QStringLiteral("47251"), CipherKind::Master);
+    const QString master = EncryptText(QStringLiteral("47251"), CipherKind::Master);
     QString digits;
     bench::Report("EncryptText, 46 characters, Master", bench::SecondsPerCall(2000, [&] {
                       digits = EncryptText(password, CipherKind::Master);
                   }));
     bench::Report("DecryptText, 46 characters, Master",
                   bench::SecondsPerCall(2000, [&] { DecryptText(digits, CipherKind::Master); }));
-    const QString card = EncryptText(password, CipherKind::Card);
-    bench::Report("DecryptText, 46 characters, Card (derives CardKey)",
-                  bench::SecondsPerCall(2000, [&] { DecryptText(card, CipherKind::Card); }));
+    const QString card = EncryptText(password, CipherKind::Card, master);
+    bench::Report(
+        "DecryptText, 46 characters, Card (derives CardKey)",
+        bench::SecondsPerCall(2000, [&] { DecryptText(card, CipherKind::Card, master); }));
 
     ProvisionFolderStore();
     FillFolders(DatabasePath(), 10000);

@@ -18,7 +18,6 @@
 #include "platform/widgets/dialogsupport.h"
 #include "platform/widgets/windowfonts.h"
 #include "startup/mailbox.h"
-#include "startup/state.h"
 #include "store/folderdb.h"
 #include "store/location.h"
 
@@ -40,7 +39,8 @@ void PaintAsNote(QWidget* box) {
 
 }  // namespace
 
-DialogLocked::DialogLocked(QWidget* parent) : QDialog(parent) {
+DialogLocked::DialogLocked(const QString& folderPath, QWidget* parent)
+    : QDialog(parent), folderPath_(folderPath) {
     setObjectName(QStringLiteral("DialogLocked"));
     setWindowTitle(tr("Succeed"));
     setFixedSize(5370 / 15, 2325 / 15);
@@ -97,12 +97,11 @@ void DialogLocked::Load() {
     workspace_ = &db::Workspace::Default();
     database_ = OpenFolderList(*workspace_);
 
-    ProcessState& s = State();
     // The same use case as the main window's Add: its checks, its row, its
     // move, its undo and its cleaning. The passes run while the dialog is
     // still unseen.
     const AddResult result = AddFolderToList(
-        s.PendingFolderPath, [this] { return database_; }, *workspace_, 10001);
+        folderPath_, [this] { return database_; }, *workspace_, 10001);
     switch (result.outcome) {
         case AddOutcome::Added:
         case AddOutcome::HiddenAgain:
@@ -112,7 +111,7 @@ void DialogLocked::Load() {
             CloseConnection();
             return Unload();
         case AddOutcome::DriveRoot: {
-            const QString shown = result.path.isEmpty() ? s.PendingFolderPath : result.path;
+            const QString shown = result.path.isEmpty() ? folderPath_ : result.path;
             MsgBox(tr("Please select a folder on ") + shown + QStringLiteral("   "), QString(),
                    MsgButtons::OK, MsgIcon::Exclamation);
             return Unload();
@@ -125,8 +124,6 @@ void DialogLocked::Load() {
 
     DoEvents(1001);
     CloseConnection();
-    s.PendingFolderPath.clear();
-    s.PendingAction.clear();
     WriteMailbox(RefreshRequest);
 }
 
@@ -159,8 +156,8 @@ void DialogLocked::CloseConnection() {
     database_.reset();
 }
 
-void ShowDialogLocked() {
-    auto* dialog = new DialogLocked;
+void ShowDialogLocked(const QString& folderPath) {
+    auto* dialog = new DialogLocked(folderPath);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (dialog->Form_Load()) dialog->show();
 }

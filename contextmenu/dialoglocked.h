@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <memory>
 
 class QLineEdit;
@@ -15,7 +16,7 @@ class Database;
 class Workspace;
 }  // namespace db
 
-// Hides the folder of a hide request (PendingFolderPath) while it loads,
+// Hides the folder of a hide request (`folderPath`) while it loads,
 // before it is shown: checks it against the list, records it as hidden in a
 // transaction, hides it, commits or rolls back, and leaves the refresh request
 // for a running main window. Only after success does it become visible, to
@@ -23,7 +24,7 @@ class Workspace;
 class DialogLocked : public QDialog {
     Q_OBJECT
 public:
-    explicit DialogLocked(QWidget* parent = nullptr);
+    explicit DialogLocked(const QString& folderPath, QWidget* parent = nullptr);
     ~DialogLocked() override;
 
     // Runs the load; true when the folder was hidden and the dialog may show.
@@ -39,6 +40,7 @@ private:
     void Unload();
     void CloseConnection();
 
+    QString folderPath_;
     QLineEdit* Text5_;
     QPlainTextEdit* Text1_;
     QPushButton* OKButton_;
@@ -49,6 +51,6 @@ private:
 
 // Creates the dialog, runs its load and shows it when the folder was hidden;
 // otherwise the dialog is gone and the program has been told to end.
-void ShowDialogLocked();
+void ShowDialogLocked(const QString& folderPath);
 
 }  // namespace bv

@@ -4,7 +4,6 @@
 // from outside. Every input is also enciphered as plain text and read back.
 #include "fuzz/fuzzsupport.h"
 #include "security/cipher.h"
-#include "startup/state.h"
 
 namespace bv {
 namespace {
@@ -28,10 +27,11 @@ void RoundTrip(const QString& text) {
     constexpr qsizetype kMaxBytes = 32760;  // the cipher's limit, an overflow past it
     for (auto kind : {CipherKind::Master, CipherKind::Card}) {
         QString digits;
-        const bool refused = fuzz::Refused([&] { digits = EncryptText(text, kind); });
+        const bool refused =
+            fuzz::Refused([&] { digits = EncryptText(text, kind, MasterCipher()); });
         fuzz::Check(refused == (text.toUtf8().size() > kMaxBytes), "EncryptText refuses by size");
         if (refused) continue;
-        fuzz::Check(DecryptText(digits, kind) == RoundTripOf(text),
+        fuzz::Check(DecryptText(digits, kind, MasterCipher()) == RoundTripOf(text),
                     "DecryptText undoes EncryptText");
     }
 }
@@ -43,15 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace bv;
     const QString text = fuzz::Utf8(data, size);
 
-    ResetState();
-    State().CurrentMasterCipher = MasterCipher();
     fuzz::Refused([&] { DecryptText(text, CipherKind::Master); });
-    fuzz::Refused([&] { DecryptText(text, CipherKind::Card); });
-
-    State().CurrentMasterCipher = text;
-    fuzz::Refused([&] { CardKey(); });
-
-    State().CurrentMasterCipher = MasterCipher();
+    fuzz::Refused([&] { DecryptText(text, CipherKind::Card, MasterCipher()); });
+    fuzz::Refused([&] { CardKey(text); });
     RoundTrip(text);
     return 0;
 }

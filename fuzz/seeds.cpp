@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
     }
     folder = QString::fromLocal8Bit(argv[1]);
 
-    // The card seeds are keyed by the master password the cipher target sets.
-    State().CurrentMasterCipher = EncryptText(QStringLiteral("47251"), CipherKind::Master);
+    // The card seeds are keyed by the master password the cipher target uses.
+    const QString master = EncryptText(QStringLiteral("47251"), CipherKind::Master);
     const struct {
         const char* name;
         QString text;
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
         {"card-empty", QString(), CipherKind::Card},
         {"card-long", QStringLiteral("first-12345678 and then some"), CipherKind::Card},
     };
-    for (const auto& c : ciphers) Seed("fuzz_cipher", c.name, EncryptText(c.text, c.kind).toUtf8());
+    for (const auto& c : ciphers)
+        Seed("fuzz_cipher", c.name, EncryptText(c.text, c.kind, master).toUtf8());
     Seed("fuzz_cipher", "short-group", "10010010");
 
     const QString address = QStringLiteral("https://example.org/a?b=1&c=~%20Z");

@@ -6,7 +6,6 @@
 #include "platform/error.h"
 #include "security/classsc4.h"
 #include "security/scramble.h"
-#include "startup/state.h"
 
 namespace bv {
 namespace {
@@ -31,8 +30,8 @@ QString OuterKey() {
 }
 constexpr char kCardKeyPrefix = '~';
 
-QString FirstKey(CipherKind kind) {
-    return kind == CipherKind::Master ? MasterKey() : CardKey();
+QString FirstKey(CipherKind kind, const QString& masterCipher) {
+    return kind == CipherKind::Master ? MasterKey() : CardKey(masterCipher);
 }
 
 int DigitGroup(const QString& digits, qsizetype i) {
@@ -50,17 +49,17 @@ int DigitGroup(const QString& digits, qsizetype i) {
 
 }  // namespace
 
-QString CardKey() {
-    QByteArray password = PlainBytes(DecryptText(State().CurrentMasterCipher, CipherKind::Master));
+QString CardKey(const QString& masterCipher) {
+    QByteArray password = PlainBytes(DecryptText(masterCipher, CipherKind::Master));
     password.replace('\0', QByteArray());
     return ScrambleText(QString::fromLatin1(kCardKeyPrefix + password));
 }
 
-QString EncryptText(const QString& text, CipherKind kind) {
+QString EncryptText(const QString& text, CipherKind kind, const QString& masterCipher) {
     QByteArray bytes = PlainBytes(text.isEmpty() ? EmptyTextMarker : text);
     const ClassSC4 sc4;
     QByteArray c, d;
-    sc4.DES_Encode(bytes, FirstKey(kind), c);
+    sc4.DES_Encode(bytes, FirstKey(kind, masterCipher), c);
     sc4.DES_Decode(c, MiddleKey(), d);
     sc4.DES_Encode(d, OuterKey(), c);
     QString digits;
@@ -69,14 +68,14 @@ QString EncryptText(const QString& text, CipherKind kind) {
     return digits;
 }
 
-QString DecryptText(const QString& digits, CipherKind kind) {
+QString DecryptText(const QString& digits, CipherKind kind, const QString& masterCipher) {
     QByteArray bytes;
     for (qsizetype i = 0; i < digits.size(); i += 3) bytes.append(char(DigitGroup(digits, i)));
     const ClassSC4 sc4;
     QByteArray p, q;
     sc4.DES_Decode(bytes, OuterKey(), p);
     sc4.DES_Encode(p, MiddleKey(), q);
-    sc4.DES_Decode(q, FirstKey(kind), p);
+    sc4.DES_Decode(q, FirstKey(kind, masterCipher), p);
     const QString text = PlainText(p);
     return text.startsWith(EmptyTextMarker) ? QString() : text;
 }

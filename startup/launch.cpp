@@ -50,7 +50,9 @@ void Main(const QString& commandLine) {
         case StartBranch::HideRequest: {
             // No instance check: the hide dialog tells a running main window
             // through the mailbox.
-            auto* login = new frmLogin2([] { ShowDialogLocked(); });
+            // Hiding needs nothing of the session: the password only guards the list.
+            auto* login = new frmLogin2(
+                [folder = s.PendingFolderPath](const Session&) { ShowDialogLocked(folder); });
             login->setAttribute(Qt::WA_DeleteOnClose);
             login->exec();
             return;
@@ -61,7 +63,7 @@ void Main(const QString& commandLine) {
             // no command line opens the list without the password.
             if (!s.CurrentMasterCipher.isEmpty() &&
                 s.CurrentMasterCipher == StoredMasterPassword()) {
-                (new FormLocker)->show();
+                (new FormLocker(Session{s.CurrentMasterCipher, false}))->show();
                 return;
             }
             s.CurrentMasterCipher.clear();
@@ -74,7 +76,7 @@ void Main(const QString& commandLine) {
 
     SetApplicationTitle(ApplicationTitleText);
     if (!PrevInstance()) {
-        (new frmLogin([] { (new FormLocker)->show(); }))->show();
+        (new frmLogin([](const Session& session) { (new FormLocker(session))->show(); }))->show();
         return;
     }
 

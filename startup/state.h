@@ -7,8 +7,9 @@
 
 namespace bv {
 
-// The process-wide values: one copy per process, read and written on the
-// user-interface thread only.
+// The process-wide values start-up sets: one copy per process, read on the
+// user-interface thread only. What a login opens travels as a Session, and
+// what a command or dialog finds out is its return value.
 struct ProcessState {
     // The panels' background as 0xRRGGBB (the window turns it into a colour);
     // none until start-up sets it, and the window then uses its own default.
@@ -18,10 +19,7 @@ struct ProcessState {
     QString PendingFolderPath;    // from a "..L" or "..O" command line
     QString PendingAction;        // "L" or "O"
     QString HandOffText;          // for a running instance's mailbox
-    QString CurrentMasterCipher;  // stored form of the password last accepted
-    bool DefaultPasswordInUse = false;
-    bool RestorePasswordOk = false;
-    QString RestoreSourcePath;
+    QString CurrentMasterCipher;  // from a "....D" command line: the stored form to open with
     // The identity of the list this process opened (set when the list is set
     // up or opened); the journal lines it writes carry it.
     QString ListIdentity;

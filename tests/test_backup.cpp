@@ -243,7 +243,7 @@ TEST_F(BackupTest, ARestoreBringsBackTheListAndPasswordAndSelectsTheLastRow) {
     RunSql(DatabasePath(), "delete from TBMAIN");
     AddFolder(7, QStringLiteral("Later"));
     SetPassword(QStringLiteral("new pass"));
-    State().CurrentMasterCipher = Stored(QStringLiteral("new pass"));
+    session.CurrentMasterCipher = Stored(QStringLiteral("new pass"));
     Open();
     // Another process (a hide dialog) holds the store open throughout.
     sqlite3* other = nullptr;
@@ -278,7 +278,7 @@ TEST_F(BackupTest, ARestoreBringsBackTheListAndPasswordAndSelectsTheLastRow) {
     EXPECT_EQ(boxes.calls[1].icon, MsgIcon::Information);
 
     EXPECT_EQ(Content(DatabasePath()), saved);
-    EXPECT_EQ(State().CurrentMasterCipher, Stored(QStringLiteral("old pass")));
+    EXPECT_EQ(form->WindowSession().CurrentMasterCipher, Stored(QStringLiteral("old pass")));
     EXPECT_EQ(Shown(), QStringLiteral("1,2,3 @3 Kept3"));
     EXPECT_EQ(form->SelectedRow(), 2);
     // The other connection reads the restored store, which stays in WAL mode
@@ -303,7 +303,7 @@ TEST_F(BackupTest, AWrongPasswordOrANoLeavesTheStoreAndTheGridAsTheyWere) {
     SetPassword(QStringLiteral("backup pass"));
     const QString backup = TakeBackup();
     SetPassword(QStringLiteral("current"));
-    State().CurrentMasterCipher = Stored(QStringLiteral("current"));
+    session.CurrentMasterCipher = Stored(QStringLiteral("current"));
     AddFolder(1, QStringLiteral("One"));
     AddFolder(2, QStringLiteral("Two"));
     Open();
@@ -327,7 +327,7 @@ TEST_F(BackupTest, AWrongPasswordOrANoLeavesTheStoreAndTheGridAsTheyWere) {
 
     EXPECT_EQ(Content(DatabasePath()), before);
     EXPECT_EQ(Shown(), shown);
-    EXPECT_EQ(State().CurrentMasterCipher, Stored(QStringLiteral("current")));
+    EXPECT_EQ(form->WindowSession().CurrentMasterCipher, Stored(QStringLiteral("current")));
     EXPECT_EQ(Boxes(boxes.calls, QStringLiteral("Restore Succeed!")), 0);
 }
 
@@ -435,7 +435,7 @@ TEST_F(BackupTest, ABackupSwappedAfterItsPasswordWasEnteredIsRefused) {
     SetPassword(QStringLiteral("current"));
     RunSql(DatabasePath(), "delete from TBMAIN");
     AddFolder(1, QStringLiteral("Mine"));
-    State().CurrentMasterCipher = Stored(QStringLiteral("current"));
+    session.CurrentMasterCipher = Stored(QStringLiteral("current"));
     Open();
     const QString before = Content(DatabasePath());
 
@@ -448,7 +448,7 @@ TEST_F(BackupTest, ABackupSwappedAfterItsPasswordWasEnteredIsRefused) {
     ASSERT_EQ(boxes.calls.size(), 2u);
     EXPECT_TRUE(boxes.calls[1].text.endsWith(QStringLiteral(" --- 28"))) << boxes.calls[1].text;
     EXPECT_EQ(Content(DatabasePath()), before);
-    EXPECT_EQ(State().CurrentMasterCipher, Stored(QStringLiteral("current")));
+    EXPECT_EQ(form->WindowSession().CurrentMasterCipher, Stored(QStringLiteral("current")));
     // The window kept its store: it can still work on it.
     EXPECT_EQ(Shown(), QStringLiteral("1 @1 Mine"));
     form->RemoveFolder();
@@ -508,8 +508,7 @@ class Login3Test : public BackupTest {
 protected:
     ~Login3Test() override { delete login; }
     frmLogin3& OpenLogin(const QString& path) {
-        State().RestoreSourcePath = path;
-        login = new frmLogin3;
+        login = new frmLogin3(path);
         login->show();
         return *login;
     }
@@ -525,8 +524,6 @@ TEST_F(Login3Test, TheBackupsOwnPasswordIsAcceptedWithoutTouchingTheFile) {
     const QString backup = TakeBackup();
     const QByteArray bytes = test::ReadAll(backup);
     SetPassword(QStringLiteral("in use"));
-    State().DefaultPasswordInUse = false;
-    State().CurrentMasterCipher = Stored(QStringLiteral("in use"));
 
     OpenLogin(backup);
     auto* box = login->findChild<QLineEdit*>(QStringLiteral("txtPassword"));
@@ -535,12 +532,12 @@ TEST_F(Login3Test, TheBackupsOwnPasswordIsAcceptedWithoutTouchingTheFile) {
     Type(QStringLiteral("in use"));
     EXPECT_TRUE(login->isVisible());
     EXPECT_EQ(box->selectedText(), QStringLiteral("in use"));
-    EXPECT_FALSE(State().RestorePasswordOk);
+    EXPECT_FALSE(login->Accepted());
     Type(QStringLiteral(" 47251 "));
     EXPECT_FALSE(login->isVisible());
-    EXPECT_TRUE(State().RestorePasswordOk);
-    EXPECT_EQ(State().CurrentMasterCipher, Stored(QStringLiteral("47251")));
-    EXPECT_FALSE(State().DefaultPasswordInUse);  // only a sign-in says so
+    EXPECT_TRUE(login->Accepted());
+    EXPECT_EQ(login->AcceptedSession().CurrentMasterCipher, Stored(QStringLiteral("47251")));
+    EXPECT_FALSE(login->AcceptedSession().DefaultPasswordInUse);  // only a sign-in says so
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Login"));
     EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Critical);
@@ -548,21 +545,19 @@ TEST_F(Login3Test, TheBackupsOwnPasswordIsAcceptedWithoutTouchingTheFile) {
     EXPECT_EQ(FilesBeside(backup), QStringList{QStringLiteral("Brackenvale.prv")});
 
     delete login;
-    State().RestorePasswordOk = true;
     OpenLogin(backup).cmdCancel_Click();
-    EXPECT_FALSE(State().RestorePasswordOk);
+    EXPECT_FALSE(login->Accepted());
 }
 
 TEST_F(Login3Test, AnUnreadableFileIsReportedOnOpeningAndOnOk) {
     OpenLogin(home.MakeFile(QStringLiteral("Broken.prv"), QByteArray(3000, 'y')));
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 5"))) << boxes.calls[0].text;
-    State().RestorePasswordOk = true;
     Type(QStringLiteral("47251"));
     ASSERT_EQ(boxes.calls.size(), 2u);
     EXPECT_TRUE(boxes.calls[1].text.endsWith(QStringLiteral(" --- 4"))) << boxes.calls[1].text;
-    EXPECT_FALSE(State().RestorePasswordOk);
-    EXPECT_EQ(State().CurrentMasterCipher, QString());
+    EXPECT_FALSE(login->Accepted());
+    EXPECT_EQ(login->AcceptedSession().CurrentMasterCipher, QString());
 }
 
 }  // namespace

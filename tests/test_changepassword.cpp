@@ -23,13 +23,17 @@ class ChangePasswordTest : public test::HomeTest {
 protected:
     ChangePasswordTest() {
         ProvisionFolderStore();
-        State().CurrentMasterCipher = Stored(QStringLiteral("47251"));
+        session.CurrentMasterCipher = Stored(QStringLiteral("47251"));
     }
+    // The session of the window the dialog opens over.
+    Session session;
     // Cards enciphered under the password in use.
     void AddCard(int key, const QStringList& texts) {
         QStringList fields{QString::number(key)};
         for (const QString& t : texts)
-            fields << QLatin1Char('\'') + EncryptText(t, CipherKind::Card) + QLatin1Char('\'');
+            fields << QLatin1Char('\'') +
+                          EncryptText(t, CipherKind::Card, session.CurrentMasterCipher) +
+                          QLatin1Char('\'');
         test::RunSql(DatabasePath(),
                      ("insert into PSWB values (" + fields.join(',') + ")").toUtf8().constData());
     }
@@ -45,7 +49,7 @@ protected:
     }
     // Types both boxes and presses OK.
     void Change(const QString& password, const QString& confirm) {
-        frmChangePassword dialog;
+        frmChangePassword dialog(session);
         dialog.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(password);
         dialog.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(confirm);
         dialog.cmdOK_Click();
@@ -53,11 +57,11 @@ protected:
 };
 
 TEST_F(ChangePasswordTest, WithNoCardsOnlyThePasswordChanges) {
-    State().DefaultPasswordInUse = true;
+    session.DefaultPasswordInUse = true;
     Change(QStringLiteral("new secret"), QStringLiteral("new secret"));
-    EXPECT_FALSE(State().DefaultPasswordInUse);
+    EXPECT_FALSE(session.DefaultPasswordInUse);
     EXPECT_EQ(StoredPassword(), Stored(QStringLiteral("new secret")));
-    EXPECT_EQ(State().CurrentMasterCipher, Stored(QStringLiteral("new secret")));
+    EXPECT_EQ(session.CurrentMasterCipher, Stored(QStringLiteral("new secret")));
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].text, QStringLiteral("You have successfully chosen a new Password. "));
     EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Information);
@@ -71,10 +75,14 @@ TEST_F(ChangePasswordTest, EveryCardReadsTheSameUnderTheNewPassword) {
     Change(QStringLiteral("a much longer password"), QStringLiteral("a much longer password"));
     const char* columns[] = {"PTITTLE", "PUSER", "PSW", "PNOTE", "PLINK"};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(DecryptText(CardField(1, columns[i]), CipherKind::Card).remove(QChar(0)),
-                  first[i]);
-        EXPECT_EQ(DecryptText(CardField(2, columns[i]), CipherKind::Card).remove(QChar(0)),
-                  second[i]);
+        EXPECT_EQ(
+            DecryptText(CardField(1, columns[i]), CipherKind::Card, session.CurrentMasterCipher)
+                .remove(QChar(0)),
+            first[i]);
+        EXPECT_EQ(
+            DecryptText(CardField(2, columns[i]), CipherKind::Card, session.CurrentMasterCipher)
+                .remove(QChar(0)),
+            second[i]);
     }
     EXPECT_EQ(StoredPassword(), Stored(QStringLiteral("a much longer password")));
 }
@@ -87,7 +95,7 @@ TEST_F(ChangePasswordTest, TheSamePasswordGivesTheSameCardTexts) {
 }
 
 TEST_F(ChangePasswordTest, EnterInTheConfirmationPressesOk) {
-    frmChangePassword dialog;
+    frmChangePassword dialog(session);
     dialog.show();
     dialog.findChild<QLineEdit*>(QStringLiteral("txtUserName"))
         ->setText(QStringLiteral("by keyboard"));
@@ -132,7 +140,7 @@ TEST_F(ChangePasswordTest, ACardWithAnEmptyFieldRollsEverythingBack) {
     EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 50")));
     EXPECT_EQ(CardField(1, "PSW"), before);
     EXPECT_EQ(StoredPassword(), Stored(QStringLiteral("47251")));
-    EXPECT_EQ(State().CurrentMasterCipher, Stored(QStringLiteral("47251")));
+    EXPECT_EQ(session.CurrentMasterCipher, Stored(QStringLiteral("47251")));
     // The store is free again: nothing was left half-done or locked.
     Change(QStringLiteral("47251"), QStringLiteral("47251"));
     EXPECT_TRUE(boxes.calls.back().text.endsWith(QStringLiteral(" --- 50")));

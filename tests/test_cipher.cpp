@@ -64,20 +64,17 @@ TEST(ClassSC4, PadsTheCallersArrayInPlace) {
 
 class CipherTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetState();
-        State().CurrentMasterCipher = EncryptText(QStringLiteral("47251"), CipherKind::Master);
-    }
-    void TearDown() override { ResetState(); }
+    // The stored form of the password in use, which the card key follows.
+    const QString master = EncryptText(QStringLiteral("47251"), CipherKind::Master);
 };
 
 TEST_F(CipherTest, DigitTextLengthFollowsThePaddedBytes) {
     for (auto kind : {CipherKind::Master, CipherKind::Card}) {
-        EXPECT_EQ(EncryptText(QStringLiteral("a"), kind).size(), 24);
-        EXPECT_EQ(EncryptText(QStringLiteral("12345678"), kind).size(), 24);
-        EXPECT_EQ(EncryptText(QStringLiteral("123456789"), kind).size(), 48);
-        EXPECT_EQ(EncryptText(QString(16, QLatin1Char('x')), kind).size(), 48);
-        EXPECT_EQ(EncryptText(QString(), kind).size(), 96);
+        EXPECT_EQ(EncryptText(QStringLiteral("a"), kind, master).size(), 24);
+        EXPECT_EQ(EncryptText(QStringLiteral("12345678"), kind, master).size(), 24);
+        EXPECT_EQ(EncryptText(QStringLiteral("123456789"), kind, master).size(), 48);
+        EXPECT_EQ(EncryptText(QString(16, QLatin1Char('x')), kind, master).size(), 48);
+        EXPECT_EQ(EncryptText(QString(), kind, master).size(), 96);
     }
     const QString digits = EncryptText(QStringLiteral("secret"), CipherKind::Master);
     for (qsizetype i = 0; i < digits.size(); i += 3) {
@@ -99,29 +96,30 @@ TEST_F(CipherTest, RoundTripKeepsTheFillNuls) {
     };
     for (auto kind : {CipherKind::Master, CipherKind::Card})
         for (const Case& c : cases)
-            EXPECT_EQ(DecryptText(EncryptText(c.plain, kind), kind), c.decrypted) << c.plain;
+            EXPECT_EQ(DecryptText(EncryptText(c.plain, kind, master), kind, master), c.decrypted)
+                << c.plain;
 }
 
 TEST_F(CipherTest, EmptyTextGoesThroughTheMarker) {
     const QString empty = EncryptText(QString(), CipherKind::Master);
     EXPECT_EQ(empty, EncryptText(EmptyTextMarker, CipherKind::Master));
     EXPECT_EQ(DecryptText(empty, CipherKind::Master), QString());
-    EXPECT_EQ(DecryptText(EncryptText(EmptyTextMarker + QStringLiteral("tail"), CipherKind::Card),
-                          CipherKind::Card),
-              QString());
+    EXPECT_EQ(
+        DecryptText(EncryptText(EmptyTextMarker + QStringLiteral("tail"), CipherKind::Card, master),
+                    CipherKind::Card, master),
+        QString());
 }
 
 TEST_F(CipherTest, SameTextSameDigitsAndKindsDiffer) {
     const QString a = EncryptText(QStringLiteral("open sesame"), CipherKind::Master);
     EXPECT_EQ(a, EncryptText(QStringLiteral("open sesame"), CipherKind::Master));
-    EXPECT_NE(a, EncryptText(QStringLiteral("open sesame"), CipherKind::Card));
+    EXPECT_NE(a, EncryptText(QStringLiteral("open sesame"), CipherKind::Card, master));
     EXPECT_NE(a, EncryptText(QStringLiteral("open sesamE"), CipherKind::Master));
 }
 
 TEST_F(CipherTest, CardKeyFollowsTheLastEightCharactersOfTheMasterPassword) {
     auto cardKeyFor = [](const QString& password) {
-        State().CurrentMasterCipher = EncryptText(password, CipherKind::Master);
-        return CardKey().left(8);  // DES reads the first eight bytes
+        return CardKey(EncryptText(password, CipherKind::Master)).left(8);  // DES reads eight bytes
     };
     EXPECT_EQ(cardKeyFor(QStringLiteral("first-12345678")),
               cardKeyFor(QStringLiteral("other12345678")));
@@ -129,10 +127,12 @@ TEST_F(CipherTest, CardKeyFollowsTheLastEightCharactersOfTheMasterPassword) {
               cardKeyFor(QStringLiteral("first-12345679")));
     EXPECT_NE(cardKeyFor(QStringLiteral("abc")), cardKeyFor(QStringLiteral("xabc")));
 
-    State().CurrentMasterCipher = EncryptText(QStringLiteral("first-12345678"), CipherKind::Master);
-    const QString card = EncryptText(QStringLiteral("bank pin"), CipherKind::Card);
-    State().CurrentMasterCipher = EncryptText(QStringLiteral("zz12345678"), CipherKind::Master);
-    EXPECT_EQ(EncryptText(QStringLiteral("bank pin"), CipherKind::Card), card);
+    const QString card =
+        EncryptText(QStringLiteral("bank pin"), CipherKind::Card,
+                    EncryptText(QStringLiteral("first-12345678"), CipherKind::Master));
+    EXPECT_EQ(EncryptText(QStringLiteral("bank pin"), CipherKind::Card,
+                          EncryptText(QStringLiteral("zz12345678"), CipherKind::Master)),
+              card);
 }
 
 TEST_F(CipherTest, MalformedDigitTextsRaiseTheCiphersErrors) {
@@ -158,8 +158,9 @@ TEST_F(CipherTest, MalformedDigitTextsRaiseTheCiphersErrors) {
 }
 
 TEST_F(CipherTest, OversizedTextIsAnOverflow) {
-    EXPECT_NO_THROW(EncryptText(QString(32760, QLatin1Char('a')), CipherKind::Card));
-    EXPECT_THROW(EncryptText(QString(32761, QLatin1Char('a')), CipherKind::Card), RuntimeError);
+    EXPECT_NO_THROW(EncryptText(QString(32760, QLatin1Char('a')), CipherKind::Card, master));
+    EXPECT_THROW(EncryptText(QString(32761, QLatin1Char('a')), CipherKind::Card, master),
+                 RuntimeError);
 }
 
 }  // namespace

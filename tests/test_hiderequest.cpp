@@ -70,9 +70,7 @@ protected:
 
     // Runs a hide request for `path` through the dialog's load.
     bool Request(const QString& path) {
-        State().PendingFolderPath = path;
-        State().PendingAction = QStringLiteral("L");
-        dialog = std::make_unique<DialogLocked>();
+        dialog = std::make_unique<DialogLocked>(path);
         return dialog->Form_Load();
     }
     QString Shown() const { return dialog->findChild<QPlainTextEdit*>("Text1")->toPlainText(); }
@@ -106,11 +104,14 @@ TEST_F(HideRequestTest, TheShortLoginAnswersEachPassword) {
         SCOPED_TRACE(std::string(c.stored) + " / " + c.typed);
         SetStoredPassword(QString::fromUtf8(c.stored));
         boxes.calls.clear();
-        State().CurrentMasterCipher.clear();
-        State().DefaultPasswordInUse = !c.defaultInUse;
+        Session session;  // what the hide dialog was handed
+        session.DefaultPasswordInUse = !c.defaultInUse;
         ends = 0;
         int opened = 0;
-        frmLogin2 login([&] { ++opened; });
+        frmLogin2 login([&](const Session& s) {
+            ++opened;
+            session = s;
+        });
         login.show();
         EXPECT_EQ(login.windowTitle(), QStringLiteral("Hide Folder"));
         auto* box = login.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
@@ -129,26 +130,26 @@ TEST_F(HideRequestTest, TheShortLoginAnswersEachPassword) {
             ASSERT_EQ(boxes.calls.size(), 1u);
             EXPECT_EQ(boxes.calls[0].text,
                       QStringLiteral("You have successfully chosen a new Password. "));
-            EXPECT_EQ(State().CurrentMasterCipher, Stored(QStringLiteral("changed")));
+            EXPECT_EQ(session.CurrentMasterCipher, Stored(QStringLiteral("changed")));
             EXPECT_EQ(StoredMasterPassword(), Stored(QStringLiteral("changed")));
-            EXPECT_FALSE(State().DefaultPasswordInUse);
+            EXPECT_FALSE(session.DefaultPasswordInUse);
         } else if (c.accepted) {
             EXPECT_TRUE(boxes.calls.empty());
-            EXPECT_EQ(State().CurrentMasterCipher, Stored(QString::fromUtf8(c.stored).trimmed()));
-            EXPECT_FALSE(State().DefaultPasswordInUse);
+            EXPECT_EQ(session.CurrentMasterCipher, Stored(QString::fromUtf8(c.stored).trimmed()));
+            EXPECT_FALSE(session.DefaultPasswordInUse);
         } else {
             ASSERT_EQ(boxes.calls.size(), 1u);
             EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Invalid Password, try again!"));
             EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Login"));
             EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Critical);
             EXPECT_EQ(box->selectedText(), box->text());
-            EXPECT_TRUE(State().CurrentMasterCipher.isEmpty());
+            EXPECT_TRUE(session.CurrentMasterCipher.isEmpty());
         }
     }
 }
 
 TEST_F(HideRequestTest, TheShortLoginShowsItsLabels) {
-    frmLogin2 login([] {});
+    frmLogin2 login([](const Session&) {});
     QStringList labels;
     for (QLabel* label : login.findChildren<QLabel*>()) labels << label->text();
     EXPECT_TRUE(labels.contains(QStringLiteral("Sign in to Brackenvale:")));
@@ -158,7 +159,7 @@ TEST_F(HideRequestTest, TheShortLoginShowsItsLabels) {
 
 TEST_F(HideRequestTest, CancelEndsTheProgramWithoutTheHideDialog) {
     int opened = 0;
-    frmLogin2 login([&] { ++opened; });
+    frmLogin2 login([&](const Session&) { ++opened; });
     login.show();
     login.cmdCancel_Click();
     EXPECT_EQ(ends, 1);
@@ -172,7 +173,7 @@ TEST_F(HideRequestTest, AStoreThatCannotBeSetUpIsReportedByBothHandlers) {
     ASSERT_TRUE(QDir(DataFolderPath()).removeRecursively());
     home.MakeFile(QDir(home.Home()).relativeFilePath(DataFolderPath()));
     int opened = 0;
-    frmLogin2 login([&] { ++opened; });
+    frmLogin2 login([&](const Session&) { ++opened; });
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 55"))) << boxes.calls[0].text;
     EXPECT_EQ(boxes.calls[0].icon, MsgIcon::None);
@@ -197,7 +198,7 @@ TEST_F(HideRequestTest, TheFirstRequestInANewHomeSetsUpChangesThePasswordAndHide
         ends = 0;
         const test::ChangeDialogAnswerer answerer(changed ? QStringLiteral("mine") : QString());
         bool hidden = false;
-        frmLogin2 login([&] { hidden = Request(folder); });
+        frmLogin2 login([&](const Session&) { hidden = Request(folder); });
         login.show();
         EXPECT_TRUE(boxes.calls.empty());
         auto* box = login.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
@@ -241,8 +242,6 @@ TEST_F(HideRequestTest, AFolderIsHiddenRecordedAndCommitted) {
     EXPECT_EQ(rows[0].parentPath, home.Home() + QStringLiteral("/"));
     EXPECT_TRUE(rows[0].hidden);
     EXPECT_EQ(ReadMailbox(), RefreshRequest);
-    EXPECT_TRUE(State().PendingFolderPath.isEmpty());
-    EXPECT_TRUE(State().PendingAction.isEmpty());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Succeed"));
     EXPECT_EQ(Shown(), folder);
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(),

@@ -38,7 +38,10 @@ protected:
     ~LoginTest() override { delete login; }
 
     frmLogin& OpenLogin() {
-        login = new frmLogin([this] { ++mainWindows; });
+        login = new frmLogin([this](const Session& s) {
+            ++mainWindows;
+            opened = s;
+        });
         login->setAttribute(Qt::WA_DeleteOnClose, false);
         login->show();
         return *login;
@@ -58,6 +61,7 @@ protected:
     }
 
     frmLogin* login = nullptr;
+    Session opened;  // what the login handed to the main window
     int mainWindows = 0;
 };
 
@@ -101,19 +105,19 @@ TEST_F(LoginTest, TheTrimmedInitialPasswordOpensTheMainWindow) {
     OpenLogin();
     Type(QStringLiteral("  47251  "));
     EXPECT_EQ(mainWindows, 1);
-    EXPECT_EQ(State().CurrentMasterCipher, Stored(QStringLiteral("47251")));
-    EXPECT_TRUE(State().DefaultPasswordInUse);
+    EXPECT_EQ(opened.CurrentMasterCipher, Stored(QStringLiteral("47251")));
+    EXPECT_TRUE(opened.DefaultPasswordInUse);
     EXPECT_FALSE(login->isVisible());
     EXPECT_TRUE(boxes.calls.empty());
 }
 
 TEST_F(LoginTest, AnotherAcceptedPasswordClearsTheInitialFlag) {
     SetStoredPassword(QStringLiteral("river stone"));
-    State().DefaultPasswordInUse = true;
+    opened.DefaultPasswordInUse = true;
     OpenLogin();
     Type(QStringLiteral("river stone "));
     EXPECT_EQ(mainWindows, 1);
-    EXPECT_FALSE(State().DefaultPasswordInUse);
+    EXPECT_FALSE(opened.DefaultPasswordInUse);
 }
 
 TEST_F(LoginTest, AWrongPasswordIsRefusedAgainAndAgainWithTheDialogOpen) {
@@ -130,7 +134,7 @@ TEST_F(LoginTest, AWrongPasswordIsRefusedAgainAndAgainWithTheDialogOpen) {
         EXPECT_EQ(call.icon, MsgIcon::Critical);
     }
     EXPECT_EQ(mainWindows, 0);
-    EXPECT_EQ(State().CurrentMasterCipher, QString());
+    EXPECT_EQ(opened.CurrentMasterCipher, QString());
 }
 
 TEST_F(LoginTest, EnterPressesOkAndEscapePressesCancel) {
@@ -238,7 +242,7 @@ TEST_F(LoginTest, AFirstStartLeadsThroughTheChangeToTheMainWindow) {
     EXPECT_EQ(answer.Answered(), 1);
     EXPECT_EQ(test::QueryText(DatabasePath(), "select VAL1 from REGB where ID1 = 101"),
               Stored(QStringLiteral("brand new")));
-    EXPECT_FALSE(State().DefaultPasswordInUse);
+    EXPECT_FALSE(main->WindowSession().DefaultPasswordInUse);
     delete main;
     QDir::setCurrent(cwd);
 

@@ -86,18 +86,20 @@ const Scene kScenes[] = {
          test::RunSql(DatabasePath(), "delete from TBMAIN");
          return t.MainWindow(-1);
      }},
-    {"Login", [](TextsFitTest& t) { return t.Show(new frmLogin([] {})); }},
-    {"HideRequestLogin", [](TextsFitTest& t) { return t.Show(new frmLogin2([] {})); }},
-    {"BackupFileLogin",
+    {"Login", [](TextsFitTest& t) { return t.Show(new frmLogin([](const Session&) {})); }},
+    {"HideRequestLogin",
+     [](TextsFitTest& t) { return t.Show(new frmLogin2([](const Session&) {})); }},
+    {"BackupFileLogin", [](TextsFitTest& t) { return t.Show(new frmLogin3(DatabasePath())); }},
+    {"ChangePassword",
      [](TextsFitTest& t) {
-         State().RestoreSourcePath = DatabasePath();
-         return t.Show(new frmLogin3);
+         static Session session;  // outlives the dialog
+         return t.Show(new frmChangePassword(session));
      }},
-    {"ChangePassword", [](TextsFitTest& t) { return t.Show(new frmChangePassword); }},
     {"CustomerSupport", [](TextsFitTest& t) { return t.Show(new DialogEmail(nullptr)); }},
     {"HideRequestDone",
      [](TextsFitTest& t) {
-         QWidget* shown = t.Show(new DialogLocked);
+         QWidget* shown =
+             t.Show(new DialogLocked(t.Documents() + QStringLiteral("/Holiday photos")));
          // What its load writes there: the folder just hidden.
          shown->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))
              ->setPlainText(t.Documents() + QStringLiteral("/Holiday photos"));

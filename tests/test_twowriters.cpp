@@ -22,7 +22,6 @@ namespace {
 // dialog's load over the folder named on the command line.
 const test::RegisterChild hideRequestChild("hide-request", [](const QStringList& args) {
     State().DocumentsPath = QFile::decodeName(qgetenv("HOME")) + QStringLiteral("/Documents");
-    State().PendingFolderPath = args.value(0);
     SetMsgBoxAnswerer([](const MsgBoxCall& call) {
         std::printf("BOX %s\n", call.text.toUtf8().replace("\r\n", "|").constData());
         return MsgAnswer::OK;
@@ -30,7 +29,7 @@ const test::RegisterChild hideRequestChild("hide-request", [](const QStringList&
     SetEndProgramHook([] {});
     QElapsedTimer clock;
     clock.start();
-    DialogLocked dialog;
+    DialogLocked dialog(args.value(0));
     const bool hidden = dialog.Form_Load();
     std::printf("HIDDEN %d MS %lld\n", int(hidden), clock.elapsed());
     return 0;

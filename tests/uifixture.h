@@ -97,7 +97,7 @@ protected:
     // The window as a user meets it: shown, and its list checked against
     // the disk (commands wait for that check).
     FormLocker& Open() {
-        form = std::make_unique<FormLocker>();
+        form = std::make_unique<FormLocker>(session);
         form->show();
         QApplication::processEvents();
         WaitForLoadCheck(*form);
@@ -121,6 +121,8 @@ protected:
         QApplication::processEvents();
     }
 
+    // What the login handed to the window Open() opens.
+    Session session;
     std::unique_ptr<FormLocker> form;
 };
 

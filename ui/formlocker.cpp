@@ -56,13 +56,14 @@ T* Place(T* w, const QString& name, QRect twipsGeometry) {
 // The dialog is modal; activation runs again when it closes over the window.
 void FormLocker::ShowChangePassword() {
     {
-        frmChangePassword dialog(this);
+        frmChangePassword dialog(session_, this);
         dialog.exec();
     }
     Form_Activate();
 }
 
-FormLocker::FormLocker(QWidget* parent) : QMainWindow(parent) {
+FormLocker::FormLocker(const Session& session, QWidget* parent)
+    : QMainWindow(parent), session_(session) {
     setObjectName(QStringLiteral("FormLocker"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
@@ -257,7 +258,7 @@ void FormLocker::Form_Activate() {
     setWindowTitle(WindowCaption(kMainWindowTitle));
     shape10_->SetFillColor(QColor(239, 239, 222));
     // The dialog clears the flag as it opens, so this asks once per login.
-    if (State().DefaultPasswordInUse) ShowChangePassword();
+    if (session_.DefaultPasswordInUse) ShowChangePassword();
 }
 
 void FormLocker::showEvent(QShowEvent* e) {

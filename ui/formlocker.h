@@ -11,6 +11,7 @@
 #include "hiding/commandguard.h"
 #include "hiding/hidecommands.h"
 #include "hiding/repair.h"
+#include "security/session.h"
 #include "store/folderdb.h"
 
 class QAction;
@@ -35,8 +36,13 @@ class RoundedPanel;
 class FormLocker : public QMainWindow, public FolderListHost {
     Q_OBJECT
 public:
-    explicit FormLocker(QWidget* parent = nullptr);
+    // `session`: what the login opened (the password in use and whether it is
+    // the initial one); opened directly, the stored password only.
+    explicit FormLocker(const Session& session = Session(), QWidget* parent = nullptr);
     ~FormLocker() override;
+
+    // The password in use, as the login gave it and a change or restore left it.
+    const Session& WindowSession() const { return session_; }
 
     // Runs each time the window becomes the program's active window: on first
     // show and whenever one of the program's own dialogs closes over it.
@@ -176,6 +182,7 @@ private:
     QAction* mnuExit_ = nullptr;
     QDialog* dialogEmail_ = nullptr;  // loaded at its first showing, kept till close
 
+    Session session_;
     DatabaseSlot database_;
     db::Workspace* workspace_ = nullptr;
     int selectedRow_ = 0;

@@ -69,9 +69,6 @@ void FormLocker::Backup() {
 
 void FormLocker::Restore() {
     bool storeClosed = false;
-    // The login below takes the backup's password as the one in use; when the
-    // copy then fails, the store still holds the old one.
-    const QString passwordInUse = State().CurrentMasterCipher;
     guard_.Run(
         28, MsgIcon::Critical,
         [&] {
@@ -83,13 +80,13 @@ void FormLocker::Restore() {
             CheckFolderStoreFile(*source);
             if (fs::FileExists(DatabasePath()) && !Agrees(RestoreWarning())) return;
 
-            State().RestorePasswordOk = false;
-            State().RestoreSourcePath = *source;
+            Session backup;
             {
-                frmLogin3 login(this);
+                frmLogin3 login(*source, this);
                 login.exec();
+                if (!login.Accepted()) return;
+                backup = login.AcceptedSession();
             }
-            if (!State().RestorePasswordOk) return;
 
             CloseFolderDatabase(database_);
             storeClosed = true;
@@ -97,7 +94,9 @@ void FormLocker::Restore() {
             DoEvents(1);
             // Checked again on the copy taken aside, which must hold the
             // password just entered: the file may have changed since.
-            RestoreFolderStore(*source, State().CurrentMasterCipher);
+            RestoreFolderStore(*source, backup.CurrentMasterCipher);
+            // The backup's password is the one in use from now on.
+            session_.CurrentMasterCipher = backup.CurrentMasterCipher;
             // Open again before the message: while it shows, the mailbox
             // timer may reload the store and needs a connection to do it.
             storeClosed = false;
@@ -113,9 +112,8 @@ void FormLocker::Restore() {
             SetBusyPointer(false);
             if (!storeClosed) return;
             // The copy is one transaction: after a failure the store is the
-            // old one, and the window goes on with it (list and selection
-            // unchanged) instead of staying without a connection.
-            State().CurrentMasterCipher = passwordInUse;
+            // old one, and the window goes on with it (list, selection and
+            // password unchanged) instead of staying without a connection.
             ReopenFolderDatabase();
         });
 }

@@ -9,19 +9,17 @@
 
 #include "platform/database.h"
 #include "platform/error.h"
-#include "platform/events.h"
 #include "platform/messagebox.h"
-#include "security/cipher.h"
 #include "security/dialogs/dialoglook.h"
 #include "startup/commandline.h"
-#include "startup/state.h"
 #include "store/folderdb.h"
 #include "store/location.h"
-#include "store/statements.h"
+#include "store/masterpassword.h"
 
 namespace bv {
 
-frmChangePassword::frmChangePassword(QWidget* parent) : CentredDialog(parent) {
+frmChangePassword::frmChangePassword(Session& session, QWidget* parent)
+    : CentredDialog(parent), session_(session) {
     setObjectName(QStringLiteral("frmChangePassword"));
     setWindowTitle(tr("  Master Password Setting"));
 
@@ -41,7 +39,7 @@ frmChangePassword::frmChangePassword(QWidget* parent) : CentredDialog(parent) {
     connect(buttons.cancel, &QPushButton::clicked, this, &frmChangePassword::cmdCancel_Click);
 
     // Cleared on opening, so the main window asks only once per login.
-    State().DefaultPasswordInUse = false;
+    session_.DefaultPasswordInUse = false;
     try {
         database_ = OpenFolderList(db::Workspace::Default());
     } catch (const std::exception& e) {
@@ -51,25 +49,6 @@ frmChangePassword::frmChangePassword(QWidget* parent) : CentredDialog(parent) {
 
 frmChangePassword::~frmChangePassword() {
     if (database_) database_->Close();
-}
-
-QString frmChangePassword::ReJiaMi(const QVariant& FieldVal, const QString& LST) {
-    if (FieldVal.isNull())
-        throw RuntimeError(94, QCoreApplication::translate("bv::Errors", "Invalid use of Null"));
-    // The fill NULs of the old decryption stay part of the text.
-    const QString plain = DecryptText(FieldVal.toString(), CipherKind::Card);
-    ProcessState& s = State();
-    const QString previous = s.CurrentMasterCipher;
-    s.CurrentMasterCipher = LST;
-    QString result;
-    try {
-        result = EncryptText(plain, CipherKind::Card);
-    } catch (...) {
-        s.CurrentMasterCipher = previous;
-        throw;
-    }
-    s.CurrentMasterCipher = previous;
-    return result;
 }
 
 void frmChangePassword::cmdOK_Click() {
@@ -85,65 +64,25 @@ void frmChangePassword::cmdOK_Click() {
         txtPassword_->selectAll();
         return;
     }
-    db::Workspace& workspace = db::Workspace::Default();
-    const QString before = State().CurrentMasterCipher;
+    PasswordChange change = PasswordChange::CheckFailed;
     try {
-        workspace.BeginTrans();
-        if (!ChangePassword(EncryptText(TrimBlanks(txtPassword_->text()), CipherKind::Master)))
-            return;
-        DoEvents(1);
-        workspace.CommitTrans();
+        if (!database_)
+            throw RuntimeError(kErrDatabase + 21, QCoreApplication::translate(
+                                                      "bv::Errors", "Object variable not set"));
+        change = ChangeMasterPassword(*database_, db::Workspace::Default(), session_,
+                                      txtPassword_->text());
     } catch (const std::exception& e) {
-        // Nothing of a half-done change may stay: the cards and the password
-        // go back to what they were, and so does the password in use.
-        try {
-            workspace.Rollback();
-        } catch (const std::exception&) {
-        }
-        State().CurrentMasterCipher = before;
         MsgBox(HandlerErrorText(e, 50));
+        return;
+    }
+    if (change == PasswordChange::CheckFailed) {
+        MsgBox(tr("Change Password Failure.   "), QString(), MsgButtons::OK, MsgIcon::Critical);
         return;
     }
     changed_ = true;
     close();
     MsgBox(tr("You have successfully chosen a new Password. "), tr("Login"), MsgButtons::OK,
            MsgIcon::Information);
-}
-
-// Inside the transaction: false when the check of the first card failed (and
-// everything was rolled back).
-bool frmChangePassword::ChangePassword(const QString& cipher) {
-    if (!database_)
-        throw RuntimeError(kErrDatabase + 21,
-                           QCoreApplication::translate("bv::Errors", "Object variable not set"));
-    ProcessState& s = State();
-    auto cards = database_->OpenRecordset(sql::AllCards(), db::dbOpenDynaset);
-    if (cards->RecordCount() == 0) {
-        s.CurrentMasterCipher = cipher;
-    } else {
-        cards->MoveFirst();
-        const QString oldTitle =
-            DecryptText(cards->Field(QStringLiteral("PTITTLE")).toString(), CipherKind::Card);
-        for (; !cards->AtEOF(); cards->MoveNext()) {
-            cards->Edit();
-            for (int field = 1; field <= 5; ++field)
-                cards->SetField(field, ReJiaMi(cards->Field(field), cipher));
-            cards->Update();
-        }
-        cards->MoveFirst();
-        const QString previous = s.CurrentMasterCipher;
-        s.CurrentMasterCipher = cipher;
-        if (DecryptText(cards->Field(QStringLiteral("PTITTLE")).toString(), CipherKind::Card) !=
-            oldTitle) {
-            cards->Close();
-            db::Workspace::Default().Rollback();
-            s.CurrentMasterCipher = previous;
-            MsgBox(tr("Change Password Failure.   "), QString(), MsgButtons::OK, MsgIcon::Critical);
-            return false;
-        }
-    }
-    database_->Execute(sql::SetMasterPassword(cipher));
-    return true;
 }
 
 }  // namespace bv

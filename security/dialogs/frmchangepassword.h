@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/widgets/dialogsupport.h"
+#include "security/session.h"
 
 namespace bv {
 
@@ -11,14 +12,12 @@ namespace db {
 class Database;
 }
 
-// Replaces the master password. The password cards are enciphered under a key
-// that follows the master password, so every card is re-enciphered in one
-// transaction, the first card is checked, and only then is the new password
-// written. Shown modally.
+// Asks for a new master password and has the list change to it
+// (ChangeMasterPassword); the session given then holds it. Shown modally.
 class frmChangePassword : public CentredDialog {
     Q_OBJECT
 public:
-    explicit frmChangePassword(QWidget* parent = nullptr);
+    explicit frmChangePassword(Session& session, QWidget* parent = nullptr);
     ~frmChangePassword() override;
 
     void cmdOK_Click();
@@ -27,12 +26,8 @@ public:
     // Whether a new password was written (false after Cancel or a failure).
     bool Changed() const { return changed_; }
 
-    // One card field re-enciphered under the new password's stored form.
-    static QString ReJiaMi(const QVariant& FieldVal, const QString& LST);
-
 private:
-    bool ChangePassword(const QString& cipher);
-
+    Session& session_;
     QLineEdit* txtUserName_;
     QLineEdit* txtPassword_;
     std::shared_ptr<db::Database> database_;

@@ -17,7 +17,7 @@
 namespace bv {
 namespace {}  // namespace
 
-frmLogin::frmLogin(std::function<void()> openMainWindow, QWidget* parent)
+frmLogin::frmLogin(std::function<void(const Session&)> openMainWindow, QWidget* parent)
     : LoginDialog(parent), openMainWindow_(std::move(openMainWindow)) {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(WindowCaption(kLoginWindowTitle));
@@ -59,15 +59,16 @@ void frmLogin::cmdOK_Click() {
         pointer.reset();
         MsgBox(HandlerErrorText(e, 52));
     };
-    bool accepted = false;
+    std::optional<Session> accepted;
     try {
-        accepted = AcceptTypedPassword(password_.get(), txtPassword_->text());
+        accepted = AcceptTypedPassword(database_.get(), txtPassword_->text());
     } catch (const std::exception& e) {
         return report(e);
     }
     if (!accepted) return RefuseTypedPassword(txtPassword_);
+    session_ = *accepted;
     try {
-        if (openMainWindow_) openMainWindow_();
+        if (openMainWindow_) openMainWindow_(session_);
     } catch (const std::exception& e) {
         return report(e);
     }

@@ -12,11 +12,12 @@ namespace bv {
 // The start-up login. On first start it provisions the folder store; it
 // checks the typed password by enciphering it and comparing cipher texts
 // (never decrypting) and, on success, opens the main window through
-// `openMainWindow` and closes.
+// `openMainWindow` with the session the password opened, and closes.
 class frmLogin : public LoginDialog {
     Q_OBJECT
 public:
-    explicit frmLogin(std::function<void()> openMainWindow, QWidget* parent = nullptr);
+    explicit frmLogin(std::function<void(const Session&)> openMainWindow,
+                      QWidget* parent = nullptr);
 
     void cmdOK_Click() override;
     // Cancel (and Escape) ends the program.
@@ -26,7 +27,7 @@ public:
 private:
     void Form_Load();
 
-    std::function<void()> openMainWindow_;
+    std::function<void(const Session&)> openMainWindow_;
     QLabel* label1_;
 };
 

@@ -9,12 +9,11 @@
 #include "platform/messagebox.h"
 #include "security/dialogs/frmchangepassword.h"
 #include "security/dialogs/passwordentry.h"
-#include "startup/state.h"
 
 namespace bv {
 namespace {}  // namespace
 
-frmLogin2::frmLogin2(std::function<void()> openHideDialog, QWidget* parent)
+frmLogin2::frmLogin2(std::function<void(const Session&)> openHideDialog, QWidget* parent)
     : LoginDialog(parent), openHideDialog_(std::move(openHideDialog)) {
     setObjectName(QStringLiteral("frmLogin2"));
     setWindowTitle(tr("Hide Folder"));
@@ -46,9 +45,9 @@ void frmLogin2::Form_Load() {
 }
 
 void frmLogin2::cmdOK_Click() {
-    bool accepted = false;
+    std::optional<Session> accepted;
     try {
-        accepted = AcceptTypedPassword(password_.get(), txtPassword_->text());
+        accepted = AcceptTypedPassword(database_.get(), txtPassword_->text());
     } catch (const std::exception& e) {
         MsgBox(HandlerErrorText(e, 54));
         return;
@@ -57,6 +56,7 @@ void frmLogin2::cmdOK_Click() {
         RefuseTypedPassword(txtPassword_);
         return;
     }
+    session_ = *accepted;
     // The login goes before the hide dialog comes: that dialog holds a
     // connection of its own and keeps the process alive.
     hide();
@@ -65,13 +65,13 @@ void frmLogin2::cmdOK_Click() {
     // No folder is ever hidden under the password printed on the login: it
     // is changed first, as after a first login in the main window, and
     // leaving the change ends the request with nothing moved.
-    if (State().DefaultPasswordInUse) {
-        frmChangePassword change;
+    if (session_.DefaultPasswordInUse) {
+        frmChangePassword change(session_);
         change.exec();
         if (!change.Changed()) return EndProgram();
     }
     try {
-        if (openHideDialog_) openHideDialog_();
+        if (openHideDialog_) openHideDialog_(session_);
     } catch (const std::exception& e) {
         MsgBox(HandlerErrorText(e, 54));
         EndProgram();

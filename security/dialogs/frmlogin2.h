@@ -13,12 +13,13 @@ namespace bv {
 // sets up the list when there is none, checks the password as frmLogin does
 // (cipher texts compared, never decrypted) and, on success, closes, has the
 // initial password changed when it was the one typed, and opens the hide
-// dialog through `openHideDialog`. Cancel, here or in the change, ends the
-// program.
+// dialog through `openHideDialog` with the session the password opened. Cancel, here or in the
+// change, ends the program.
 class frmLogin2 : public LoginDialog {
     Q_OBJECT
 public:
-    explicit frmLogin2(std::function<void()> openHideDialog, QWidget* parent = nullptr);
+    explicit frmLogin2(std::function<void(const Session&)> openHideDialog,
+                       QWidget* parent = nullptr);
 
     void cmdOK_Click() override;
     // Cancel (and Escape) ends the program.
@@ -27,7 +28,7 @@ public:
 private:
     void Form_Load();
 
-    std::function<void()> openHideDialog_;
+    std::function<void(const Session&)> openHideDialog_;
     QLabel* label1_;
 };
 

@@ -8,12 +8,11 @@
 #include "platform/error.h"
 #include "platform/messagebox.h"
 #include "security/dialogs/passwordentry.h"
-#include "startup/state.h"
-#include "store/statements.h"
+#include "store/masterpassword.h"
 
 namespace bv {
 
-frmLogin3::frmLogin3(QWidget* parent) : LoginDialog(parent) {
+frmLogin3::frmLogin3(const QString& source, QWidget* parent) : LoginDialog(parent) {
     setObjectName(QStringLiteral("frmLogin3"));
     setWindowTitle(tr("Validate Password"));
 
@@ -23,29 +22,28 @@ frmLogin3::frmLogin3(QWidget* parent) : LoginDialog(parent) {
     AddPasswordBox();
     AddButtons();
 
-    Form_Load();
+    Form_Load(source);
 }
 
 // The backup file is opened read-only: checking its password must not turn
 // it into a database with a log beside it.
-void frmLogin3::Form_Load() {
+void frmLogin3::Form_Load(const QString& source) {
     try {
-        database_ = db::Workspace::Default().OpenDatabase(State().RestoreSourcePath,
-                                                          db::OpenMode::ReadOnly);
-        password_ =
-            database_->OpenRecordset(sql::MasterPassword(), db::dbOpenSnapshot, db::dbReadOnly);
+        database_ = db::Workspace::Default().OpenDatabase(source, db::OpenMode::ReadOnly);
+        StoredMasterCipher(*database_);  // a file without one is refused here
     } catch (const std::exception& e) {
+        CloseConnection();
         MsgBox(HandlerErrorText(e, 5));
     }
 }
 
 void frmLogin3::cmdOK_Click() {
-    bool accepted = false;
+    std::optional<Session> accepted;
     try {
         accepted =
-            AcceptTypedPassword(password_.get(), txtPassword_->text(), PasswordUse::BackupFile);
+            AcceptTypedPassword(database_.get(), txtPassword_->text(), PasswordUse::BackupFile);
     } catch (const std::exception& e) {
-        State().RestorePasswordOk = false;
+        session_ = Session();
         MsgBox(HandlerErrorText(e, 4));
         return;
     }
@@ -53,13 +51,13 @@ void frmLogin3::cmdOK_Click() {
         RefuseTypedPassword(txtPassword_);
         return;
     }
-    State().RestorePasswordOk = true;
+    session_ = *accepted;
     CloseConnection();
     accept();
 }
 
 void frmLogin3::reject() {
-    State().RestorePasswordOk = false;
+    session_ = Session();
     CloseConnection();
     CentredDialog::reject();
 }

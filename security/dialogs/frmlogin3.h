@@ -6,13 +6,13 @@
 namespace bv {
 
 // The password check before a restore: the password stored in the backup file
-// named by RestoreSourcePath, not the one in use, checked as the logins check
-// theirs. Shown modally; RestorePasswordOk tells the caller the outcome. The
-// backup file is only read.
+// `source`, not the one in use, checked as the logins check theirs. Shown
+// modally; AcceptedSession() then holds the backup's stored password, empty
+// unless OK took the right one. The backup file is only read.
 class frmLogin3 : public LoginDialog {
     Q_OBJECT
 public:
-    explicit frmLogin3(QWidget* parent = nullptr);
+    explicit frmLogin3(const QString& source, QWidget* parent = nullptr);
 
     void cmdOK_Click() override;
     void cmdCancel_Click() override { reject(); }
@@ -20,8 +20,10 @@ public:
     // Cancel, Escape and the window's close button all end here.
     void reject() override;
 
+    bool Accepted() const { return !session_.CurrentMasterCipher.isEmpty(); }
+
 private:
-    void Form_Load();
+    void Form_Load(const QString& source);
 };
 
 }  // namespace bv

@@ -10,7 +10,6 @@
 #include "security/dialogs/passwordentry.h"
 #include "store/folderdb.h"
 #include "store/listidentity.h"
-#include "store/statements.h"
 
 namespace bv {
 
@@ -38,12 +37,11 @@ void LoginDialog::OpenOwnList(QLabel* note) {
     database_ = OpenFolderList(db::Workspace::Default());
     LoadListIdentity(*database_);
     txtPassword_->setMaxLength(46);
-    password_ = database_->OpenRecordset(sql::MasterPassword(), db::dbOpenDynaset, db::dbReadOnly);
-    OfferInitialPassword(*password_, note, txtPassword_);
+    OfferInitialPassword(*database_, note, txtPassword_);
 }
 
 void LoginDialog::CloseConnection() {
-    CloseQuietly(password_, database_);
+    CloseQuietly(database_);
 }
 
 void LoginDialog::keyPressEvent(QKeyEvent* e) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/widgets/dialogsupport.h"
+#include "security/session.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -12,7 +13,6 @@ namespace bv {
 
 namespace db {
 class Database;
-class Recordset;
 }  // namespace db
 
 // What the three logins share: the look of the main window, a password box,
@@ -26,6 +26,9 @@ public:
 
     virtual void cmdOK_Click() = 0;
     virtual void cmdCancel_Click() = 0;
+
+    // What the password accepted opened (empty until OK took a password).
+    const Session& AcceptedSession() const { return session_; }
 
 protected:
     explicit LoginDialog(QWidget* parent);
@@ -47,7 +50,7 @@ protected:
     QVBoxLayout* layout_;
     QLineEdit* txtPassword_ = nullptr;
     std::shared_ptr<db::Database> database_;
-    std::unique_ptr<db::Recordset> password_;
+    Session session_;
 };
 
 }  // namespace bv

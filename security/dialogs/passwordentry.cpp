@@ -8,24 +8,11 @@
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/messagebox.h"
-#include "security/cipher.h"
-#include "startup/commandline.h"
-#include "startup/state.h"
 
 namespace bv {
-namespace {
 
-const QString InitialPassword = QStringLiteral("47251");
-
-QString StoredForm(db::Recordset& password) {
-    password.MoveFirst();
-    return password.Field(QStringLiteral("VAL1")).toString();
-}
-
-}  // namespace
-
-void OfferInitialPassword(db::Recordset& password, QLabel* note, QLineEdit* box) {
-    if (StoredForm(password) == EncryptText(InitialPassword, CipherKind::Master)) {
+void OfferInitialPassword(db::Database& list, QLabel* note, QLineEdit* box) {
+    if (InitialPasswordStored(list)) {
         note->show();
         box->setText(InitialPassword);
         box->setSelection(0, 9);
@@ -34,17 +21,12 @@ void OfferInitialPassword(db::Recordset& password, QLabel* note, QLineEdit* box)
     }
 }
 
-bool AcceptTypedPassword(db::Recordset* password, const QString& typed, PasswordUse use) {
-    if (!password)
+std::optional<Session> AcceptTypedPassword(db::Database* list, const QString& typed,
+                                           PasswordUse use) {
+    if (!list)
         throw RuntimeError(kErrDatabase + 21,
                            QCoreApplication::translate("bv::Errors", "Object variable not set"));
-    const QString text = TrimBlanks(typed);
-    const QString cipher = EncryptText(text, CipherKind::Master);
-    if (cipher != StoredForm(*password)) return false;
-    password->Close();
-    State().CurrentMasterCipher = cipher;
-    if (use == PasswordUse::SignIn) State().DefaultPasswordInUse = text == InitialPassword;
-    return true;
+    return CheckMasterPassword(*list, typed, use);
 }
 
 void RefuseTypedPassword(QLineEdit* box) {
@@ -55,10 +37,8 @@ void RefuseTypedPassword(QLineEdit* box) {
     box->selectAll();
 }
 
-void CloseQuietly(std::unique_ptr<db::Recordset>& password,
-                  std::shared_ptr<db::Database>& database) {
+void CloseQuietly(std::shared_ptr<db::Database>& database) {
     try {
-        password.reset();
         if (database) database->Close();
     } catch (...) {
     }
