@@ -45,7 +45,8 @@ QString MakeFolderWithFiles(const QString& path, int files) {
 
 double HideAndUnhide(const QString& folder, int key, int repeats) {
     return bench::SecondsPerCall(repeats, [&] {
-        if (!HideFolder(folder, key).HideSucceeded) std::fprintf(stderr, "hide failed\n");
+        if (!HideFolder(folder, key, QString()).HideSucceeded)
+            std::fprintf(stderr, "hide failed\n");
         if (!UnhideFolder(folder, key).HideSucceeded) std::fprintf(stderr, "unhide failed\n");
     });
 }

@@ -23,6 +23,7 @@
 #include "platform/traces.h"
 #include "store/containment.h"
 #include "store/folderrow.h"
+#include "store/listidentity.h"
 #include "store/location.h"
 #include "store/statements.h"
 
@@ -156,6 +157,7 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
 
     // The row is committed only when the folder really went into hiding.
     const std::shared_ptr<db::Database> database = connection();
+    const QString list = ListIdentityOf(*database);
     MoveResult moved;
     workspace.BeginTrans();
     try {
@@ -165,7 +167,7 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
             AddFolderRecord(*database->OpenRecordset(sql::NoFolders()), folder);
         }
         DoEvents(passes);
-        moved = HideFolder(chosen, folder.key, passes);
+        moved = HideFolder(chosen, folder.key, list, passes);
     } catch (...) {
         workspace.Rollback();
         throw;
@@ -177,7 +179,7 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
     try {
         workspace.CommitTrans();
     } catch (const RuntimeError& e) {
-        throw UndoneMove(e, folder, true, ExistingHoldingEntry(folder));
+        throw UndoneMove(e, folder, true, ExistingHoldingEntry(folder), list);
     }
     traces::ForgetFolders({chosen});
     return {listed ? AddOutcome::HiddenAgain : AddOutcome::Added, folder.key, chosen, folder};

@@ -14,6 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/texts.h"
 #include "platform/traces.h"
+#include "store/listidentity.h"
 #include "store/statements.h"
 
 namespace bv {
@@ -45,7 +46,8 @@ void HideCommands::RunSelected(bool hide) {
     if (!folder) return;
     bool hidden = false;
     Guarded(hide ? 10 : 20, [&] {
-        const FolderPlace place = MoveAndRecord(*folder, hide, 101, Connection());
+        const FolderPlace place = MoveAndRecord(*folder, hide, 101, Connection(),
+                                                ListIdentityOf(*host_.FolderDatabase()));
         DoEvents(1);
         // A folder found in neither place keeps its row, silently.
         if (place == FolderPlace::InHolding || place == FolderPlace::AtPlace)
@@ -73,6 +75,7 @@ void HideCommands::RunAll(bool hide) {
         const std::vector<FolderRow> rows = ReadFolderRows(
             *host_.FolderDatabase(), hide ? sql::VisibleFolders() : sql::HiddenFolders());
         if (rows.empty()) return;
+        const QString list = ListIdentityOf(*host_.FolderDatabase());
         WalkSnapshot openFiles(std::move(picture));
         journal::Batch journalLines;
         if (hide) {
@@ -88,7 +91,7 @@ void HideCommands::RunAll(bool hide) {
         std::map<QString, FolderRow> hiddenNow;  // by place
         for (const FolderRow& folder : rows) {
             openFiles.Walk(folder.FullPath(), folder.key);
-            const FolderPlace place = MoveAndRecord(folder, hide, 1001, Connection());
+            const FolderPlace place = MoveAndRecord(folder, hide, 1001, Connection(), list);
             openFiles.Walk(QString(), 0);
             if (place == FolderPlace::Neither) missing << folder.FullPath();
             if (hide && place == FolderPlace::InHolding) {

@@ -111,13 +111,13 @@ void ShowUnhideFailure(const RuntimeError& e) {
 // aside under a stamped name and kept, its journal line with it. An entry
 // whose line another list wrote is that list's folder: it is not touched, and
 // the hide is refused.
-void ClearEntry(const HeldFolder& held, const QString& entryName) {
+void ClearEntry(const HeldFolder& held, const QString& entryName, const QString& list) {
     const QString& holding = held.path;
     const At entry{held.folder.Fd(), entryName};
     if (!FolderExistsAt(entry)) return;
     const journal::FullLines lines = journal::ReadLines(holding);
     const auto line = lines.find(entryName);
-    if (line != lines.end() && !journal::OfThisList(line->second))
+    if (line != lines.end() && !journal::OfList(line->second, list))
         throw RuntimeError(kErrPathFileAccess,
                            QCoreApplication::translate(
                                "bv::HideFolder",
@@ -136,7 +136,7 @@ void ClearEntry(const HeldFolder& held, const QString& entryName) {
 
 }  // namespace
 
-MoveResult HideFolder(const QString& folderPath, int key, int passesAfter) {
+MoveResult HideFolder(const QString& folderPath, int key, const QString& list, int passesAfter) {
     MoveResult s;
     bool passesMade = false;
     std::optional<HeldFolder> held;
@@ -165,11 +165,11 @@ MoveResult HideFolder(const QString& folderPath, int key, int passesAfter) {
         if (held->created) traces::KeepOutOfSearch(holding);
         const QString entry = HoldingEntry(holding, key);
         const QString entryName = EntryName(key);
-        ClearEntry(*held, entryName);
+        ClearEntry(*held, entryName, list);
         DoEvents(1001);
         // The line first: whatever stops the program after the move, the
         // entry is never without the path it came from.
-        journal::Record(holding, entryName, folderPath);
+        journal::Record(holding, entryName, folderPath, list);
         MoveFolderAt(At{AT_FDCWD, folderPath}, before.get(), At{held->folder.Fd(), entryName});
         RunAfterHideMoveHook(entry);
         // A program may have opened a file in there between the check and the

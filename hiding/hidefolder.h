@@ -20,8 +20,10 @@ struct MoveResult {
 // folder at the path; on an error it shows its own message, sets HideFailed
 // and leaves the folder where it was. Touches no database row. Makes
 // `passesAfter` event passes once its move is done (or, when it does not
-// move, before it returns): the second in-use check runs beside them.
-MoveResult HideFolder(const QString& folderPath, int key, int passesAfter = 0);
+// move, before it returns): the second in-use check runs beside them. `list`
+// is the identity of the list that hides it (ListIdentityOf), which its
+// journal line carries.
+MoveResult HideFolder(const QString& folderPath, int key, const QString& list, int passesAfter = 0);
 
 // A folder that a walk hid and that a program took hold of meanwhile, seen
 // once the walk is over: moved back to its place, with the in-use warning

@@ -9,7 +9,6 @@
 #include <cerrno>
 
 #include "platform/error.h"
-#include "startup/state.h"
 
 namespace bv::journal {
 namespace {
@@ -50,11 +49,6 @@ QByteArray ReadAll(int fd) {
         text.append(buffer, n);
     }
     return text;
-}
-
-// This process's list, as its lines carry it.
-QByteArray ThisList() {
-    return State().ListIdentity.toLatin1();
 }
 
 // Calls `each(entry, path, list)` for every whole line, in order, and
@@ -178,8 +172,8 @@ bool EntryOnDisk(int dir, const QString& entryName) {
 
 }  // namespace
 
-bool OfThisList(const Line& line) {
-    return line.list.isEmpty() || line.list == ThisList();
+bool OfList(const Line& line, const QString& list) {
+    return line.list.isEmpty() || line.list == list.toLatin1();
 }
 
 Batch::Batch() : outer_(CurrentBatch()) {
@@ -246,10 +240,11 @@ Lines Read(const QString& holdingFolder) {
     return PathsOf(ReadLines(holdingFolder));
 }
 
-void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath) {
+void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath,
+            const QString& list) {
     const LockedFolder folder(holdingFolder);
     const QByteArray text = TextAt(folder.fd());
-    const Line line{Native(fromPath), ThisList()};
+    const Line line{Native(fromPath), list.toLatin1()};
     Batch* batch = CurrentBatch();
     if (batch) {
         const auto written = batch->written_.find(holdingFolder);
@@ -304,12 +299,12 @@ void Rename(const QString& holdingFolder, const QString& entryName, const QStrin
     WriteAt(folder.fd(), lines);
 }
 
-void Supplement(const QString& holdingFolder, const Lines& lines) {
+void Supplement(const QString& holdingFolder, const Lines& lines, const QString& list) {
     const LockedFolder folder(holdingFolder);
     FullLines current = ReadAt(folder.fd());
     bool added = false;
     for (const auto& [entry, path] : lines)
-        added |= current.emplace(entry, Line{path, ThisList()}).second;
+        added |= current.emplace(entry, Line{path, list.toLatin1()}).second;
     if (added) WriteAt(folder.fd(), current);
 }
 

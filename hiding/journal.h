@@ -33,9 +33,9 @@ struct Line {
 };
 using FullLines = std::map<QString, Line>;
 
-// Whether this process's list wrote the line (a line of no list, written
-// before lists had identities, counts as its own).
-bool OfThisList(const Line& line);
+// Whether the list of that identity wrote the line (a line of no list,
+// written before lists had identities, counts as every list's own).
+bool OfList(const Line& line, const QString& list);
 
 // The lines of a holding folder's journal; none when it has no journal or it
 // cannot be read. A damaged tail is ignored.
@@ -43,17 +43,18 @@ Lines Read(const QString& holdingFolder);
 FullLines ReadLines(const QString& holdingFolder);
 
 // Sets (adds or replaces) the line of one entry, under the identity of the
-// list this process opened: added at the end of a journal of whole lines,
+// list that moves the folder (`list`): added at the end of a journal of whole lines,
 // else written whole and renamed into place; flushed before it returns.
 // Raises when it cannot be written: a folder must not move in without its
 // line.
-void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath);
+void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath,
+            const QString& list);
 // An entry set aside under a new name keeps its line under that name.
 void Rename(const QString& holdingFolder, const QString& entryName, const QString& newName);
-// Adds the lines it lacks (under this process's list) and keeps every line it
+// Adds the lines it lacks (under the identity `list`) and keeps every line it
 // has: for a holding folder made where no journal was kept, from what the
 // list still knows.
-void Supplement(const QString& holdingFolder, const Lines& lines);
+void Supplement(const QString& holdingFolder, const Lines& lines, const QString& list);
 // Drops an entry's line after its folder left; failures are ignored, as a
 // line without its entry means nothing.
 void Forget(const QString& holdingFolder, const QString& entryName);
@@ -78,7 +79,7 @@ public:
                     const QString& fromPath);
 
 private:
-    friend void Record(const QString&, const QString&, const QString&);
+    friend void Record(const QString&, const QString&, const QString&, const QString&);
     friend void Forget(const QString&, const QString&);
     struct Pending {
         QString holding, entry;

@@ -17,7 +17,7 @@
 namespace bv {
 
 CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool hidden,
-                        const QString& holdingEntry) {
+                        const QString& holdingEntry, const QString& list) {
     const QString place = folder.FullPath();
     try {
         if (hidden) {
@@ -25,7 +25,7 @@ CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool
         } else {
             // Back in, so its journal line goes back first.
             const QFileInfo entry(holdingEntry);
-            journal::Record(entry.path(), entry.fileName(), place);
+            journal::Record(entry.path(), entry.fileName(), place, list);
             fs::MoveFolder(place, holdingEntry);
         }
         return CommandError(
@@ -46,14 +46,14 @@ CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool
 }
 
 FolderPlace MoveAndRecord(const FolderRow& folder, bool hide, int passes,
-                          const ConnectionSource& connection) {
+                          const ConnectionSource& connection, const QString& list) {
     const QString path = folder.FullPath();
     // An unhide takes the folder from the first entry that holds it; an
     // undo must know which one to put it back into.
     const QString cameFrom = hide ? QString() : ExistingHoldingEntry(folder);
     MoveResult result;
     if (hide) {
-        result = HideFolder(path, folder.key, passes);
+        result = HideFolder(path, folder.key, list, passes);
     } else {
         result = UnhideFolder(path, folder.key);
         DoEvents(passes);
@@ -69,7 +69,8 @@ FolderPlace MoveAndRecord(const FolderRow& folder, bool hide, int passes,
                                         : sql::MarkVisible(folder.key));
     } catch (const RuntimeError& e) {
         if (!moved) throw;
-        throw UndoneMove(e, folder, nowHidden, nowHidden ? ExistingHoldingEntry(folder) : cameFrom);
+        throw UndoneMove(e, folder, nowHidden, nowHidden ? ExistingHoldingEntry(folder) : cameFrom,
+                         list);
     }
     return place;
 }

@@ -15,13 +15,14 @@ namespace bv {
 // the folder, the move is undone and a CommandError tells what became of it.
 // Returns where the folder was found.
 FolderPlace MoveAndRecord(const FolderRow& folder, bool hide, int passes,
-                          const ConnectionSource& connection);
+                          const ConnectionSource& connection, const QString& list);
 
 // Moves a folder back after the list could not record its move: out of its
 // holding entry to its place (after a hide), or from its place back into the
 // holding entry it came from (after an unhide). The CommandError carries the
-// cause and says where the folder was left.
+// cause and says where the folder was left. `list`: the identity the
+// journal line of a folder put back into hiding carries.
 CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool hidden,
-                        const QString& holdingEntry);
+                        const QString& holdingEntry, const QString& list);
 
 }  // namespace bv

@@ -31,7 +31,8 @@ namespace {
 
 // Entries with no row whose journal line names a place on the same drive;
 // through `others`, the entries of other lists found on the way.
-std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows, QStringList& others) {
+std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows, const QString& list,
+                                QStringList& others) {
     std::set<int> keys;
     QSet<QString> places;
     for (const FolderRow& row : rows) {
@@ -55,7 +56,7 @@ std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows, QStringList&
             FolderRow row;
             row.key = m.captured(1).toInt();
             const QString place = QFile::decodeName(line.path);
-            if (!journal::OfThisList(line)) {
+            if (!journal::OfList(line, list)) {
                 if (fs::FolderExists(holding + QLatin1Char('/') + entry))
                     others << holding + QLatin1Char('/') + entry + QStringLiteral("  (") +
                                   QCoreApplication::translate("bv::Repair", "from ") + place +
@@ -108,12 +109,12 @@ std::vector<UnfinishedResume> UnfinishedResumes() {
 
 // Where a row's folder went with a stopped Resume All: the resume folder
 // whose entry of its key stands there, its line naming the row's place.
-std::optional<QString> ResumedEntry(const FolderRow& row,
+std::optional<QString> ResumedEntry(const FolderRow& row, const QString& list,
                                     const std::vector<UnfinishedResume>& unfinished) {
     const QString entry = EntryName(row.key);
     for (const UnfinishedResume& resume : unfinished) {
         const auto line = resume.lines.find(entry);
-        if (line == resume.lines.end() || !journal::OfThisList(line->second)) continue;
+        if (line == resume.lines.end() || !journal::OfList(line->second, list)) continue;
         if (QFile::decodeName(line->second.path) != row.FullPath()) continue;
         const QString path = resume.folder + QLatin1Char('/') + entry;
         if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) return path;
@@ -155,7 +156,7 @@ RepairReport RepairList(const ConnectionSource& connection, db::Workspace& works
     return RepairList(ReadFolderRows(*connection(), sql::AllFolders()), connection, workspace);
 }
 
-RepairPlan PlanRepair(const std::vector<FolderRow>& rows) {
+RepairPlan PlanRepair(const std::vector<FolderRow>& rows, const QString& list) {
     // Every row's holding folders are looked up: once per mount and folder.
     const paths::DriveRootMemo drives;
     HoldingListingMemo holdingEntries;
@@ -164,7 +165,7 @@ RepairPlan PlanRepair(const std::vector<FolderRow>& rows) {
     const std::vector<UnfinishedResume> unfinished = UnfinishedResumes();
     for (const UnfinishedResume& resume : unfinished) plan.finishedResumes << resume.folder;
     for (const FolderRow& row : rows) {
-        if (const std::optional<QString> resumed = ResumedEntry(row, unfinished)) {
+        if (const std::optional<QString> resumed = ResumedEntry(row, list, unfinished)) {
             plan.statements.push_back(sql::DeleteFolder(row.key));
             report.resumed << row.FullPath() + QStringLiteral("  (") + *resumed + QLatin1Char(')');
             continue;
@@ -179,7 +180,7 @@ RepairPlan PlanRepair(const std::vector<FolderRow>& rows) {
         }
     }
     QStringList others;
-    plan.unlisted = Unlisted(rows, others);
+    plan.unlisted = Unlisted(rows, list, others);
     report.otherLists = NotYetNamed(others);
     for (const FolderRow& row : plan.unlisted) report.relisted << row.FullPath();
     return plan;
@@ -216,7 +217,7 @@ RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connect
 
 RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSource& connection,
                         db::Workspace& workspace) {
-    return ApplyRepair(PlanRepair(rows), connection, workspace);
+    return ApplyRepair(PlanRepair(rows, ListIdentityOf(*connection())), connection, workspace);
 }
 
 QString RepairText(const RepairReport& report) {

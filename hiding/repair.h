@@ -51,7 +51,9 @@ struct RepairPlan {
     QStringList finishedResumes;      // resume folders whose mark goes once written
     RepairReport report;
 };
-RepairPlan PlanRepair(const std::vector<FolderRow>& rows);
+// `list`: the identity of the list the rows came from (ListIdentityOf); only
+// the entries its journal lines name are listed again.
+RepairPlan PlanRepair(const std::vector<FolderRow>& rows, const QString& list);
 RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connection,
                          db::Workspace& workspace);
 

@@ -21,6 +21,7 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
+#include "store/listidentity.h"
 #include "store/statements.h"
 
 namespace bv {
@@ -59,7 +60,7 @@ bool Taken(const QString& path) {
 // this holding folder. Written before the move, so the lines travel with it;
 // a journal that cannot be written does not keep the folders hidden.
 void JournalFromRows(const HeldFolder& held, const QString& driveRoot,
-                     const std::vector<FolderRow>& rows) {
+                     const std::vector<FolderRow>& rows, const QString& list) {
     if (rows.empty()) return;
     const QString root = paths::DriveRoot(driveRoot);
     const journal::Lines known = journal::Read(held.path);
@@ -73,7 +74,7 @@ void JournalFromRows(const HeldFolder& held, const QString& driveRoot,
     }
     if (missing.empty()) return;
     try {
-        journal::Supplement(held.path, missing);
+        journal::Supplement(held.path, missing, list);
     } catch (const RuntimeError&) {
     }
 }
@@ -173,7 +174,7 @@ std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const Q
         const std::optional<HeldFolder> held = OpenHoldingForUnhide(holdingFolder);
         if (!held) return std::nullopt;
         CheckEntriesToMove(*held);
-        JournalFromRows(*held, driveRoot, context.rows);
+        JournalFromRows(*held, driveRoot, context.rows, context.list);
         LeaveResumingMark(*held);
         // Whole, by a rename beside it: an existing destination fails the move.
         try {
@@ -255,7 +256,8 @@ void ResumeCommands::ResumeSelected() {
                 } catch (const RuntimeError& e) {
                     FolderRow resumed = *folder;
                     resumed.name = target.name;
-                    throw UndoneMove(e, resumed, false, cameFrom);
+                    throw UndoneMove(e, resumed, false, cameFrom,
+                                     ListIdentityOf(*host_.FolderDatabase()));
                 }
                 DoEvents(1);
                 if (window_.showRenamed) window_.showRenamed(*folder, target.name);
@@ -282,6 +284,7 @@ void ResumeCommands::ResumeAll() {
         try {
             context.rows = ReadFolderRows(*host_.FolderDatabase(), sql::AllFolders());
             context.rowsRead = true;
+            context.list = ListIdentityOf(*host_.FolderDatabase());
         } catch (const std::exception&) {
         }
         const QStringList made = ResumeAllDrives(context, paths::Drives());

@@ -31,6 +31,7 @@ struct ResumeContext {
     // tells which entry was which folder once the list is emptied.
     std::vector<FolderRow> rows;
     bool rowsRead = false;  // false: the list could not be read
+    QString list;           // the list's identity, which those journal lines carry
 };
 
 // The resume folder's name as the confirmation announces it, the seconds

@@ -20,9 +20,6 @@ struct ProcessState {
     QString PendingAction;        // "L" or "O"
     QString HandOffText;          // for a running instance's mailbox
     QString CurrentMasterCipher;  // from a "....D" command line: the stored form to open with
-    // The identity of the list this process opened (set when the list is set
-    // up or opened); the journal lines it writes carry it.
-    QString ListIdentity;
 };
 
 ProcessState& State();

@@ -7,7 +7,6 @@
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/registry.h"
-#include "startup/state.h"
 #include "store/statements.h"
 
 namespace bv {
@@ -60,8 +59,14 @@ QString LoadListIdentity(db::Database& database) {
         registry::SetKeyValue(registry::Hive::HKEY_LOCAL_MACHINE, ListIdentityKey,
                               ListIdentityValue, identity, registry::REG_SZ);
     }
-    State().ListIdentity = identity;
     return identity;
+}
+
+QString ListIdentityOf(db::Database& database) {
+    const QString identity = InList(database);
+    if (Fit(identity)) return identity;
+    const QString stored = InRegistry();
+    return Fit(stored) ? stored : QString();
 }
 
 }  // namespace bv

@@ -18,9 +18,13 @@ class Database;
 
 // The list's identity, made or brought back when it lacks one (the copy in
 // the list wins over the registry's), with the copy that is missing written;
-// failing writes leave the identity in use all the same. It becomes the
-// process's ListIdentity.
+// failing writes leave the identity in use all the same.
 QString LoadListIdentity(db::Database& database);
+
+// The identity as the list (or, where the list lacks it, the registry store)
+// holds it, nothing written: what a command that moves folders writes into
+// its journal lines. Empty when neither holds one.
+QString ListIdentityOf(db::Database& database);
 
 // Where the registry keeps its copy: a key of its own, apart from the
 // mailbox, whose key only the mailbox's writers make.

@@ -35,7 +35,7 @@ protected:
     }
 
     // Runs one hide or unhide and keeps what became of it.
-    void Hide(const QString& path, int key) { last_ = HideFolder(path, key); }
+    void Hide(const QString& path, int key) { last_ = HideFolder(path, key, list); }
     void Unhide(const QString& path, int key) { last_ = UnhideFolder(path, key); }
     bool Succeeded() const { return last_.HideSucceeded; }
     bool Failed() const { return last_.HideFailed; }
@@ -72,6 +72,9 @@ protected:
         EXPECT_EQ(boxes.calls.size(), 1u);
         return boxes.calls.empty() ? MsgBoxCall{} : boxes.calls.back();
     }
+
+    // The identity of the list the hides run for (none: lines of no list).
+    QString list;
 
 private:
     MoveResult last_;

@@ -57,7 +57,7 @@ TEST(Journal, ALineCarriesItsListAndOldLinesStillRead) {
 }
 
 TEST_F(HidingTest, AHideWritesTheIdentityOfItsList) {
-    State().ListIdentity = QString(32, QLatin1Char('c'));
+    list = QString(32, QLatin1Char('c'));
     const QString folder = home.MakeFolder(QStringLiteral("Plans"));
     Hide(folder, 4);
     ASSERT_TRUE(Succeeded());
@@ -70,7 +70,7 @@ TEST_F(HidingTest, AHideWritesTheIdentityOfItsList) {
 // An entry of the same key that another list hid is that list's folder: the
 // hide is refused, and the entry stays as it was.
 TEST_F(HidingTest, AHideNeverSetsAsideAnotherListsEntry) {
-    State().ListIdentity = QString(32, QLatin1Char('c'));
+    list = QString(32, QLatin1Char('c'));
     MakePrivateFolder(Holding());
     home.MakeFile(QStringLiteral("Backup6271395048/Folder4/theirs.txt"), "theirs");
     QFile journalFile(Holding() + QLatin1Char('/') + journal::FileName);
@@ -140,8 +140,10 @@ TEST(Journal, ARecordKeepsTheWholeLinesWhateverTheTail) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.text);
         file.close();
-        journal::Record(holding, QStringLiteral("Folder4"), QStringLiteral("/home/ann/four"));
-        journal::Record(holding, QStringLiteral("Folder1"), QStringLiteral("/home/ann/uno"));
+        journal::Record(holding, QStringLiteral("Folder4"), QStringLiteral("/home/ann/four"),
+                        QString());
+        journal::Record(holding, QStringLiteral("Folder1"), QStringLiteral("/home/ann/uno"),
+                        QString());
         EXPECT_EQ(journal::Read(holding),
                   (journal::Lines{{QStringLiteral("Folder1"), "/home/ann/uno"},
                                   {QStringLiteral("Folder2"), "/home/ann/two"},
@@ -159,13 +161,13 @@ TEST(Journal, AWalksLineTakenOutMeanwhileIsWrittenAgain) {
     journal::Batch walk;
     walk.WillRecord(holding, QStringLiteral("Folder1"), QStringLiteral("/home/ann/one"));
     walk.WillRecord(holding, QStringLiteral("Folder2"), QStringLiteral("/home/ann/two"));
-    journal::Record(holding, QStringLiteral("Folder1"), QStringLiteral("/home/ann/one"));
+    journal::Record(holding, QStringLiteral("Folder1"), QStringLiteral("/home/ann/one"), QString());
     ASSERT_EQ(journal::Read(holding).size(), 2u);
     QFile file(holding + QLatin1Char('/') + journal::FileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(journal::Format({{QStringLiteral("Folder1"), "/home/ann/one"}}));
     file.close();
-    journal::Record(holding, QStringLiteral("Folder2"), QStringLiteral("/home/ann/two"));
+    journal::Record(holding, QStringLiteral("Folder2"), QStringLiteral("/home/ann/two"), QString());
     EXPECT_EQ(journal::Read(holding),
               (journal::Lines{{QStringLiteral("Folder1"), "/home/ann/one"},
                               {QStringLiteral("Folder2"), "/home/ann/two"}}));
@@ -177,7 +179,8 @@ const test::RegisterChild journalWriter("journal-writer", [](const QStringList& 
     const QString holding = args.value(0), prefix = args.value(1);
     for (int i = 0; i < args.value(2).toInt(); ++i) {
         try {
-            journal::Record(holding, prefix + QString::number(i), QStringLiteral("/p/%1").arg(i));
+            journal::Record(holding, prefix + QString::number(i), QStringLiteral("/p/%1").arg(i),
+                            QString());
         } catch (const RuntimeError& e) {
             std::printf("FAILED %s\n", e.what());
         }

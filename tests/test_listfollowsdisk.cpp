@@ -177,7 +177,7 @@ TEST_F(ListFollowsDiskTest, TheListFollowsTheDiskAtLoad) {
     const QString unlisted = home.Home() + QStringLiteral("/Work/No Row");
     home.MakeFolder(QStringLiteral("Backup6271395048/Folder9"));  // an add killed before its commit
     journal::Record(home.Home() + QStringLiteral("/Backup6271395048"), QStringLiteral("Folder9"),
-                    unlisted);
+                    unlisted, QString());
     home.MakeFolder(QStringLiteral("Backup6271395048/Folder8"));  // no line: not ours to list
 
     FormLocker& f = Open();

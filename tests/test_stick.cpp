@@ -13,6 +13,7 @@
 #include "platform/filesystem.h"
 #include "platform/paths.h"
 #include "startup/state.h"
+#include "store/listidentity.h"
 #include "tests/support/drive.h"
 #include "tests/support/files.h"
 #include "tests/uifixture.h"
@@ -77,7 +78,8 @@ TEST_F(StickTest, HideUnhideHideAllAndUnhideAllWorkOnAStick) {
     const journal::FullLines lines = journal::ReadLines(Holding());
     ASSERT_EQ(lines.count(QStringLiteral("Folder1")), 1u);
     EXPECT_EQ(lines.at(QStringLiteral("Folder1")).path, QFile::encodeName(holiday));
-    EXPECT_EQ(lines.at(QStringLiteral("Folder1")).list, State().ListIdentity.toLatin1());
+    EXPECT_EQ(lines.at(QStringLiteral("Folder1")).list,
+              ListIdentityOf(*form->FolderDatabase()).toLatin1());
     EXPECT_TRUE(test::ReadAll(OnStick(QStringLiteral(".hidden"))).contains("Backup6271395048\n"));
 
     SelectKey(1);

@@ -111,7 +111,11 @@ TEST_F(StoreTest, TheListsIdentityIsMadeOnceAndSurvivesTheLossOfEitherCopy) {
     ProvisionFolderStore();
     const QString first = load();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(first).hasMatch());
-    EXPECT_EQ(State().ListIdentity, first);
+    {
+        auto db = db::Workspace::Default().OpenDatabase(database());
+        EXPECT_EQ(ListIdentityOf(*db), first);  // what the commands write into their lines
+        db->Close();
+    }
     EXPECT_EQ(inList(), first);
     EXPECT_EQ(inRegistry(), first);
     EXPECT_EQ(load(), first);

@@ -230,10 +230,10 @@ void FormLocker::Form_Load() {
         imageStatus_->hide();
     });
     step([this] { OpenFolderDatabase(database_, *workspace_); });
-    // Opened directly, no login has read the list's identity yet.
-    step([this] {
-        if (State().ListIdentity.isEmpty()) LoadListIdentity(*FolderDatabase());
-    });
+    // Opened directly, no login has read the list's identity yet: made or
+    // brought back here, as the logins do.
+    QString list;
+    step([this, &list] { list = LoadListIdentity(*FolderDatabase()); });
     step([] { DoEvents(1); });
     // The list is shown as read, then checked against the disk beside the
     // window for rows a killed process or a power cut left behind; commands
@@ -242,7 +242,7 @@ void FormLocker::Form_Load() {
     step([this, &rows] { rows = ReadFolderRows(*FolderDatabase(), sql::AllFolders()); });
     step([this, &rows] { Refresh(true, rows); });
     if (rows)
-        StartLoadCheck(std::move(*rows));
+        StartLoadCheck(std::move(*rows), list);
     else
         loadChecked_ = true;
     // Other instances leave their requests in the mailbox from now on.

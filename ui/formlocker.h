@@ -117,7 +117,7 @@ private:
     void Form_Load();
     // The check of the rows shown at load, on a thread of its own; its
     // findings are written and shown once it is done and no command runs.
-    void StartLoadCheck(std::vector<FolderRow> rows);
+    void StartLoadCheck(std::vector<FolderRow> rows, const QString& list);
     void PollLoadCheck();
     void FinishLoadCheck(const std::optional<RepairPlan>& plan);
     void ShowRepairBox();

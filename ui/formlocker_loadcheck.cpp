@@ -13,17 +13,19 @@
 
 namespace bv {
 
-void FormLocker::StartLoadCheck(std::vector<FolderRow> rows) {
+void FormLocker::StartLoadCheck(std::vector<FolderRow> rows, const QString& list) {
     guard_.Hold();
     runsAtCheck_ = guard_.Runs();
+    // Shared, so the rows are still there when no thread could take them.
+    const auto checked = std::make_shared<const std::vector<FolderRow>>(std::move(rows));
     try {
         loadCheck_ =
-            std::async(std::launch::async, [rows = std::move(rows)] { return PlanRepair(rows); });
+            std::async(std::launch::async, [checked, list] { return PlanRepair(*checked, list); });
     } catch (const std::system_error&) {
         // No thread to be had: checked here, before anything else.
         std::optional<RepairPlan> plan;
         try {
-            plan = PlanRepair(rows);
+            plan = PlanRepair(*checked, list);
         } catch (const std::exception&) {
         }
         return FinishLoadCheck(plan);
