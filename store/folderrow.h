@@ -11,8 +11,7 @@ class Database;
 class Recordset;
 }  // namespace db
 
-// One private folder as a command works on it: its row of the list and, when
-// it came from the window's grid, the grid row that shows it. A command takes
+// One private folder as a command works on it: its row of the list. A command takes
 // this record once, when it starts, and records against it only, whatever is
 // clicked or reloaded while it lets pending events run.
 struct FolderRow {
@@ -20,7 +19,6 @@ struct FolderRow {
     QString parentPath;   // OLDPATH: the parent's path, ending in "/"
     QString name;         // FNAME
     bool hidden = false;  // STATUS 1
-    int gridRow = -1;     // -1 when the record did not come from the grid
 
     QString FullPath() const { return parentPath + name; }
 };

@@ -94,7 +94,7 @@ protected:
     // What the main window shows and holds selected.
     QString Shown() const {
         QStringList keys;
-        FolderGrid shown(*Grid(), QPixmap(), QPixmap());
+        const FolderGrid& shown = form->Folders();
         for (int row = 0; row < shown.Rows(); ++row) keys << QString::number(shown.RowAt(row).key);
         return keys.join(QLatin1Char(',')) + QStringLiteral(" @") +
                QString::number(form->SelectedKey()) + QLatin1Char(' ') + Text("TextFolder");

@@ -232,7 +232,7 @@ TEST_F(ListFollowsDiskTest, TheListShowsAtOnceAndCommandsWaitForItsCheck) {
     test::WaitForLoadCheck(*form);
     EXPECT_FALSE(form->Busy());
     EXPECT_EQ(Status(1), 1);
-    FolderGrid shown(*Grid(), QPixmap(), QPixmap());
+    const FolderGrid& shown = form->Folders();
     EXPECT_TRUE(shown.RowAt(shown.RowOfKey(1)).hidden);
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("Now hidden")));

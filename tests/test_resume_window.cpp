@@ -64,7 +64,7 @@ protected:
                                    .constData());
     }
     void SelectKey(int key) {
-        FolderGrid shown(*Grid(), QPixmap(), QPixmap());
+        const FolderGrid& shown = form->Folders();
         Select(shown.RowOfKey(key));
         ASSERT_EQ(form->SelectedKey(), key);
     }

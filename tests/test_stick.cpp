@@ -53,7 +53,7 @@ protected:
         return folder;
     }
     void SelectKey(int key) {
-        FolderGrid shown(*Grid(), QPixmap(), QPixmap());
+        const FolderGrid& shown = form->Folders();
         Select(shown.RowOfKey(key));
         ASSERT_EQ(form->SelectedKey(), key);
     }

@@ -85,7 +85,7 @@ protected:
             }
             if (row.hidden) orphans.removeAll(entry);
             if (!form) continue;
-            FolderGrid shown(*Grid(), QPixmap(), QPixmap());
+            const FolderGrid& shown = form->Folders();
             const int gridRow = shown.RowOfKey(row.key);
             if (gridRow >= 0) {
                 EXPECT_EQ(shown.RowAt(gridRow).hidden, row.hidden) << row.FullPath().toStdString();

@@ -5,44 +5,41 @@
 #include <vector>
 
 #include "store/folderrow.h"
+#include "ui/foldermodel.h"
 
 namespace bv {
 
 class FlexGrid;
 
-// The folder list as the grid shows it: one row per folder, its state picture,
-// key, parent path, name and state in fixed columns. The only code that knows
-// those columns; everything else speaks in folder records.
+// The folder list in the grid: the model of its row records, and how the grid
+// draws it (column widths, row height, the current row). The only code that
+// knows the grid's columns; everything else speaks in folder records.
 class FolderGrid {
 public:
-    FolderGrid(FlexGrid& grid, QPixmap locked, QPixmap unlocked)
-        : grid_(grid), locked_(std::move(locked)), unlocked_(std::move(unlocked)) {}
+    FolderGrid(FlexGrid& grid, QPixmap locked, QPixmap unlocked);
 
-    // Shapes the grid for the rows and fills it in order. The row index is
-    // 16-bit: past it an Overflow error is raised and the rows filled stay.
-    void Fill(const std::vector<FolderRow>& rows);
-    void Empty();
+    // Shows the rows in order. The row index is 16-bit: past it an Overflow
+    // error is raised and the rows before it stay shown.
+    void Fill(std::vector<FolderRow> rows);
+    void Empty() { Fill({}); }
     // One folder more at the end of a filled grid; its row.
     int Append(const FolderRow& folder);
 
-    int Rows() const;
-    // The record a grid row shows, with its grid row.
-    FolderRow RowAt(int row) const;
-    // The grid row that shows the key (the hinted row first); -1 when none.
-    int RowOfKey(int key, int hint = -1) const;
-    // The row's state picture and state text.
-    void ShowState(int row, bool hidden);
+    int Rows() const { return model_.rowCount(); }
+    // The record a grid row shows.
+    const FolderRow& RowAt(int row) const { return model_.Folder(row); }
+    // The grid row that shows the key; -1 when none.
+    int RowOfKey(int key) const { return model_.RowOfKey(key); }
+    // The row's state, its picture with it.
+    void ShowState(int row, bool hidden) { model_.SetHidden(row, hidden); }
     // Makes a row current, as the program does: no row selection runs.
     void MakeCurrent(int row);
     // After a fill: the first row current, on its state cell.
     void MakeFirstRowCurrent();
 
 private:
-    void Write(int row, const FolderRow& folder);
-
     FlexGrid& grid_;
-    QPixmap locked_;
-    QPixmap unlocked_;
+    FolderModel model_;
 };
 
 }  // namespace bv

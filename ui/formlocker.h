@@ -41,6 +41,9 @@ public:
     explicit FormLocker(const Session& session = Session(), QWidget* parent = nullptr);
     ~FormLocker() override;
 
+    // The folders the grid shows, as row records.
+    const FolderGrid& Folders() const { return *folders_; }
+
     // The password in use, as the login gave it and a change or restore left it.
     const Session& WindowSession() const { return session_; }
 

@@ -33,22 +33,23 @@ std::optional<FolderRow> FormLocker::SelectedFolder() const {
 }
 
 void FormLocker::ShowFolderState(const FolderRow& folder, bool hidden) {
-    const int row = folders_->RowOfKey(folder.key, folder.gridRow);
+    const int row = folders_->RowOfKey(folder.key);
     if (row >= 0) folders_->ShowState(row, hidden);
 }
 
 void FormLocker::Refresh(bool selectFirst, std::optional<std::vector<FolderRow>> listed) {
     grid_->hide();
-    grid_->Clear();
+    folders_->Empty();
     try {
-        const std::vector<FolderRow> rows =
+        std::vector<FolderRow> rows =
             listed ? std::move(*listed) : ReadFolderRows(*FolderDatabase(), sql::AllFolders());
         if (!rows.empty()) {
             textTipLocker_->hide();
-            folders_->Fill(rows);
+            const int firstKey = rows.front().key;
+            folders_->Fill(std::move(rows));
             folders_->MakeFirstRowCurrent();
             selectedRow_ = 0;
-            selectedKey_ = rows.front().key;
+            selectedKey_ = firstKey;
             grid_->show();
             if (selectFirst) RowSelection();
         } else {

@@ -24,7 +24,7 @@ void FormLocker::ResumeSelected() {
     // the resumed folder stays selected.
     Commands(*this, guard_, [this](const FolderRow& folder, const QString&) {
         Refresh(false);
-        const int row = folders_->RowOfKey(folder.key, folder.gridRow);
+        const int row = folders_->RowOfKey(folder.key);
         if (row >= 0) SelectListedRow(row);
     }).ResumeSelected();
 }
