@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "hiding/holdingcheck.h"
 #include "platform/events.h"
@@ -362,6 +364,25 @@ TEST_F(UiTest, ALongFolderNameIsElidedWithTheWholeNameInItsTooltip) {
     Select(1);
     EXPECT_EQ(box->text(), QStringLiteral("Short"));
     EXPECT_EQ(box->toolTip(), QString());
+}
+
+// In the grid too: a name the grid shortens shows whole as the cell's
+// tooltip; one that fits has none.
+TEST_F(UiTest, AShortenedNameInTheGridShowsWholeAsItsTooltip) {
+    const QString name =
+        QStringLiteral("Accounts and tax returns of the years 2019 to 2026, scanned letters");
+    AddFolder(1, name);
+    AddFolder(2, QStringLiteral("Short"));
+    Open();
+    FlexGrid* grid = Grid();
+    const auto tipAt = [grid](int row) {
+        const QPoint at = grid->visualRect(grid->model()->index(row, 4)).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(1), QString());  // asked first: a tip once shown lingers a moment
+    EXPECT_EQ(tipAt(0), name);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include "ui/flexgrid.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QToolTip>
 
 #include "ui/twips.h"
 
@@ -39,6 +42,18 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 
 QPixmap FlexGrid::CellPicture(int row, int col) const {
     return model() ? model()->index(row, col).data(Qt::DecorationRole).value<QPixmap>() : QPixmap();
+}
+
+bool FlexGrid::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QTableView::viewportEvent(e);
+    const QModelIndex index = indexAt(static_cast<QHelpEvent*>(e)->pos());
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = visualRect(index).width() - 2 * margin;
+    if (index.isValid() &&
+        fontMetrics().horizontalAdvance(index.data(Qt::DisplayRole).toString()) > room)
+        return QTableView::viewportEvent(e);
+    QToolTip::hideText();
+    return true;
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* e) {

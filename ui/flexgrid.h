@@ -38,6 +38,9 @@ Q_SIGNALS:
     void RowColChange();
 
 protected:
+    // A cell's tooltip shows only where its text is shortened: the whole
+    // text, where the cell shows part of it.
+    bool viewportEvent(QEvent* e) override;
     // A click on the current row reports too: the panel beside the grid may
     // show another folder after a refresh that selected nothing.
     void mousePressEvent(QMouseEvent* e) override;

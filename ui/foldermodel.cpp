@@ -20,6 +20,9 @@ QVariant FolderModel::data(const QModelIndex& index, int role) const {
                 default:
                     return QString();
             }
+        case Qt::ToolTipRole:
+            // The grid shows it only where the name is shortened.
+            return index.column() == kName ? QVariant(folder.name) : QVariant();
         case Qt::DecorationRole:
             if (index.column() != kPicture) return {};
             return folder.hidden ? locked_ : unlocked_;
