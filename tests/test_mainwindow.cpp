@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <functional>
 
 #include "hiding/holdingcheck.h"
 #include "platform/events.h"
@@ -11,6 +12,7 @@
 #include "startup/launch.h"
 #include "startup/state.h"
 #include "tests/hidingfixture.h"
+#include "tests/support/filedialogs.h"
 #include "tests/uifixture.h"
 
 namespace bv {
@@ -383,6 +385,43 @@ TEST_F(UiTest, AShortenedNameInTheGridShowsWholeAsItsTooltip) {
     };
     EXPECT_EQ(tipAt(1), QString());  // asked first: a tip once shown lingers a moment
     EXPECT_EQ(tipAt(0), name);
+}
+
+// Whatever runs over the window, the highlighted row, the details panel and
+// the commands name one folder: the one selected, while it is listed.
+TEST_F(UiTest, TheHighlightedRowTheDetailsAndTheCommandsNameOneFolder) {
+    struct Door {
+        const char* name;
+        std::function<void(FormLocker&, const QString& home)> run;
+    };
+    const Door doors[] = {
+        {"About", [](FormLocker& f, const QString&) { f.ShowAbout(); }},
+        {"Backup",
+         [](FormLocker& f, const QString& home) {
+             test::FileDialogRecorder dialogs;
+             dialogs.answers = {home + QStringLiteral("/Saved.prv")};
+             f.Backup();
+         }},
+        {"a refresh that keeps the selection",
+         [](FormLocker& f, const QString&) { f.Refresh(false); }},
+        {"a command", [](FormLocker& f, const QString&) { f.HideSelected(); }},
+    };
+    for (int key = 1; key <= 3; ++key) AddFolder(key, QStringLiteral("F%1").arg(key));
+    for (const Door& door : doors) {
+        SCOPED_TRACE(door.name);
+        Open();
+        Select(1);
+        ASSERT_EQ(form->SelectedKey(), 2);
+        door.run(*form, home.Home());
+        const FolderRow highlighted = form->Folders().RowAt(Grid()->currentIndex().row());
+        EXPECT_EQ(highlighted.key, 2);
+        EXPECT_EQ(form->SelectedKey(), 2);
+        EXPECT_EQ(Text("TextFolder"), QStringLiteral("F2"));
+        ASSERT_TRUE(form->SelectedFolder().has_value());
+        EXPECT_EQ(form->SelectedFolder()->key, 2);
+        boxes.calls.clear();
+        form.reset();
+    }
 }
 
 }  // namespace

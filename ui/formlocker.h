@@ -61,8 +61,10 @@ public:
     // wait for it: they do nothing before).
     bool LoadChecked() const { return loadChecked_; }
 
-    // The grid: rebuilt from the database, a row selected, the details shown.
-    // The list read afresh, or the rows just read when they are given.
+    // The grid: rebuilt from the database, a row selected, the details shown:
+    // the first row, or with `selectFirst` false the folder selected before
+    // while it is still listed. The list read afresh, or the rows just read
+    // when they are given.
     void Refresh(bool selectFirst, std::optional<std::vector<FolderRow>> rows = std::nullopt);
     void RowSelection();
 

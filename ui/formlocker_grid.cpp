@@ -38,6 +38,7 @@ void FormLocker::ShowFolderState(const FolderRow& folder, bool hidden) {
 }
 
 void FormLocker::Refresh(bool selectFirst, std::optional<std::vector<FolderRow>> listed) {
+    const int keptKey = selectFirst ? 0 : selectedKey_;
     grid_->hide();
     folders_->Empty();
     try {
@@ -51,7 +52,11 @@ void FormLocker::Refresh(bool selectFirst, std::optional<std::vector<FolderRow>>
             selectedRow_ = 0;
             selectedKey_ = firstKey;
             grid_->show();
-            if (selectFirst) RowSelection();
+            // The highlighted row, the details and the commands name one
+            // folder: the one selected before, while it is listed.
+            const int kept = keptKey == 0 ? -1 : folders_->RowOfKey(keptKey);
+            if (kept > 0) folders_->MakeCurrent(kept);
+            RowSelection();
         } else {
             folders_->Empty();
             grid_->show();
