@@ -20,6 +20,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/filelock.h"
+
 namespace bv {
 namespace {
 
@@ -46,34 +48,10 @@ QString SocketPath(const QString& folder, qint64 pid) {
 
 // Two processes starting at once must not take each other's fresh socket,
 // not yet listening, for a stale one: listening and clearing hold this lock.
-// A lock of the kernel's on the file, so it ends with its process: a file left
-// behind by a power cut or a kill holds nothing, whatever its age.
-class FolderLock {
+class FolderLock : public FileLock {
 public:
-    FolderLock(const QString& folder, int waitMs) {
-        fd_ = ::open(QFile::encodeName(folder + QStringLiteral("/.lock")).constData(),
-                     O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd_ < 0) return;
-        const QDeadlineTimer deadline(waitMs);
-        for (;;) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-                locked_ = true;
-                return;
-            }
-            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) return;
-            ::usleep(10000);
-        }
-    }
-    ~FolderLock() {
-        if (fd_ >= 0) ::close(fd_);  // closing drops the lock
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    bool Locked() const { return locked_; }
-
-private:
-    int fd_ = -1;
-    bool locked_ = false;
+    FolderLock(const QString& folder, int waitMs)
+        : FileLock(folder + QStringLiteral("/.lock"), waitMs) {}
 };
 
 // A folder the program may keep its sockets in: a real folder of the user's
