@@ -18,6 +18,9 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     bool Locked() const { return locked_; }
+    // False when the file could not be had at all (its folder gone, a link
+    // in its place): then there is nothing any process could lock.
+    bool Opened() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;

@@ -13,6 +13,7 @@
 #include "platform/widgets/instances.h"
 #include "platform/widgets/windowfonts.h"
 #include "startup/launch.h"
+#include "startup/watch.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ const char kUsage[] = QT_TRANSLATE_NOOP(
     "hide that folder; \"<folder>..O\" starts the program as without arguments.\n"
     "These two are what the file manager's context menu runs.\n"
     "\n"
+    "  --watch     hide all listed folders whenever the screen locks (started by\n"
+    "              the session while Operate | Hide All When the Screen Locks is on)\n"
     "  --help      show this text\n"
     "  --version   show the version\n");
 
@@ -68,6 +71,8 @@ bool AnyWindowShown() {
 
 int main(int argc, char** argv) {
     if (AnsweredWithoutWindows(argc, argv)) return 0;
+    // The screen-lock watcher shows no window and needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--watch") == 0) return bv::RunWatcher(argc, argv);
     QApplication app(argc, argv);
     // Wayland matches the window to its desktop file by this id.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));

@@ -89,6 +89,9 @@ public:
     // and every holding folder of every drive to a resume folder.
     void ResumeSelected();
     void ResumeAll();
+    // "Hide All When the Screen Locks": on starts the watcher at once and
+    // with every session; off ends it.
+    void SetHideAllOnLock(bool on);
     // The folder store saved to and brought back from a backup file.
     void Backup();
     void Restore();
@@ -185,6 +188,7 @@ private:
     QAction* mnuUnlockSel_ = nullptr;
     QAction* mnuPsw_ = nullptr;
     QAction* mnuExit_ = nullptr;
+    QAction* mnuHideAllOnLock_ = nullptr;
     QDialog* dialogEmail_ = nullptr;  // loaded at its first showing, kept till close
 
     Session session_;

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "platform/events.h"
+#include "startup/watchoption.h"
 #include "ui/formlocker.h"
 
 namespace bv {
@@ -51,6 +52,9 @@ void FormLocker::BuildMenus() {
          &FormLocker::ResumeSelected},
         {"mnuResume_All_Lock_Folder", QT_TR_NOOP("Resume All Hidden Folders"), nullptr,
          &FormLocker::ResumeAll},
+        {"mnu015", "-", nullptr, nullptr},
+        {"mnuHideAllOnLock", QT_TR_NOOP("Hide All When the Screen Locks"), nullptr, nullptr,
+         &FormLocker::mnuHideAllOnLock_},
     };
     static const Entry help[] = {
         {"mnu017", "-", nullptr, nullptr},
@@ -83,6 +87,9 @@ void FormLocker::BuildMenus() {
     // Shortcuts work while the window has focus, menus closed.
     for (QAction* a : menuBar()->findChildren<QAction*>()) addAction(a);
     connect(mnuExit_, &QAction::triggered, this, [] { EndProgram(); });
+    mnuHideAllOnLock_->setCheckable(true);
+    mnuHideAllOnLock_->setChecked(HideAllOnLockWanted());
+    connect(mnuHideAllOnLock_, &QAction::triggered, this, &FormLocker::SetHideAllOnLock);
 }
 
 }  // namespace bv

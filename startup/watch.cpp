@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup/watch.h"
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cstdio>
+
+#include "hiding/commandguard.h"
+#include "hiding/hidecommands.h"
+#include "platform/database.h"
+#include "platform/filelock.h"
+#include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "platform/translations.h"
+#include "platform/widgets/instances.h"
+#include "startup/commandline.h"
+#include "startup/mailbox.h"
+#include "startup/state.h"
+#include "startup/watchoption.h"
+#include "store/folderdb.h"
+#include "store/folderrow.h"
+#include "store/statements.h"
+
+namespace bv {
+namespace {
+
+// How often a running watcher looks whether the option is still on.
+constexpr int kOptionCheckMs = 2000;
+
+// The list as the walk needs it, with nothing to draw.
+class ListWithoutWindow : public FolderListHost {
+public:
+    explicit ListWithoutWindow(db::Workspace& workspace)
+        : workspace_(workspace), database_(OpenFolderList(workspace)) {}
+    ~ListWithoutWindow() override { database_->Close(); }
+
+    std::shared_ptr<db::Database> FolderDatabase() override { return database_; }
+    db::Workspace& FolderWorkspace() override { return workspace_; }
+    std::optional<FolderRow> SelectedFolder() const override { return std::nullopt; }
+    void ShowFolderState(const FolderRow&, bool) override {}
+    void DetailsUpdate() override {}
+    void RefreshList(bool) override {}
+    void SetBusyPointer(bool) override {}
+
+private:
+    db::Workspace& workspace_;
+    std::shared_ptr<db::Database> database_;
+};
+
+QString WhatStayed(const QStringList& folders) {
+    return QCoreApplication::translate("bv::Watch",
+                                       "These listed folders are in use or could not be hidden, "
+                                       "so they stay visible:") +
+           QStringLiteral("\n") + folders.join(QLatin1Char('\n'));
+}
+
+// SIGTERM (the end of the session) turned into an event of the loop.
+int termPipe[2] = {-1, -1};
+void OnTerm(int) {
+    const char c = 1;
+    (void)!::write(termPipe[1], &c, 1);
+}
+
+}  // namespace
+
+AwayWalk HideAllWhileAway() {
+    AwayWalk walk;
+    if (!HideAllOnLockWanted()) return walk;
+    try {
+        ListWithoutWindow list(db::Workspace::Default());
+        CommandGuard guard;
+        HideCommands(list, guard).HideAll();
+        for (const FolderRow& row : ReadFolderRows(*list.FolderDatabase(), sql::VisibleFolders()))
+            if (QDir(row.FullPath()).exists()) walk.stayedVisible << row.FullPath();
+        walk.ran = true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brackenvale --watch: %s\n", e.what());
+        return walk;
+    }
+    WriteMailbox(RefreshRequest);
+    return walk;
+}
+
+Watcher::Watcher(const QDBusConnection& session, const QDBusConnection& system, QObject* parent)
+    : QObject(parent), session_(session), events_(session, system) {
+    connect(&events_, &SessionEvents::Away, this, &Watcher::WalkAway);
+    auto* option = new QTimer(this);
+    option->setInterval(kOptionCheckMs);
+    connect(option, &QTimer::timeout, this, [this] {
+        if (!HideAllOnLockWanted()) Q_EMIT OptionTurnedOff();
+    });
+    option->start();
+}
+
+void Watcher::WalkAway(const QString& why) {
+    if (walking_) {
+        again_ = true;
+        return;
+    }
+    walking_ = true;
+    AwayWalk walk = HideAllWhileAway();
+    while (again_) {
+        again_ = false;
+        walk = HideAllWhileAway();
+    }
+    walking_ = false;
+    events_.SleepWorkDone();
+    if (!walk.stayedVisible.isEmpty()) {
+        const QString summary = QCoreApplication::translate("bv::Watch", "Folders left in view");
+        const QString body = WhatStayed(walk.stayedVisible);
+        if (!NotifyDesktop(session_, summary, body))
+            std::fprintf(stderr, "brackenvale --watch (%s): %s\n", qPrintable(why),
+                         qPrintable(body));
+    }
+    Q_EMIT Walked(walk);
+}
+
+int RunWatcher(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    LoadTranslations();
+    ProcessState& s = State();
+    s.DocumentsPath = GetDocumentsPath();
+    QDir::setCurrent(paths::HomeFolder());
+    if (!HideAllOnLockWanted()) return 0;
+    // One watcher a session: a second start ends at once.
+    const FileLock one(InstanceFolder() + QStringLiteral("/watch.lock"), 0);
+    if (!one.Locked()) return 0;
+    // No window to show a box in: every message of the walk goes to the log.
+    SetMsgBoxAnswerer([](const MsgBoxCall& call) {
+        std::fprintf(stderr, "brackenvale --watch: %s\n", qPrintable(call.text));
+        return MsgAnswer::OK;
+    });
+    const QDBusConnection session = QDBusConnection::sessionBus();
+    if (!session.isConnected()) {
+        std::fputs("brackenvale --watch: no session bus, so no screen lock can be heard\n", stderr);
+        return 1;
+    }
+    Watcher watcher(session, QDBusConnection::systemBus());
+    QObject::connect(&watcher, &Watcher::OptionTurnedOff, &app, &QCoreApplication::quit);
+    // At logout the session manager ends us: the walk runs before we go.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, termPipe) == 0) {
+        auto* term = new QSocketNotifier(termPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(term, &QSocketNotifier::activated, &app, [&] {
+            watcher.WalkAway(QStringLiteral("the session ends"));
+            QCoreApplication::quit();
+        });
+        ::signal(SIGTERM, OnTerm);
+    }
+    return app.exec();
+}
+
+}  // namespace bv

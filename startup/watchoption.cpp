@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup/watchoption.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "platform/registry.h"
+
+namespace bv {
+namespace {
+
+const QString kKey = QStringLiteral("SOFTWARE\\Brackenvale");
+const QString kValue = QStringLiteral("HideAllWhenScreenLocks");
+
+// A path quoted as a desktop entry's Exec takes it: in double quotes, with
+// the four characters the specification names escaped.
+QString ExecQuoted(QString path) {
+    for (const char* c : {"\\", "\"", "`", "$"})
+        path.replace(QLatin1String(c), QLatin1String("\\") + QLatin1String(c));
+    return QLatin1Char('"') + path + QLatin1Char('"');
+}
+
+}  // namespace
+
+bool HideAllOnLockWanted() {
+    return registry::AsText(registry::GetKeyValue(registry::Hive::HKEY_LOCAL_MACHINE, kKey,
+                                                  kValue)) == QLatin1String("1");
+}
+
+QString WatchAutostartPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
+           QStringLiteral("/autostart/org.brackenvale.Brackenvale.Watch.desktop");
+}
+
+QByteArray WatchAutostartText(const QString& program) {
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("brackenvale"));
+    const bool byName = !onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() ==
+                                                 QFileInfo(program).canonicalFilePath();
+    const QString exec = byName ? QStringLiteral("brackenvale") : ExecQuoted(program);
+    return QByteArrayLiteral("[Desktop Entry]\n"
+                             "Type=Application\n"
+                             "Name=Brackenvale screen-lock watcher\n"
+                             "Comment=Hides all listed folders when the screen locks\n"
+                             "Exec=") +
+           exec.toUtf8() +
+           QByteArrayLiteral(" --watch\n"
+                             "Icon=org.brackenvale.Brackenvale\n"
+                             "NoDisplay=true\n"
+                             "Terminal=false\n"
+                             "X-GNOME-Autostart-enabled=true\n");
+}
+
+bool SetHideAllOnLockWanted(bool wanted, const QString& program) {
+    registry::CreateKey(registry::Hive::HKEY_LOCAL_MACHINE, kKey);
+    registry::SetKeyValue(registry::Hive::HKEY_LOCAL_MACHINE, kKey, kValue,
+                          wanted ? QStringLiteral("1") : QStringLiteral("0"), registry::REG_SZ);
+    const QString path = WatchAutostartPath();
+    if (!wanted) return !QFileInfo::exists(path) || QFile::remove(path);
+    if (!QDir().mkpath(QFileInfo(path).path())) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(WatchAutostartText(program));
+    return file.commit();
+}
+
+}  // namespace bv

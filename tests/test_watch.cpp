@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Hide All when the user walks away: the option, its autostart entry, and
+// the watcher hearing a private session bus.
+#include <QAction>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/filelock.h"
+#include "startup/watch.h"
+#include "startup/watchoption.h"
+#include "tests/support/files.h"
+#include "tests/support/privatebus.h"
+#include "tests/uifixture.h"
+#include "ui/watchstarter.h"
+
+namespace bv {
+namespace {
+
+class WatchTest : public test::UiTest {
+protected:
+    WatchTest() {
+        SetWatcherStarter([this](const QString& program) { started << program; });
+    }
+    ~WatchTest() override { SetWatcherStarter({}); }
+
+    void TurnOn() { SetHideAllOnLockWanted(true, QStringLiteral("/usr/bin/brackenvale")); }
+    QString Entry(int key) const {
+        return home.Home() + QStringLiteral("/Backup6271395048/Folder") + QString::number(key);
+    }
+    // Waits for the watcher's walk that the signal set off.
+    static bool Walked(QSignalSpy& spy) {
+        return QTest::qWaitFor([&] { return !spy.isEmpty(); }, 20000);
+    }
+
+    QStringList started;
+};
+
+// Each desktop's screen saver says so in its own interface; any of them
+// hides every visible listed folder, also once the main window is closed.
+TEST_F(WatchTest, EveryScreenSaversLockHidesEveryVisibleFolder) {
+    test::PrivateBus bus;
+    if (!bus.Running()) GTEST_SKIP() << "no dbus-daemon to run a private session bus";
+    TurnOn();
+    QDBusConnection sender = bus.Connect();
+    Watcher watcher(bus.Connect(), QDBusConnection(QString()));
+    QSignalSpy walked(&watcher, &Watcher::Walked);
+    int key = 0;
+    for (const char* saver : {"org.freedesktop.ScreenSaver", "org.gnome.ScreenSaver",
+                              "org.mate.ScreenSaver", "org.cinnamon.ScreenSaver"}) {
+        SCOPED_TRACE(saver);
+        const QString first = AddFolder(++key, QStringLiteral("First %1").arg(key));
+        const QString second = AddFolder(++key, QStringLiteral("Second %1").arg(key));
+        if (key == 2) {
+            Open();  // a main window that was open and is closed again
+            form.reset();
+        }
+        walked.clear();
+        test::PrivateBus::SendActiveChanged(sender, QString::fromLatin1(saver), false);
+        test::PrivateBus::SendActiveChanged(sender, QString::fromLatin1(saver), true);
+        ASSERT_TRUE(Walked(walked));
+        EXPECT_FALSE(QFileInfo::exists(first));
+        EXPECT_FALSE(QFileInfo::exists(second));
+        EXPECT_TRUE(QFileInfo(Entry(key - 1)).isDir());
+        EXPECT_TRUE(QFileInfo(Entry(key)).isDir());
+        EXPECT_EQ(Status(key - 1), 1);
+        EXPECT_EQ(Status(key), 1);
+        EXPECT_TRUE(walked.takeFirst().at(0).value<AwayWalk>().stayedVisible.isEmpty());
+    }
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+// With the option off nothing moves, whatever the buses say.
+TEST_F(WatchTest, WithTheOptionOffNothingMoves) {
+    test::PrivateBus bus;
+    if (!bus.Running()) GTEST_SKIP() << "no dbus-daemon to run a private session bus";
+    const QString folder = AddFolder(1, QStringLiteral("Open"));
+    QDBusConnection sender = bus.Connect();
+    Watcher watcher(bus.Connect(), QDBusConnection(QString()));
+    QSignalSpy walked(&watcher, &Watcher::Walked);
+    QSignalSpy off(&watcher, &Watcher::OptionTurnedOff);
+    test::PrivateBus::SendActiveChanged(sender, QStringLiteral("org.gnome.ScreenSaver"), true);
+    ASSERT_TRUE(Walked(walked));
+    EXPECT_FALSE(walked.takeFirst().at(0).value<AwayWalk>().ran);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(Status(1), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !off.isEmpty(); }, 5000));  // and it ends
+}
+
+// A folder a program holds stays in view, and one notification names it.
+TEST_F(WatchTest, AFolderHeldOpenStaysVisibleAndIsNamed) {
+    test::PrivateBus bus;
+    if (!bus.Running()) GTEST_SKIP() << "no dbus-daemon to run a private session bus";
+    TurnOn();
+    const QString held = AddFolder(1, QStringLiteral("Held"));
+    const QString free = AddFolder(2, QStringLiteral("Free"));
+    QProcess holder;
+    holder.setWorkingDirectory(held);
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(holder.waitForStarted());
+    QDBusConnection desktop = bus.Connect();
+    test::NotificationsStandIn notifications(desktop);
+    Watcher watcher(bus.Connect(), QDBusConnection(QString()));
+    QSignalSpy walked(&watcher, &Watcher::Walked);
+    test::PrivateBus::SendActiveChanged(desktop, QStringLiteral("org.freedesktop.ScreenSaver"),
+                                        true);
+    ASSERT_TRUE(Walked(walked));
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_TRUE(QFileInfo(held).isDir());
+    EXPECT_EQ(Status(1), 0);
+    EXPECT_FALSE(QFileInfo::exists(free));
+    EXPECT_EQ(Status(2), 1);
+    ASSERT_EQ(notifications.bodies.size(), 1);
+    EXPECT_TRUE(notifications.bodies[0].contains(held)) << notifications.bodies[0].toStdString();
+    EXPECT_FALSE(notifications.bodies[0].contains(free));
+}
+
+// The menu entry turns the option on and off; the session's autostart entry
+// comes and goes with it, and turning it on starts the watcher at once.
+TEST_F(WatchTest, TheMenuEntryTurnsTheOptionAndItsAutostartEntryOnAndOff) {
+    Open();
+    auto* entry = Find<QAction>("mnuHideAllOnLock");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isCheckable());
+    EXPECT_FALSE(entry->isChecked());
+    EXPECT_EQ(entry->text(), QStringLiteral("Hide All When the Screen Locks"));
+    EXPECT_EQ(Find<QMenu>("mnuFolder")->actions().last(), entry);
+    const QString path = WatchAutostartPath();
+    EXPECT_TRUE(path.startsWith(home.Home()));
+
+    entry->trigger();
+    EXPECT_TRUE(entry->isChecked());
+    EXPECT_TRUE(HideAllOnLockWanted());
+    EXPECT_EQ(started, QStringList{QCoreApplication::applicationFilePath()});
+    const QByteArray text = test::ReadAll(path);
+    EXPECT_TRUE(text.contains("\nNoDisplay=true\n")) << text.constData();
+    EXPECT_TRUE(text.contains(" --watch\n")) << text.constData();
+    const QString validate =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (!validate.isEmpty()) {
+        QProcess check;
+        check.start(validate, {path});
+        ASSERT_TRUE(check.waitForFinished(10000));
+        EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    }
+
+    entry->trigger();
+    EXPECT_FALSE(entry->isChecked());
+    EXPECT_FALSE(HideAllOnLockWanted());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+// Two walks never run at once across processes: a walk waits for the other.
+TEST_F(WatchTest, AWalkWaitsForAnotherProcesssWalk) {
+    TurnOn();
+    const QString folder = AddFolder(1, QStringLiteral("Waits"));
+    auto other = std::make_unique<FileLock>(DataFolderPath() + QStringLiteral("/.walking"), 0);
+    ASSERT_TRUE(other->Locked());
+    bool movedWhileOtherWalked = true;
+    QTimer::singleShot(300, [&] {
+        movedWhileOtherWalked = !QFileInfo::exists(folder);
+        other.reset();
+    });
+    const AwayWalk walk = HideAllWhileAway();
+    EXPECT_TRUE(walk.ran);
+    EXPECT_FALSE(movedWhileOtherWalked);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(Status(1), 1);
+}
+
+// login1 tells of a lock of this session and of sleep only on a system bus.
+TEST_F(WatchTest, TheWatcherHearsLogin1WhereASystemBusRuns) {
+    const QDBusConnection system = QDBusConnection::systemBus();
+    if (!system.isConnected()) GTEST_SKIP() << "no system bus here, so login1 cannot be heard";
+    test::PrivateBus bus;
+    if (!bus.Running()) GTEST_SKIP() << "no dbus-daemon to run a private session bus";
+    Watcher watcher(bus.Connect(), system);
+    if (!watcher.HearsLogin()) GTEST_SKIP() << "the system bus has no login1 session of ours";
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace bv
