@@ -3,10 +3,12 @@
 // libraries of its layers.
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/displaycheck.h"
 #include "platform/events.h"
 #include "platform/translations.h"
 #include "platform/widgets/desktopdialogs.h"
@@ -58,6 +60,16 @@ bool AnsweredWithoutWindows(int argc, char** argv) {
     return false;
 }
 
+// Every window still loaded goes before the program ends (File | Exit ends
+// it at once), so each closes its connection to the list and SQLite folds its
+// write-ahead log back and takes the -wal and -shm files away.
+void UnloadWindows() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget()) windows.append(w);
+    for (const QPointer<QWidget>& w : windows) delete w.data();
+}
+
 bool AnyWindowShown() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) return true;
@@ -68,7 +80,9 @@ bool AnyWindowShown() {
 
 int main(int argc, char** argv) {
     if (AnsweredWithoutWindows(argc, argv)) return 0;
+    bv::DisplayConnectHold hold;
     QApplication app(argc, argv);
+    hold.Release();
     // Wayland matches the window to its desktop file by this id.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     // The copy built in: the same picture the desktop file names, without
@@ -94,6 +108,7 @@ int main(int argc, char** argv) {
     bv::Main(args.join(QLatin1Char(' ')));
     int code = 0;
     if (!ended && AnyWindowShown()) code = app.exec();
+    UnloadWindows();
     bv::StopInstanceService();
     return code;
 }

@@ -145,6 +145,36 @@ TEST_F(DesktopInstall, HelpAndVersionNeedNoDisplay) {
     EXPECT_TRUE(integrateHelp.out.startsWith("Usage: brackenvale-integrate"));
 }
 
+// With no window system to reach, a start ends with one plain line instead of
+// Qt's plug-in text and an abort: no display named, one that does not answer,
+// and a Wayland desktop asked for where none runs.
+TEST_F(DesktopInstall, StartWithoutDisplaySaysSoInOneLine) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    const struct {
+        const char* what;
+        const char* display;
+        const char* platform;
+    } kCases[] = {
+        {"nothing set", nullptr, nullptr},
+        {"a display that does not answer", ":9871", nullptr},
+        {"Wayland without a compositor", nullptr, "wayland"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QLatin1String(name));
+        if (c.display) env.insert(QStringLiteral("DISPLAY"), QLatin1String(c.display));
+        if (c.platform) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(c.platform));
+        // Wayland's socket would be looked for in the runtime folder.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.Home());
+        const ProcessRun run = RunProgram(Installed(QStringLiteral("bin/brackenvale")), {}, env);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QByteArray("Brackenvale needs a graphical desktop: no display found\n"));
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
+
 // The package is made from the same tree; it is listed, never installed.
 TEST(DesktopPackage, HoldsTheTreeAndItsDependencies) {
     QTemporaryDir out;
