@@ -78,6 +78,8 @@ public:
     // and every holding folder of every drive to a resume folder.
     void ResumeSelected();
     void ResumeAll();
+    // Where Resume All put a holding folder's entries, in the file manager.
+    static void OpenResumeFolder(const QString& folder);
     // The folder store saved to and brought back from a backup file.
     void Backup();
     void Restore();
@@ -131,6 +133,9 @@ private:
     QString ButtonTip(const PictureButton* button, const QString& name, int* top,
                       int* height) const;
     void ShowChangePassword();
+    // Hands a folder or a link to the desktop; when the desktop cannot open
+    // it, a box says `failure`, the target and the reason.
+    static void OpenOrSay(const QString& target, const QString& failure);
 
     QWidget* client_ = nullptr;
     FlexGrid* grid_ = nullptr;
