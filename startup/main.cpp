@@ -12,6 +12,7 @@
 #include "platform/events.h"
 #include "platform/translations.h"
 #include "platform/widgets/desktopdialogs.h"
+#include "platform/widgets/help.h"
 #include "platform/widgets/instances.h"
 #include "platform/widgets/windowfonts.h"
 #include "startup/launch.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
     bv::InstallFontSubstitutes();
     // Before any window: start-up may already have a message to show.
     bv::InstallDesktopDialogs();
+    // F1 in every window of the program, the logins' included.
+    bv::help::InstallHelpKey();
     // An end asked for before the event loop runs (Cancel in the hide
     // request's login, a refused hide) would otherwise be lost.
     bool ended = false;
