@@ -42,6 +42,28 @@ protected:
                           env.isEmpty() ? Session() : env);
     }
 
+    // A stand-in for the desktop's notify-send, first on the PATH: it records
+    // the title and text of each notification, one line each.
+    QProcessEnvironment WithNotifier() {
+        const QString bin = home.MakeFolder(QStringLiteral("notifier"));
+        QFile file(bin + QStringLiteral("/notify-send"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nshift 4\nprintf '%s|%s\\n' \"$1\" \"$2\" >>\"" +
+                   QFile::encodeName(NotifiedPath()) + "\"\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+        return env;
+    }
+    QString NotifiedPath() const { return home.Home() + QStringLiteral("/notified"); }
+    QStringList Notified() const {
+        QStringList lines = QString::fromUtf8(ReadAll(NotifiedPath())).split(QLatin1Char('\n'));
+        lines.removeAll(QString());
+        return lines;
+    }
+
     QStringList UcaIds() {
         QString error;
         const QStringList ids =
@@ -152,36 +174,112 @@ TEST_F(FileManagerEntries, EachEntryPassesTheFolderAsOneArgument) {
         EXPECT_FALSE(QFileInfo::exists(place + QStringLiteral("/x"))) << place.toStdString();
 }
 
+// The Scripts menus cannot ask for one folder: a selection of two or more is
+// told so through the desktop's notifications; anything else not one folder
+// is left alone.
 TEST_F(FileManagerEntries, ScriptsActOnExactlyOneSelectedFolder) {
     ASSERT_TRUE(installed) << installLog.toStdString();
     ReplaceProgramByRecorder();
     ASSERT_EQ(Integrate().exitCode, 0);
     const QString a = home.MakeFolder(QStringLiteral("a")),
-                  b = home.MakeFolder(QStringLiteral("b"));
+                  b = home.MakeFolder(QStringLiteral("b")),
+                  c = home.MakeFolder(QStringLiteral("c"));
     const QString file = home.MakeFile(QStringLiteral("plain file"));
-    const QString script = DataHome() + QStringLiteral("/nautilus/scripts/Hide with Brackenvale");
+    const QString one =
+        QStringLiteral("Brackenvale acts on one folder at a time: select only one folder.");
     const struct {
         const char* name;
         QStringList args;
         QString paths;
+        bool notified;
     } cases[] = {
         {"two folders",
          {QStringLiteral("a"), QStringLiteral("b")},
-         a + QLatin1Char('\n') + b + QLatin1Char('\n')},
-        {"a file", {QStringLiteral("plain file")}, file + QLatin1Char('\n')},
-        {"nothing", {}, QString()},
+         a + QLatin1Char('\n') + b + QLatin1Char('\n'),
+         true},
+        {"three folders",
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+         a + QLatin1Char('\n') + b + QLatin1Char('\n') + c + QLatin1Char('\n'),
+         true},
+        {"a file", {QStringLiteral("plain file")}, file + QLatin1Char('\n'), false},
+        {"nothing", {}, QString(), false},
         {"one argument but two paths",
          {QStringLiteral("a")},
-         a + QLatin1Char('\n') + b + QLatin1Char('\n')},
+         a + QLatin1Char('\n') + b + QLatin1Char('\n'),
+         false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QFile::remove(RecordPath());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!c.paths.isEmpty())
-            env.insert(QStringLiteral("NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"), c.paths);
-        EXPECT_EQ(RunProgram(script, c.args, env, home.Home()).exitCode, 0);
-        EXPECT_FALSE(QFileInfo::exists(RecordPath()));
+    const struct {
+        const char* name;
+        QString script;
+        const char* variable;
+    } menus[] = {
+        {"GNOME Files", DataHome() + QStringLiteral("/nautilus/scripts/Hide with Brackenvale"),
+         "NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"},
+        {"Caja", ConfigHome() + QStringLiteral("/caja/scripts/Open Brackenvale"),
+         "CAJA_SCRIPT_SELECTED_FILE_PATHS"},
+    };
+    for (const auto& menu : menus)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(menu.name) + ", " + c.name);
+            QFile::remove(RecordPath());
+            QFile::remove(NotifiedPath());
+            QProcessEnvironment env = WithNotifier();
+            if (!c.paths.isEmpty()) env.insert(QLatin1String(menu.variable), c.paths);
+            EXPECT_EQ(RunProgram(menu.script, c.args, env, home.Home()).exitCode, 0);
+            EXPECT_FALSE(QFileInfo::exists(RecordPath()));
+            const QString title = QFileInfo(menu.script).fileName();
+            EXPECT_EQ(Notified(),
+                      c.notified ? QStringList{title + QLatin1Char('|') + one} : QStringList{});
+        }
+}
+
+// After the program is removed, the per-user entries it leaves say so through
+// the desktop's notifications, with how to take them away, and end quietly.
+TEST_F(FileManagerEntries, EntriesWhoseProgramIsGoneSaySo) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    ASSERT_EQ(Integrate().exitCode, 0);
+    ASSERT_TRUE(QFile::remove(Installed(QStringLiteral("bin/brackenvale"))));
+    const QString folder = home.MakeFolder(QStringLiteral("it's a folder"));
+    const QProcessEnvironment env = WithNotifier();
+    const QString gone = QStringLiteral("Brackenvale is not installed any more. ");
+
+    for (const char* action : {"hide", "open"}) {
+        SCOPED_TRACE(action);
+        const QString menuName = QLatin1String(action) == QLatin1String("hide")
+                                     ? QStringLiteral("Hide with Brackenvale")
+                                     : QStringLiteral("Open Brackenvale");
+        QString command =
+            ThunarCommand(ReadAll(UcaPath()), kAppId + QLatin1Char('.') + QLatin1String(action));
+        command.replace(QStringLiteral("%f"), ShellQuoted(folder));
+        QString error;
+        const auto argv = ShellSplit(command, &error);
+        ASSERT_TRUE(argv) << error.toStdString();
+        QFile::remove(NotifiedPath());
+        const ProcessRun thunar =
+            RunProgram(FindOnPath(argv->first(), env.value(QStringLiteral("PATH"))), argv->mid(1),
+                       env, home.Home());
+        EXPECT_EQ(thunar.exitCode, 0) << thunar.err.toStdString();
+        EXPECT_EQ(Notified(),
+                  QStringList{menuName + QLatin1Char('|') + gone +
+                              QStringLiteral("To take this entry away, remove it in "
+                                             "Thunar: Edit, Configure custom actions.")});
+
+        for (const QString& script : {DataHome() + QStringLiteral("/nautilus/scripts/") + menuName,
+                                      ConfigHome() + QStringLiteral("/caja/scripts/") + menuName}) {
+            QFile::remove(NotifiedPath());
+            QProcessEnvironment withSelection = env;
+            withSelection.insert(QStringLiteral("NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"),
+                                 folder + QLatin1Char('\n'));
+            withSelection.insert(QStringLiteral("CAJA_SCRIPT_SELECTED_FILE_PATHS"),
+                                 folder + QLatin1Char('\n'));
+            const ProcessRun run =
+                RunProgram(script, {QFileInfo(folder).fileName()}, withSelection, home.Home());
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(Notified(), QStringList{menuName + QLatin1Char('|') + gone +
+                                              QStringLiteral("To take this entry away, delete "
+                                                             "the file ") +
+                                              script});
+        }
     }
 }
 
