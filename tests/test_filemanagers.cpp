@@ -74,6 +74,11 @@ protected:
 };
 
 const QString kHide = kAppId + QStringLiteral(".hide");
+
+QString MenuName(const char* action) {
+    return QLatin1String(action) == QLatin1String("hide") ? QStringLiteral("Hide with Brackenvale")
+                                                          : QStringLiteral("Open Brackenvale");
+}
 const QString kOpen = kAppId + QStringLiteral(".open");
 
 TEST_F(FileManagerEntries, EachEntryPassesTheFolderAsOneArgument) {
@@ -240,47 +245,88 @@ TEST_F(FileManagerEntries, EntriesWhoseProgramIsGoneSaySo) {
     ASSERT_EQ(Integrate().exitCode, 0);
     ASSERT_TRUE(QFile::remove(Installed(QStringLiteral("bin/brackenvale"))));
     const QString folder = home.MakeFolder(QStringLiteral("it's a folder"));
-    const QProcessEnvironment env = WithNotifier();
-    const QString gone = QStringLiteral("Brackenvale is not installed any more. ");
+    QProcessEnvironment env = WithNotifier();
+    env.insert(QStringLiteral("NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"), folder + QLatin1Char('\n'));
+    env.insert(QStringLiteral("CAJA_SCRIPT_SELECTED_FILE_PATHS"), folder + QLatin1Char('\n'));
+    const QString gone = QStringLiteral(
+        "Brackenvale is not installed any more. To take this "
+        "entry away, ");
 
-    for (const char* action : {"hide", "open"}) {
-        SCOPED_TRACE(action);
-        const QString menuName = QLatin1String(action) == QLatin1String("hide")
-                                     ? QStringLiteral("Hide with Brackenvale")
-                                     : QStringLiteral("Open Brackenvale");
+    using Argv = std::function<std::optional<QStringList>(const char* action, QString* error)>;
+    const QString serviceMenu =
+        DataHome() + QStringLiteral("/kio/servicemenus/") + kAppId + QStringLiteral(".desktop");
+    const Argv thunar = [&](const char* action, QString* error) {
         QString command =
             ThunarCommand(ReadAll(UcaPath()), kAppId + QLatin1Char('.') + QLatin1String(action));
-        command.replace(QStringLiteral("%f"), ShellQuoted(folder));
-        QString error;
-        const auto argv = ShellSplit(command, &error);
-        ASSERT_TRUE(argv) << error.toStdString();
-        QFile::remove(NotifiedPath());
-        const ProcessRun thunar =
-            RunProgram(FindOnPath(argv->first(), env.value(QStringLiteral("PATH"))), argv->mid(1),
-                       env, home.Home());
-        EXPECT_EQ(thunar.exitCode, 0) << thunar.err.toStdString();
-        EXPECT_EQ(Notified(),
-                  QStringList{menuName + QLatin1Char('|') + gone +
-                              QStringLiteral("To take this entry away, remove it in "
-                                             "Thunar: Edit, Configure custom actions.")});
-
-        for (const QString& script : {DataHome() + QStringLiteral("/nautilus/scripts/") + menuName,
-                                      ConfigHome() + QStringLiteral("/caja/scripts/") + menuName}) {
+        return ShellSplit(command.replace(QStringLiteral("%f"), ShellQuoted(folder)), error);
+    };
+    const Argv dolphin = [&](const char* action, QString* error) {
+        const QString exec = KeyFileValue(ReadAll(serviceMenu),
+                                          QStringLiteral("Desktop Action ") + QLatin1String(action),
+                                          QStringLiteral("Exec"));
+        return DesktopExecArguments(exec, folder, error);
+    };
+    const Argv nemo = [&](const char* action, QString* error) {
+        const QString exec = KeyFileValue(
+            ReadAll(DataHome() + QStringLiteral("/nemo/actions/") + kAppId + QLatin1Char('-') +
+                    QLatin1String(action) + QStringLiteral(".nemo_action")),
+            QStringLiteral("Nemo Action"), QStringLiteral("Exec"));
+        return ShellSplit(QString(exec).replace(QStringLiteral("%F"), ShellQuoted(folder)), error);
+    };
+    const auto script = [&](const QString& scripts) -> Argv {
+        return [&, scripts](const char* action, QString*) -> std::optional<QStringList> {
+            return QStringList{scripts + QLatin1Char('/') + MenuName(action),
+                               QFileInfo(folder).fileName()};
+        };
+    };
+    const struct {
+        const char* name;
+        Argv argv;
+        std::function<QString(const char* action)> howToTakeAway;
+    } entries[] = {
+        {"Thunar", thunar,
+         [](const char*) {
+             return QStringLiteral("remove it in Thunar: Edit, Configure custom actions.");
+         }},
+        {"Dolphin, user", dolphin,
+         [](const char*) {
+             return QStringLiteral(
+                 "delete org.brackenvale.Brackenvale.desktop in "
+                 "~/.local/share/kio/servicemenus.");
+         }},
+        {"Nemo, user", nemo,
+         [](const char*) {
+             return QStringLiteral(
+                 "delete the org.brackenvale.Brackenvale files in "
+                 "~/.local/share/nemo/actions.");
+         }},
+        {"GNOME Files", script(DataHome() + QStringLiteral("/nautilus/scripts")),
+         [&](const char* action) {
+             return QStringLiteral("delete the file ") + DataHome() +
+                    QStringLiteral("/nautilus/scripts/") + MenuName(action);
+         }},
+        {"Caja", script(ConfigHome() + QStringLiteral("/caja/scripts")),
+         [&](const char* action) {
+             return QStringLiteral("delete the file ") + ConfigHome() +
+                    QStringLiteral("/caja/scripts/") + MenuName(action);
+         }},
+    };
+    for (const auto& entry : entries)
+        for (const char* action : {"hide", "open"}) {
+            SCOPED_TRACE(std::string(entry.name) + ", " + action);
+            QString error;
+            const std::optional<QStringList> argv = entry.argv(action, &error);
+            ASSERT_TRUE(argv) << error.toStdString();
+            const QString program =
+                argv->first().startsWith(QLatin1Char('/'))
+                    ? argv->first()
+                    : FindOnPath(argv->first(), env.value(QStringLiteral("PATH")));
             QFile::remove(NotifiedPath());
-            QProcessEnvironment withSelection = env;
-            withSelection.insert(QStringLiteral("NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"),
-                                 folder + QLatin1Char('\n'));
-            withSelection.insert(QStringLiteral("CAJA_SCRIPT_SELECTED_FILE_PATHS"),
-                                 folder + QLatin1Char('\n'));
-            const ProcessRun run =
-                RunProgram(script, {QFileInfo(folder).fileName()}, withSelection, home.Home());
+            const ProcessRun run = RunProgram(program, argv->mid(1), env, home.Home());
             EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-            EXPECT_EQ(Notified(), QStringList{menuName + QLatin1Char('|') + gone +
-                                              QStringLiteral("To take this entry away, delete "
-                                                             "the file ") +
-                                              script});
+            EXPECT_EQ(Notified(), QStringList{MenuName(action) + QLatin1Char('|') + gone +
+                                              entry.howToTakeAway(action)});
         }
-    }
 }
 
 TEST_F(FileManagerEntries, ThunarKeepsTheUsersOwnActions) {
