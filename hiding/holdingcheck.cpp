@@ -99,7 +99,8 @@ bool ChmodTakes(int dir, const QByteArray& name, mode_t mode) {
     if (::fchmodat(dir, name.constData(), probe, 0) != 0) return false;
     const bool took = ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                       (st.st_mode & 07777) == probe;
-    if (took) ::fchmodat(dir, name.constData(), mode & 07777, 0);
+    // The same chmod just took, so putting the mode back takes as well.
+    if (took) (void)!::fchmodat(dir, name.constData(), mode & 07777, 0);
     return took;
 }
 

@@ -3,13 +3,16 @@
 // libraries of its layers.
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/displaycheck.h"
 #include "platform/events.h"
 #include "platform/translations.h"
 #include "platform/widgets/desktopdialogs.h"
+#include "platform/widgets/help.h"
 #include "platform/widgets/instances.h"
 #include "platform/widgets/windowfonts.h"
 #include "startup/launch.h"
@@ -61,6 +64,16 @@ bool AnsweredWithoutWindows(int argc, char** argv) {
     return false;
 }
 
+// Every window still loaded goes before the program ends (File | Exit ends
+// it at once), so each closes its connection to the list and SQLite folds its
+// write-ahead log back and takes the -wal and -shm files away.
+void UnloadWindows() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget()) windows.append(w);
+    for (const QPointer<QWidget>& w : windows) delete w.data();
+}
+
 bool AnyWindowShown() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) return true;
@@ -73,7 +86,9 @@ int main(int argc, char** argv) {
     if (AnsweredWithoutWindows(argc, argv)) return 0;
     // The screen-lock watcher shows no window and needs no display.
     if (argc == 2 && std::strcmp(argv[1], "--watch") == 0) return bv::RunWatcher(argc, argv);
+    bv::DisplayConnectHold hold;
     QApplication app(argc, argv);
+    hold.Release();
     // Wayland matches the window to its desktop file by this id.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     // The copy built in: the same picture the desktop file names, without
@@ -87,6 +102,8 @@ int main(int argc, char** argv) {
     bv::InstallFontSubstitutes();
     // Before any window: start-up may already have a message to show.
     bv::InstallDesktopDialogs();
+    // F1 in every window of the program, the logins' included.
+    bv::help::InstallHelpKey();
     // An end asked for before the event loop runs (Cancel in the hide
     // request's login, a refused hide) would otherwise be lost.
     bool ended = false;
@@ -99,6 +116,7 @@ int main(int argc, char** argv) {
     bv::Main(args.join(QLatin1Char(' ')));
     int code = 0;
     if (!ended && AnyWindowShown()) code = app.exec();
+    UnloadWindows();
     bv::StopInstanceService();
     return code;
 }

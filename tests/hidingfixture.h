@@ -49,7 +49,7 @@ public:
                path;
     }
     // The warning when this test program itself holds the folder: the
-    // Part's text, then this program named as its holder.
+    // in-use warning, then this program named as its holder.
     static QString InUseWarningHeldByThis(const QString& path) {
         QFile comm(QStringLiteral("/proc/self/comm"));
         comm.open(QIODevice::ReadOnly);

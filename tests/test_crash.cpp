@@ -33,7 +33,9 @@ TEST_P(KilledMidWorkTest, TheNextStartFindsEveryFolderAndRepairsTheList) {
         EXPECT_TRUE(trial.intact);
         // Resume All dies after its move, before the list lets go: the list
         // lies until the next start finishes the resume.
-        if (GetParam() == crash::Command::ResumeAll) EXPECT_EQ(trial.mismatchesBefore, 200);
+        if (GetParam() == crash::Command::ResumeAll) {
+            EXPECT_EQ(trial.mismatchesBefore, 200);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "tests/desktopfixture.h"
 #include "tests/support/files.h"
@@ -30,10 +31,13 @@ const struct {
     {"share/icons/hicolor/scalable/apps/org.brackenvale.Brackenvale.svg", false},
     {"share/icons/hicolor/symbolic/apps/org.brackenvale.Brackenvale-symbolic.svg", false},
     {"share/man/man1/brackenvale.1.gz", false},
+    {"share/man/man1/brackenvale-integrate.1.gz", false},
     {"share/doc/brackenvale/copyright", false},
+    {"share/doc/brackenvale/changelog.gz", false},
     // Dolphin skips a service menu outside the system folders unless it is
-    // executable; the system copy carries the bit as well.
-    {"share/kio/servicemenus/org.brackenvale.Brackenvale.desktop", true},
+    // executable, but trusts the system's own as they are: only the user's
+    // copy carries the bit.
+    {"share/kio/servicemenus/org.brackenvale.Brackenvale.desktop", false},
     {"share/nemo/actions/org.brackenvale.Brackenvale-hide.nemo_action", false},
     {"share/nemo/actions/org.brackenvale.Brackenvale-open.nemo_action", false},
     {"share/brackenvale/help.qch", false},
@@ -46,12 +50,16 @@ TEST_F(DesktopInstall, PutsEveryFileInItsPlace) {
         const QFileInfo info(Installed(QString::fromLatin1(entry.path)));
         EXPECT_TRUE(info.isFile());
         EXPECT_GT(info.size(), 0);
-        if (entry.executable) {
-            EXPECT_TRUE(info.isExecutable());
-        }
+        EXPECT_EQ(info.isExecutable(), entry.executable);
     }
-    EXPECT_TRUE(ReadAll(Installed(QStringLiteral("share/doc/brackenvale/copyright")))
-                    .contains("GNU GENERAL PUBLIC LICENSE"));
+    // Debian's machine-readable form, naming the licence the system keeps.
+    const QByteArray copyright =
+        ReadAll(Installed(QStringLiteral("share/doc/brackenvale/copyright")));
+    EXPECT_TRUE(
+        copyright.startsWith("Format: https://www.debian.org/doc/packaging-manuals/"
+                             "copyright-format/1.0/\n"));
+    EXPECT_TRUE(copyright.contains("\nLicense: GPL-3+\n"));
+    EXPECT_TRUE(copyright.contains("/usr/share/common-licenses/GPL-3"));
 }
 
 TEST_F(DesktopInstall, DesktopEntryAndMetainfoPassTheirValidators) {
@@ -112,14 +120,25 @@ TEST_F(DesktopInstall, ManPageFormatsWithoutWarnings) {
     ASSERT_TRUE(installed) << installLog.toStdString();
     const QString groff = FindOnPath(QStringLiteral("groff"), qEnvironmentVariable("PATH"));
     if (groff.isEmpty()) GTEST_SKIP() << "groff is not installed";
-    const ProcessRun page = RunProgram(
-        QStringLiteral("sh"),
-        {QStringLiteral("-c"), QStringLiteral("gzip -dc \"$1\" | groff -man -ww -Tutf8 -P-cbou"),
-         QStringLiteral("sh"), Installed(QStringLiteral("share/man/man1/brackenvale.1.gz"))});
-    EXPECT_EQ(page.exitCode, 0);
-    EXPECT_TRUE(page.err.isEmpty()) << page.err.toStdString();
-    for (const char* form : {"EXIT STATUS", "FILES", "..L", "..O", "folders.db", "registry"})
-        EXPECT_TRUE(page.out.contains(form)) << form;
+    const struct {
+        const char* page;
+        std::vector<const char*> forms;
+    } kPages[] = {
+        {"brackenvale.1.gz", {"EXIT STATUS", "FILES", "..L", "..O", "folders.db", "registry"}},
+        {"brackenvale-integrate.1.gz", {"EXIT STATUS", "FILES", "--remove", "uca.xml", "Caja"}},
+    };
+    for (const auto& p : kPages) {
+        SCOPED_TRACE(p.page);
+        const ProcessRun page =
+            RunProgram(QStringLiteral("sh"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("gzip -dc \"$1\" | groff -man -ww -Tutf8 -P-cbou"),
+                        QStringLiteral("sh"),
+                        Installed(QStringLiteral("share/man/man1/") + QLatin1String(p.page))});
+        EXPECT_EQ(page.exitCode, 0);
+        EXPECT_TRUE(page.err.isEmpty()) << page.err.toStdString();
+        for (const char* form : p.forms) EXPECT_TRUE(page.out.contains(form)) << form;
+    }
 }
 
 // Without any window system the program still answers these two.
@@ -143,6 +162,36 @@ TEST_F(DesktopInstall, HelpAndVersionNeedNoDisplay) {
         Installed(QStringLiteral("bin/brackenvale-integrate")), {QStringLiteral("--help")}, env);
     EXPECT_EQ(integrateHelp.exitCode, 0);
     EXPECT_TRUE(integrateHelp.out.startsWith("Usage: brackenvale-integrate"));
+}
+
+// With no window system to reach, a start ends with one plain line instead of
+// Qt's plug-in text and an abort: no display named, one that does not answer,
+// and a Wayland desktop asked for where none runs.
+TEST_F(DesktopInstall, StartWithoutDisplaySaysSoInOneLine) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    const struct {
+        const char* what;
+        const char* display;
+        const char* platform;
+    } kCases[] = {
+        {"nothing set", nullptr, nullptr},
+        {"a display that does not answer", ":9871", nullptr},
+        {"Wayland without a compositor", nullptr, "wayland"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QLatin1String(name));
+        if (c.display) env.insert(QStringLiteral("DISPLAY"), QLatin1String(c.display));
+        if (c.platform) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(c.platform));
+        // Wayland's socket would be looked for in the runtime folder.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.Home());
+        const ProcessRun run = RunProgram(Installed(QStringLiteral("bin/brackenvale")), {}, env);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QByteArray("Brackenvale needs a graphical desktop: no display found\n"));
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
 }
 
 // The package is made from the same tree; it is listed, never installed.
@@ -187,6 +236,28 @@ TEST(DesktopPackage, HoldsTheTreeAndItsDependencies) {
           "libqt6sql6-sqlite", "fonts-liberation", "fonts-dejavu-core"})
         EXPECT_TRUE(control.out.contains(dependency)) << dependency << "\n"
                                                       << control.out.toStdString();
+}
+
+// Debian's own checker accepts the package: no error and no warning (its
+// notes and pedantic remarks are listed, not counted).
+TEST(DesktopPackage, LintianFindsNoErrorOrWarning) {
+    if (FindOnPath(QStringLiteral("lintian"), qEnvironmentVariable("PATH")).isEmpty())
+        GTEST_SKIP() << "lintian is not installed (packaging/setup.sh --tests installs it)";
+    QTemporaryDir out;
+    const ProcessRun cpack =
+        RunProgram(QStringLiteral("cpack"),
+                   {QStringLiteral("--config"), QStringLiteral(BV_BUILD_DIR "/CPackConfig.cmake"),
+                    QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path()});
+    ASSERT_EQ(cpack.exitCode, 0) << cpack.out.toStdString() << cpack.err.toStdString();
+    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+    ASSERT_EQ(debs.size(), 1);
+    const ProcessRun lintian = RunProgram(
+        QStringLiteral("lintian"),
+        {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+         QStringLiteral("--display-info"), out.path() + QLatin1Char('/') + debs.first()});
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.out.toStdString() << lintian.err.toStdString();
+    for (const QByteArray& line : lintian.out.split('\n'))
+        EXPECT_FALSE(line.startsWith("E: ") || line.startsWith("W: ")) << line.toStdString();
 }
 
 }  // namespace

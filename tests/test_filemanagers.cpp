@@ -42,6 +42,28 @@ protected:
                           env.isEmpty() ? Session() : env);
     }
 
+    // A stand-in for the desktop's notify-send, first on the PATH: it records
+    // the title and text of each notification, one line each.
+    QProcessEnvironment WithNotifier() {
+        const QString bin = home.MakeFolder(QStringLiteral("notifier"));
+        QFile file(bin + QStringLiteral("/notify-send"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nshift 4\nprintf '%s|%s\\n' \"$1\" \"$2\" >>\"" +
+                   QFile::encodeName(NotifiedPath()) + "\"\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+        return env;
+    }
+    QString NotifiedPath() const { return home.Home() + QStringLiteral("/notified"); }
+    QStringList Notified() const {
+        QStringList lines = QString::fromUtf8(ReadAll(NotifiedPath())).split(QLatin1Char('\n'));
+        lines.removeAll(QString());
+        return lines;
+    }
+
     QStringList UcaIds() {
         QString error;
         const QStringList ids =
@@ -52,6 +74,11 @@ protected:
 };
 
 const QString kHide = kAppId + QStringLiteral(".hide");
+
+QString MenuName(const char* action) {
+    return QLatin1String(action) == QLatin1String("hide") ? QStringLiteral("Hide with Brackenvale")
+                                                          : QStringLiteral("Open Brackenvale");
+}
 const QString kOpen = kAppId + QStringLiteral(".open");
 
 TEST_F(FileManagerEntries, EachEntryPassesTheFolderAsOneArgument) {
@@ -152,37 +179,154 @@ TEST_F(FileManagerEntries, EachEntryPassesTheFolderAsOneArgument) {
         EXPECT_FALSE(QFileInfo::exists(place + QStringLiteral("/x"))) << place.toStdString();
 }
 
+// The Scripts menus cannot ask for one folder: a selection of two or more is
+// told so through the desktop's notifications; anything else not one folder
+// is left alone.
 TEST_F(FileManagerEntries, ScriptsActOnExactlyOneSelectedFolder) {
     ASSERT_TRUE(installed) << installLog.toStdString();
     ReplaceProgramByRecorder();
     ASSERT_EQ(Integrate().exitCode, 0);
     const QString a = home.MakeFolder(QStringLiteral("a")),
-                  b = home.MakeFolder(QStringLiteral("b"));
+                  b = home.MakeFolder(QStringLiteral("b")),
+                  c = home.MakeFolder(QStringLiteral("c"));
     const QString file = home.MakeFile(QStringLiteral("plain file"));
-    const QString script = DataHome() + QStringLiteral("/nautilus/scripts/Hide with Brackenvale");
+    const QString one =
+        QStringLiteral("Brackenvale acts on one folder at a time: select only one folder.");
     const struct {
         const char* name;
         QStringList args;
         QString paths;
+        bool notified;
     } cases[] = {
         {"two folders",
          {QStringLiteral("a"), QStringLiteral("b")},
-         a + QLatin1Char('\n') + b + QLatin1Char('\n')},
-        {"a file", {QStringLiteral("plain file")}, file + QLatin1Char('\n')},
-        {"nothing", {}, QString()},
+         a + QLatin1Char('\n') + b + QLatin1Char('\n'),
+         true},
+        {"three folders",
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+         a + QLatin1Char('\n') + b + QLatin1Char('\n') + c + QLatin1Char('\n'),
+         true},
+        {"a file", {QStringLiteral("plain file")}, file + QLatin1Char('\n'), false},
+        {"nothing", {}, QString(), false},
         {"one argument but two paths",
          {QStringLiteral("a")},
-         a + QLatin1Char('\n') + b + QLatin1Char('\n')},
+         a + QLatin1Char('\n') + b + QLatin1Char('\n'),
+         false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QFile::remove(RecordPath());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!c.paths.isEmpty())
-            env.insert(QStringLiteral("NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"), c.paths);
-        EXPECT_EQ(RunProgram(script, c.args, env, home.Home()).exitCode, 0);
-        EXPECT_FALSE(QFileInfo::exists(RecordPath()));
-    }
+    const struct {
+        const char* name;
+        QString script;
+        const char* variable;
+    } menus[] = {
+        {"GNOME Files", DataHome() + QStringLiteral("/nautilus/scripts/Hide with Brackenvale"),
+         "NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"},
+        {"Caja", ConfigHome() + QStringLiteral("/caja/scripts/Open Brackenvale"),
+         "CAJA_SCRIPT_SELECTED_FILE_PATHS"},
+    };
+    for (const auto& menu : menus)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(menu.name) + ", " + c.name);
+            QFile::remove(RecordPath());
+            QFile::remove(NotifiedPath());
+            QProcessEnvironment env = WithNotifier();
+            if (!c.paths.isEmpty()) env.insert(QLatin1String(menu.variable), c.paths);
+            EXPECT_EQ(RunProgram(menu.script, c.args, env, home.Home()).exitCode, 0);
+            EXPECT_FALSE(QFileInfo::exists(RecordPath()));
+            const QString title = QFileInfo(menu.script).fileName();
+            EXPECT_EQ(Notified(),
+                      c.notified ? QStringList{title + QLatin1Char('|') + one} : QStringList{});
+        }
+}
+
+// After the program is removed, the per-user entries it leaves say so through
+// the desktop's notifications, with how to take them away, and end quietly.
+TEST_F(FileManagerEntries, EntriesWhoseProgramIsGoneSaySo) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    ASSERT_EQ(Integrate().exitCode, 0);
+    ASSERT_TRUE(QFile::remove(Installed(QStringLiteral("bin/brackenvale"))));
+    const QString folder = home.MakeFolder(QStringLiteral("it's a folder"));
+    QProcessEnvironment env = WithNotifier();
+    env.insert(QStringLiteral("NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"), folder + QLatin1Char('\n'));
+    env.insert(QStringLiteral("CAJA_SCRIPT_SELECTED_FILE_PATHS"), folder + QLatin1Char('\n'));
+    const QString gone = QStringLiteral(
+        "Brackenvale is not installed any more. To take this "
+        "entry away, ");
+
+    using Argv = std::function<std::optional<QStringList>(const char* action, QString* error)>;
+    const QString serviceMenu =
+        DataHome() + QStringLiteral("/kio/servicemenus/") + kAppId + QStringLiteral(".desktop");
+    const Argv thunar = [&](const char* action, QString* error) {
+        QString command =
+            ThunarCommand(ReadAll(UcaPath()), kAppId + QLatin1Char('.') + QLatin1String(action));
+        return ShellSplit(command.replace(QStringLiteral("%f"), ShellQuoted(folder)), error);
+    };
+    const Argv dolphin = [&](const char* action, QString* error) {
+        const QString exec = KeyFileValue(ReadAll(serviceMenu),
+                                          QStringLiteral("Desktop Action ") + QLatin1String(action),
+                                          QStringLiteral("Exec"));
+        return DesktopExecArguments(exec, folder, error);
+    };
+    const Argv nemo = [&](const char* action, QString* error) {
+        const QString exec = KeyFileValue(
+            ReadAll(DataHome() + QStringLiteral("/nemo/actions/") + kAppId + QLatin1Char('-') +
+                    QLatin1String(action) + QStringLiteral(".nemo_action")),
+            QStringLiteral("Nemo Action"), QStringLiteral("Exec"));
+        return ShellSplit(QString(exec).replace(QStringLiteral("%F"), ShellQuoted(folder)), error);
+    };
+    const auto script = [&](const QString& scripts) -> Argv {
+        return [&, scripts](const char* action, QString*) -> std::optional<QStringList> {
+            return QStringList{scripts + QLatin1Char('/') + MenuName(action),
+                               QFileInfo(folder).fileName()};
+        };
+    };
+    const struct {
+        const char* name;
+        Argv argv;
+        std::function<QString(const char* action)> howToTakeAway;
+    } entries[] = {
+        {"Thunar", thunar,
+         [](const char*) {
+             return QStringLiteral("remove it in Thunar: Edit, Configure custom actions.");
+         }},
+        {"Dolphin, user", dolphin,
+         [](const char*) {
+             return QStringLiteral(
+                 "delete org.brackenvale.Brackenvale.desktop in "
+                 "~/.local/share/kio/servicemenus.");
+         }},
+        {"Nemo, user", nemo,
+         [](const char*) {
+             return QStringLiteral(
+                 "delete the org.brackenvale.Brackenvale files in "
+                 "~/.local/share/nemo/actions.");
+         }},
+        {"GNOME Files", script(DataHome() + QStringLiteral("/nautilus/scripts")),
+         [&](const char* action) {
+             return QStringLiteral("delete the file ") + DataHome() +
+                    QStringLiteral("/nautilus/scripts/") + MenuName(action);
+         }},
+        {"Caja", script(ConfigHome() + QStringLiteral("/caja/scripts")),
+         [&](const char* action) {
+             return QStringLiteral("delete the file ") + ConfigHome() +
+                    QStringLiteral("/caja/scripts/") + MenuName(action);
+         }},
+    };
+    for (const auto& entry : entries)
+        for (const char* action : {"hide", "open"}) {
+            SCOPED_TRACE(std::string(entry.name) + ", " + action);
+            QString error;
+            const std::optional<QStringList> argv = entry.argv(action, &error);
+            ASSERT_TRUE(argv) << error.toStdString();
+            const QString program =
+                argv->first().startsWith(QLatin1Char('/'))
+                    ? argv->first()
+                    : FindOnPath(argv->first(), env.value(QStringLiteral("PATH")));
+            QFile::remove(NotifiedPath());
+            const ProcessRun run = RunProgram(program, argv->mid(1), env, home.Home());
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(Notified(), QStringList{MenuName(action) + QLatin1Char('|') + gone +
+                                              entry.howToTakeAway(action)});
+        }
 }
 
 TEST_F(FileManagerEntries, ThunarKeepsTheUsersOwnActions) {

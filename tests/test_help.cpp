@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -15,6 +16,11 @@
 #include "platform/shell.h"
 #include "platform/widgets/help.h"
 #include "platform/widgets/helpwindow.h"
+#include "security/dialogs/frmchangepassword.h"
+#include "security/dialogs/frmlogin.h"
+#include "security/dialogs/frmlogin2.h"
+#include "security/dialogs/frmlogin3.h"
+#include "startup/state.h"
 #include "tests/uifixture.h"
 #include "ui/dialogemail.h"
 
@@ -100,6 +106,36 @@ TEST_F(HelpTest, TheOverviewOpensInAHelpWindowOfTheOwner) {
     delete owner;  // the help window goes with its owner
     owner = nullptr;
     EXPECT_TRUE(HelpWindows().empty());
+}
+
+// A help window is looked at and put away: Escape and Ctrl+W close it,
+// whichever of its parts has the focus.
+TEST_F(HelpTest, EscapeAndCtrlWCloseTheHelpWindow) {
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } kKeys[] = {
+        {"Escape", Qt::Key_Escape, Qt::NoModifier},
+        {"Ctrl+W", Qt::Key_W, Qt::ControlModifier},
+    };
+    for (const auto& k : kKeys) {
+        for (bool inContents : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (inContents ? " in the contents" : " on a page"));
+            QPointer<HelpWindow> window = qobject_cast<HelpWindow*>(help::DisplayContents(owner));
+            ASSERT_NE(window, nullptr);
+            // The keys are the window's own: they work while it is the active one.
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QWidget* at = inContents ? static_cast<QWidget*>(window->Engine()->contentWidget())
+                                     : window->Browser();
+            QTest::keyClick(at, k.key, k.modifiers);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(window.isNull());
+            EXPECT_TRUE(HelpWindows().empty());
+        }
+    }
+    EXPECT_TRUE(boxes.calls.empty());
 }
 
 // The contents are wide enough for every title: none is cut short.
@@ -233,16 +269,85 @@ TEST_F(UiTest, HowToReportsOtherErrorsWithItsNumber) {
     }
 }
 
-TEST_F(UiTest, ContentsAndWebOpenTheirLinksWithTheDesktop) {
+// The help pages ship with the program: Contents opens them in the window's
+// own help at the top of their contents, and only the web site goes to the
+// desktop.
+TEST_F(UiTest, ContentsOpensTheLocalHelpAndWebItsLink) {
     QStringList opened;
     shell::SetOpener([&](const QString& link) { opened << link; });
     FormLocker& f = Open();
     f.ShowContents();
+    auto* window = f.findChild<HelpWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Browser()->documentTitle(), kOverviewTitle);
+    EXPECT_EQ(window->focusWidget(), window->Engine()->contentWidget());
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+
     f.ShowWeb();
-    EXPECT_EQ(opened,
-              (QStringList{QStringLiteral("https://brackenvale.sourceforge.io/help/index.html"),
-                           QStringLiteral("https://brackenvale.sourceforge.io/")}));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://brackenvale.sourceforge.io/")});
     EXPECT_TRUE(boxes.calls.empty());
+}
+
+// F1 in each window of the program opens that window's help at the top of
+// its contents, whichever control has the focus; the main window's F1 is
+// its Contents entry.
+TEST_F(UiTest, F1InEveryWindowOpensItsHelpAtTheContents) {
+    help::InstallHelpKey();
+    static Session changing;  // outlives the change-password dialog
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+    } kWindows[] = {
+        {"main window", [this]() -> QWidget* { return &Open(); }},
+        {"login", []() -> QWidget* { return new frmLogin([](const Session&) {}); }},
+        {"hide request's login", []() -> QWidget* { return new frmLogin2([](const Session&) {}); }},
+        {"backup file's login", []() -> QWidget* { return new frmLogin3(DatabasePath()); }},
+        {"change of password", []() -> QWidget* { return new frmChangePassword(changing); }},
+        {"customer support", []() -> QWidget* { return new DialogEmail(nullptr); }},
+    };
+    for (const auto& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        QPointer<QWidget> window = w.open();
+        window->show();
+        QApplication::processEvents();
+        QWidget* focus = window->focusWidget() ? window->focusWidget() : window.data();
+        QTest::keyClick(focus, Qt::Key_F1);
+        auto* help = window->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->Browser()->documentTitle(), kOverviewTitle);
+        EXPECT_EQ(help->focusWidget(), help->Engine()->contentWidget());
+
+        // F1 again, in the help window on another page, goes back to the top.
+        help->ShowPage(QStringLiteral("Recovery.htm"));
+        QTest::keyClick(help->Browser(), Qt::Key_F1);
+        EXPECT_EQ(help->Browser()->documentTitle(), kOverviewTitle);
+        EXPECT_EQ(HelpWindows().size(), 1u);
+        if (window != form.get()) delete window.data();
+        form.reset();
+        EXPECT_TRUE(HelpWindows().empty());
+    }
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+// Without the help file, Contents and F1 say so as the label does.
+TEST_F(UiTest, ContentsAndF1WithoutTheHelpFileSaySo) {
+    help::InstallHelpKey();
+    help::SetHelpFile(home.Home() + QStringLiteral("/help.qch"));
+    FormLocker& f = Open();
+    f.ShowContents();
+    frmLogin login([](const Session&) {});
+    login.show();
+    QTest::keyClick(&login, Qt::Key_F1);
+    help::SetHelpFile(QString());
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    for (const auto& box : boxes.calls) {
+        EXPECT_EQ(box.text, QStringLiteral("Can not open help file !"));
+        EXPECT_EQ(box.buttons, MsgButtons::OK);
+        EXPECT_EQ(box.icon, MsgIcon::None);
+    }
+    EXPECT_TRUE(HelpWindows().empty());
 }
 
 // A link with no handler for it says so, with the link and the reason.
@@ -346,7 +451,7 @@ TEST_F(UiTest, HelpAndAboutAnswerWhileACommandRuns) {
     f.HideAll();
     EXPECT_TRUE(busy);
     ASSERT_NE(f.findChild<HelpWindow*>(), nullptr);
-    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(rowsDuring, 1);
     ASSERT_FALSE(boxes.calls.empty());
     EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Kestrane"));

@@ -7,6 +7,7 @@
 
 #include "hiding/journal.h"
 #include "hiding/resume.h"
+#include "platform/error.h"
 #include "platform/paths.h"
 #include "tests/support/files.h"
 #include "tests/uifixture.h"
@@ -278,6 +279,27 @@ TEST_F(ResumeWindowTest, ResumeAllEmptiesTheListAndNamesWhatItRecovered) {
     EXPECT_EQ(f.SelectedKey(), 0);
     EXPECT_EQ(Text("TextFolder"), QString());
     EXPECT_FALSE(f.Busy());
+}
+
+// A desktop that cannot open the resume folder (no file manager) would leave
+// the user not knowing where the folders came back: a box names it.
+TEST_F(ResumeWindowTest, ResumeAllNamesTheResumeFolderTheDesktopCannotOpen) {
+    AddHidden(1, QStringLiteral("Work/A"));
+    FormLocker& f = Open();
+    shell::SetOpener([](const QString&) {
+        throw RuntimeError(5, QStringLiteral("No program is set up on this desktop to open it."));
+    });
+
+    f.ResumeAll();
+
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_EQ(boxes.calls[1].text,
+              QStringLiteral("The resume folder could not be opened:\r\n\r\n") + Resumed() +
+                  QStringLiteral("\r\n\r\nNo program is set up on this desktop to open it."));
+    EXPECT_EQ(boxes.calls[1].buttons, MsgButtons::OK);
+    EXPECT_EQ(boxes.calls[1].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(QFileInfo(Resumed() + QStringLiteral("/Folder1/file.txt")).isFile());
+    EXPECT_EQ(RowCount(), 0);
 }
 
 TEST_F(ResumeWindowTest, ResumeAllWithoutHoldingFoldersStillEmptiesTheList) {

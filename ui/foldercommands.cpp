@@ -101,14 +101,17 @@ void FormLocker::OpenFolder() {
             return;
         }
         const BusyPointer pointer(this, imageOpen_);
-        // The desktop may answer later that it could not: said then, once.
-        const QString path = folder->FullPath();
-        shell::OpenWithDesktop(path, [path](const QString& reason) {
-            MsgBox(
-                tr("The folder could not be opened:") + CrLf + CrLf + path + CrLf + CrLf + reason,
-                QString(), MsgButtons::OK, MsgIcon::Exclamation);
-        });
+        OpenOrSay(folder->FullPath(), tr("The folder could not be opened:"));
         DoEvents(10001);
+    });
+}
+
+// The desktop may answer later that it could not: said then, once, with the
+// reason, rather than the click seeming to do nothing.
+void FormLocker::OpenOrSay(const QString& target, const QString& failure) {
+    shell::OpenWithDesktop(target, [target, failure](const QString& reason) {
+        MsgBox(failure + CrLf + CrLf + target + CrLf + CrLf + reason, QString(), MsgButtons::OK,
+               MsgIcon::Exclamation);
     });
 }
 

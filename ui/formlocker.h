@@ -92,6 +92,8 @@ public:
     // "Hide All When the Screen Locks": on starts the watcher at once and
     // with every session; off ends it.
     void SetHideAllOnLock(bool on);
+    // Where Resume All put a holding folder's entries, in the file manager.
+    static void OpenResumeFolder(const QString& folder);
     // The folder store saved to and brought back from a backup file.
     void Backup();
     void Restore();
@@ -145,6 +147,9 @@ private:
     QString ButtonTip(const PictureButton* button, const QString& name, int* top,
                       int* height) const;
     void ShowChangePassword();
+    // Hands a folder or a link to the desktop; when the desktop cannot open
+    // it, a box says `failure`, the target and the reason.
+    static void OpenOrSay(const QString& target, const QString& failure);
 
     QWidget* client_ = nullptr;
     FlexGrid* grid_ = nullptr;

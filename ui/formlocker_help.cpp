@@ -7,7 +7,6 @@
 #include "platform/messagebox.h"
 #include "platform/texts.h"
 #include "platform/widgets/help.h"
-#include "platform/widgets/pickers.h"
 #include "security/storedtexts.h"
 #include "ui/dialogemail.h"
 #include "ui/formlocker.h"
@@ -17,16 +16,6 @@ namespace {
 
 // The page the label opens.
 const QString kOverviewPage = QStringLiteral("GlimmerdockOverView.htm");
-
-// A link the desktop cannot open is said once, with the reason, rather than
-// the click seeming to do nothing.
-void OpenLink(const QString& link) {
-    shell::OpenWithDesktop(link, [link](const QString& reason) {
-        MsgBox(QCoreApplication::translate("bv::FormLocker", "The page could not be opened:") +
-                   CrLf + CrLf + link + CrLf + CrLf + reason,
-               QString(), MsgButtons::OK, MsgIcon::Exclamation);
-    });
-}
 
 }  // namespace
 
@@ -39,14 +28,21 @@ void FormLocker::ShowHowTo() {
     });
 }
 
-// The desktop has no minimised start: the link opens as the desktop opens it.
+// The help pages ship with the program: Contents (and F1) opens them in the
+// window's own help, at the top of their contents, with no web address and no
+// browser in between.
 void FormLocker::ShowContents() {
-    guard_.RunRegardless(22, MsgIcon::Critical, [] { OpenLink(stored::HelpContentsLink()); });
+    guard_.RunRegardless(22, MsgIcon::Critical, [this] {
+        if (!help::DisplayContents(this)) MsgBox(tr("Can not open help file !"));
+    });
 }
 
+// The desktop has no minimised start: the link opens as the desktop opens it.
 // Its errors are caught like those of Contents, under a number of its own.
 void FormLocker::ShowWeb() {
-    guard_.RunRegardless(23, MsgIcon::Critical, [] { OpenLink(stored::WebSiteLink()); });
+    guard_.RunRegardless(23, MsgIcon::Critical, [] {
+        OpenOrSay(stored::WebSiteLink(), tr("The page could not be opened:"));
+    });
 }
 
 void FormLocker::ShowEmail() {

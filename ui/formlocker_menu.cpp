@@ -58,7 +58,7 @@ void FormLocker::BuildMenus() {
     };
     static const Entry help[] = {
         {"mnu017", "-", nullptr, nullptr},
-        {"mnuContents", QT_TR_NOOP("Contents"), nullptr, &FormLocker::ShowContents},
+        {"mnuContents", QT_TR_NOOP("Contents"), "F1", &FormLocker::ShowContents},
         {"mnu099", "-", nullptr, nullptr},
         {"mnuEmail", QT_TR_NOOP("Customer Support"), nullptr, &FormLocker::ShowEmail},
         {"mnuWeb", QT_TR_NOOP("Go To Our Website"), nullptr, &FormLocker::ShowWeb},

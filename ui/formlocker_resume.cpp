@@ -2,19 +2,23 @@
 // Recovery from the menu: the commands themselves live in the hiding engine;
 // the window gives them the desktop's file manager and its grid.
 #include "hiding/resume.h"
-#include "platform/widgets/pickers.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
 
 namespace bv {
+
+// A desktop without a file manager would leave the user not knowing where the
+// folders came back: the box names the resume folder.
+void FormLocker::OpenResumeFolder(const QString& folder) {
+    OpenOrSay(folder, tr("The resume folder could not be opened:"));
+}
+
 namespace {
 
 ResumeCommands Commands(FormLocker& window, CommandGuard& guard,
                         std::function<void(const FolderRow&, const QString&)> showRenamed) {
-    return ResumeCommands(
-        window, guard,
-        ResumeWindow{[](const QString& folder) { shell::OpenWithDesktop(folder); },
-                     std::move(showRenamed)});
+    return ResumeCommands(window, guard,
+                          ResumeWindow{&FormLocker::OpenResumeFolder, std::move(showRenamed)});
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Suffix {
 
 const Suffix kSuffixes[] = {
     {"hide", "L", "Hide with Brackenvale", "Hide this folder behind the master password"},
-    {"open", "O", "Open Brackenvale", "Open Brackenvale on this folder"},
+    {"open", "O", "Open Brackenvale", "Show Brackenvale's list of private folders"},
 };
 
 QString DataHome() {
@@ -161,6 +161,20 @@ bool ReadUca(QString& text, QString& from, Outcome& out) {
     return true;
 }
 
+// Thunar puts the folder, quoted, where %f stands, and shows an action that
+// names %f only when exactly one item is selected. The action outlives the
+// program when that is removed: a small shell then says so through the
+// desktop's notifications instead of failing without a word; the folder stays
+// its positional parameter and is never read as command text.
+QString ThunarCommand(const QString& program, const Suffix& s) {
+    return QStringLiteral(
+               "sh -c 'command -v %1 >/dev/null 2>&1 || exec notify-send -a Brackenvale -i %2 "
+               "\"%3\" \"Brackenvale is not installed any more. To take this entry away, "
+               "remove it in Thunar: Edit, Configure custom actions.\"; exec %1 \"$1..%4\"' "
+               "brackenvale %f")
+        .arg(program, kAppId, QLatin1String(s.menuName), QLatin1String(s.letter));
+}
+
 void InstallThunar(const QString& program, Outcome& out) {
     QString text, from;
     if (!ReadUca(text, from, out)) return;
@@ -169,7 +183,7 @@ void InstallThunar(const QString& program, Outcome& out) {
     for (const Suffix& s : kSuffixes)
         ours.append(UcaAction{kAppId + QLatin1Char('.') + QLatin1String(s.id),
                               QLatin1String(s.menuName), QLatin1String(s.description), kAppId,
-                              program + QStringLiteral(" %f..") + QLatin1String(s.letter)});
+                              ThunarCommand(program, s)});
     const UcaEdit edit = AddUcaActions(text, ours);
     const QString path = UcaPath();
     if (!edit.error.isEmpty()) {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/help.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 
+#include "platform/messagebox.h"
 #include "platform/shell.h"
 #include "platform/widgets/helpwindow.h"
 
@@ -14,7 +17,46 @@ QString& HelpFileOverride() {
     return path;
 }
 
+// F1 reaches the window's help whichever control has the focus: the key is
+// taken before the control sees it.
+class HelpKey : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::HelpContents)) return false;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (auto* help = qobject_cast<HelpWindow*>(window)) {
+            help->ShowContents();
+            return true;
+        }
+        try {
+            if (DisplayContents(window)) return true;
+        } catch (const std::exception&) {
+            // No working folder for the help window: said as a missing file.
+        }
+        // The same words the main window's label uses, from its catalog.
+        MsgBox(QCoreApplication::translate("bv::FormLocker", "Can not open help file !"));
+        return true;
+    }
+};
+
 }  // namespace
+
+void InstallHelpKey() {
+    static HelpKey* key = nullptr;
+    if (key) return;
+    key = new HelpKey(qApp);
+    qApp->installEventFilter(key);
+}
+
+QWidget* DisplayContents(QWidget* owner) {
+    QWidget* shown = DisplayTopic(owner, Topic(QLatin1String(kContentsPage)));
+    if (auto* window = qobject_cast<HelpWindow*>(shown)) window->ShowContents();
+    return shown;
+}
 
 void SetHelpFile(const QString& path) {
     HelpFileOverride() = path;

@@ -9,6 +9,9 @@ class QWidget;
 // the program's own help window.
 namespace bv::help {
 
+// The page at the top of the help's table of contents (help.qhp).
+inline constexpr char kContentsPage[] = "GlimmerdockOverView.htm";
+
 // What stands between the help file's path and the page in a topic.
 inline constexpr char kTopicSeparator[] = "::/";
 
@@ -23,6 +26,15 @@ QString Topic(const QString& page);
 // window opened for it is closed again; one already open keeps its page).
 // Raises when the help window's private working folder cannot be made.
 QWidget* DisplayTopic(QWidget* owner, const QString& topic);
+
+// The help window of `owner` at the top of its contents, the contents in
+// the keyboard's focus; nullptr as DisplayTopic.
+QWidget* DisplayContents(QWidget* owner);
+
+// F1 in any window of the program opens that window's help at its contents
+// (in a help window, it goes back to them). A window whose own menu takes F1
+// keeps it. Installed once on the application.
+void InstallHelpKey();
 
 // Tests put another help file in the place of the one beside the program; an
 // empty path restores it.

@@ -16,6 +16,7 @@
 
 #include "platform/error.h"
 #include "platform/widgets/dialogsupport.h"
+#include "platform/widgets/help.h"
 #include "platform/widgets/pickers.h"
 
 namespace bv {
@@ -52,6 +53,13 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& helpFile)
     setWindowTitle(tr("Brackenvale Help"));
     resize(820, 560);
     CentreOnScreen(this);
+    // A help window is looked at and put away: Escape or Ctrl+W closes it.
+    auto* closing = new QAction(this);
+    closing->setObjectName(QStringLiteral("HelpClose"));
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closing->setShortcutContext(Qt::WindowShortcut);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
 }
 
 HelpWindow::~HelpWindow() {
@@ -175,6 +183,11 @@ bool HelpWindow::ShowPage(const QString& page) {
     if (!url.isValid()) return false;
     browser_->setSource(url);
     return true;
+}
+
+void HelpWindow::ShowContents() {
+    ShowPage(QLatin1String(help::kContentsPage));
+    engine_->contentWidget()->setFocus();
 }
 
 void HelpWindow::Follow(const QUrl& link) {

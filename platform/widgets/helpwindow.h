@@ -28,6 +28,8 @@ public:
 
     // Shows a page of the file by its name; false when the file has none such.
     bool ShowPage(const QString& page);
+    // The top of the contents, the contents in the keyboard's focus.
+    void ShowContents();
     // The address of a page by its name; invalid when the file has none such.
     QUrl PageUrl(const QString& page) const;
 
