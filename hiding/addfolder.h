@@ -28,8 +28,8 @@ enum class AddOutcome {
 struct AddResult {
     AddOutcome outcome = AddOutcome::NotHidden;
     int key = 0;
-    QString path;
-    FolderRow folder;  // Added, HiddenAgain: its row as now listed
+    QString path = QString();
+    FolderRow folder = FolderRow();  // Added, HiddenAgain: its row as now listed
 };
 
 // The one way into hiding for a folder that may be new to the list, shared by

@@ -5,7 +5,8 @@
 # and builds. Used by both commands of the README and by CI.
 #   packaging/setup.sh           the program and what it installs
 #   packaging/setup.sh --tests   that, and the tests and benchmarks with the
-#                                tools they use (validators, lintian, exFAT)
+#                                tools they use (validators, lintian, exFAT,
+#                                a private session bus)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +26,7 @@ packages=(build-essential cmake ninja-build pkg-config
           libsqlite3-dev libgtest-dev libgmock-dev
           fonts-liberation fonts-dejavu-core)
 if $tests; then
-    packages+=(appstream desktop-file-utils lintian exfat-fuse exfatprogs)
+    packages+=(appstream desktop-file-utils lintian exfat-fuse exfatprogs dbus-daemon)
 fi
 
 . packaging/install-packages.sh
