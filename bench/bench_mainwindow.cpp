@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "bench/benchutil.h"
+#include "bench/scratchlist.h"
 #include "bench/standin.h"
 #include "platform/database.h"
 #include "platform/events.h"
@@ -303,12 +304,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::ScratchHome home;
-    State().DocumentsPath = home.Home() + QStringLiteral("/Documents");
-    SetMsgBoxAnswerer([](const MsgBoxCall& call) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(call.text));
-        return MsgAnswer::OK;
-    });
-    ProvisionFolderStore();
+    bench::SetUpScratchList(home);
 
     QStringList args = app.arguments().mid(1);
     // Adds and walks look at open files: timed beside a stand-in for a busy

@@ -69,11 +69,6 @@ void ListAndOpen(const QString& home) {
     ::closedir(d);
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,7 +93,7 @@ int main(int argc, char** argv) {
     }
     std::printf("thumbnails %d (%d removed), recent entries %d (%d removed), 10 folders\n",
                 kThumbnails, removed.thumbnails, kRecent, removed.recentEntries);
-    bv::bench::Report("trace removal after a hide (median of 5)", Median(clean));
-    bv::bench::Report("floor: list the cache, open and read each head", Median(floor));
+    bv::bench::Report("trace removal after a hide (median of 5)", bv::bench::Median(clean));
+    bv::bench::Report("floor: list the cache, open and read each head", bv::bench::Median(floor));
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/benchutil.h"
+#include "bench/scratchlist.h"
 #include "bench/standin.h"
 #include "platform/database.h"
 #include "platform/messagebox.h"
@@ -45,22 +46,12 @@ void ListFolders(const QString& home, int first) {
     db->Close();
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::ScratchHome home;
-    State().DocumentsPath = home.Home() + QStringLiteral("/Documents");
-    SetMsgBoxAnswerer([](const MsgBoxCall& call) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(call.text));
-        return MsgAnswer::OK;
-    });
-    ProvisionFolderStore();
+    bench::SetUpScratchList(home);
     SetHideAllOnLockWanted(true, QStringLiteral("/usr/bin/brackenvale"));
     std::optional<bench::StandInDesktop> desktop;
     if (!app.arguments().contains(QStringLiteral("--quiet-machine"))) desktop.emplace(home.Home());
@@ -90,7 +81,7 @@ int main(int argc, char** argv) {
         HideAllWhileAway();
         direct.push_back(clock.nsecsElapsed() / 1e9);
     }
-    bench::Report("signal to the last of 100 folders hidden (median of 5)", Median(heard),
-                  Median(direct));
+    bench::Report("signal to the last of 100 folders hidden (median of 5)", bench::Median(heard),
+                  bench::Median(direct));
     return 0;
 }

@@ -34,6 +34,12 @@ private:
     QString home_;
 };
 
+// The middle value of several runs.
+inline double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 // Mean seconds per call of `fn` over `repeats` calls.
 template <typename Fn>
 double SecondsPerCall(int repeats, Fn&& fn) {

@@ -194,18 +194,26 @@ TEST_F(DesktopInstall, StartWithoutDisplaySaysSoInOneLine) {
     }
 }
 
-// The package is made from the same tree; it is listed, never installed.
-TEST(DesktopPackage, HoldsTheTreeAndItsDependencies) {
-    QTemporaryDir out;
+// The package made from the same tree into `out`: its path, or empty (the
+// failure recorded).
+QString MakePackage(const QTemporaryDir& out) {
     const ProcessRun cpack =
         RunProgram(QStringLiteral("cpack"),
                    {QStringLiteral("--config"), QStringLiteral(BV_BUILD_DIR "/CPackConfig.cmake"),
                     QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path()});
-    ASSERT_EQ(cpack.exitCode, 0) << cpack.out.toStdString() << cpack.err.toStdString();
+    EXPECT_EQ(cpack.exitCode, 0) << cpack.out.toStdString() << cpack.err.toStdString();
     const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
-    ASSERT_EQ(debs.size(), 1) << debs.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(debs.first().startsWith(QStringLiteral("brackenvale_" BV_PROJECT_VERSION "_")));
-    const QString deb = out.path() + QLatin1Char('/') + debs.first();
+    EXPECT_EQ(debs.size(), 1) << debs.join(QLatin1Char(' ')).toStdString();
+    return debs.size() == 1 ? out.path() + QLatin1Char('/') + debs.first() : QString();
+}
+
+// The package is made from the same tree; it is listed, never installed.
+TEST(DesktopPackage, HoldsTheTreeAndItsDependencies) {
+    QTemporaryDir out;
+    const QString deb = MakePackage(out);
+    ASSERT_FALSE(deb.isEmpty());
+    EXPECT_TRUE(QFileInfo(deb).fileName().startsWith(
+        QStringLiteral("brackenvale_" BV_PROJECT_VERSION "_")));
 
     const ProcessRun contents =
         RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
@@ -244,17 +252,11 @@ TEST(DesktopPackage, LintianFindsNoErrorOrWarning) {
     if (FindOnPath(QStringLiteral("lintian"), qEnvironmentVariable("PATH")).isEmpty())
         GTEST_SKIP() << "lintian is not installed (packaging/setup.sh --tests installs it)";
     QTemporaryDir out;
-    const ProcessRun cpack =
-        RunProgram(QStringLiteral("cpack"),
-                   {QStringLiteral("--config"), QStringLiteral(BV_BUILD_DIR "/CPackConfig.cmake"),
-                    QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path()});
-    ASSERT_EQ(cpack.exitCode, 0) << cpack.out.toStdString() << cpack.err.toStdString();
-    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
-    ASSERT_EQ(debs.size(), 1);
+    const QString deb = MakePackage(out);
+    ASSERT_FALSE(deb.isEmpty());
     const ProcessRun lintian = RunProgram(
-        QStringLiteral("lintian"),
-        {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
-         QStringLiteral("--display-info"), out.path() + QLatin1Char('/') + debs.first()});
+        QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                                    QStringLiteral("--display-info"), deb});
     EXPECT_EQ(lintian.exitCode, 0) << lintian.out.toStdString() << lintian.err.toStdString();
     for (const QByteArray& line : lintian.out.split('\n'))
         EXPECT_FALSE(line.startsWith("E: ") || line.startsWith("W: ")) << line.toStdString();

@@ -212,7 +212,9 @@ TEST_F(HideRequestTest, TheFirstRequestInANewHomeSetsUpChangesThePasswordAndHide
         EXPECT_EQ(Rows().size(), changed ? 1u : 0u);
         EXPECT_EQ(StoredMasterPassword(),
                   Stored(changed ? QStringLiteral("mine") : QStringLiteral("47251")));
-        if (!changed) EXPECT_TRUE(boxes.calls.empty());
+        if (!changed) {
+            EXPECT_TRUE(boxes.calls.empty());
+        }
     }
 }
 

@@ -51,8 +51,9 @@ TEST_F(WatchTest, EveryScreenSaversLockHidesEveryVisibleFolder) {
     for (const char* saver : {"org.freedesktop.ScreenSaver", "org.gnome.ScreenSaver",
                               "org.mate.ScreenSaver", "org.cinnamon.ScreenSaver"}) {
         SCOPED_TRACE(saver);
-        const QString first = AddFolder(++key, QStringLiteral("First %1").arg(key));
-        const QString second = AddFolder(++key, QStringLiteral("Second %1").arg(key));
+        key += 2;
+        const QString first = AddFolder(key - 1, QStringLiteral("First %1").arg(key - 1));
+        const QString second = AddFolder(key, QStringLiteral("Second %1").arg(key));
         if (key == 2) {
             Open();  // a main window that was open and is closed again
             form.reset();
