@@ -16,7 +16,7 @@ const QString kKey = QStringLiteral("SOFTWARE\\Brackenvale");
 const QString kValue = QStringLiteral("HideAllWhenScreenLocks");
 
 // A path quoted as a desktop entry's Exec takes it: in double quotes, with
-// the four characters the specification names escaped.
+// the four characters a desktop entry reserves there escaped.
 QString ExecQuoted(QString path) {
     for (const char* c : {"\\", "\"", "`", "$"})
         path.replace(QLatin1String(c), QLatin1String("\\") + QLatin1String(c));
