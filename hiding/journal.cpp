@@ -245,16 +245,6 @@ void Record(const QString& holdingFolder, const QString& entryName, const QStrin
     const LockedFolder folder(holdingFolder);
     const QByteArray text = TextAt(folder.fd());
     const Line line{Native(fromPath), list.toLatin1()};
-    Batch* batch = CurrentBatch();
-    if (batch) {
-        const auto written = batch->written_.find(holdingFolder);
-        if (written != batch->written_.end() && written->second.text == text) {
-            const auto present = written->second.lines.find(entryName);
-            if (present != written->second.lines.end() && present->second.path == line.path &&
-                present->second.list == line.list)
-                return;
-        }
-    }
     // The entry's own line is looked for without reading the journal into
     // lines: most records only add a line at the end.
     const QByteArray nativeEntry = Native(entryName);
@@ -265,28 +255,26 @@ void Record(const QString& holdingFolder, const QString& entryName, const QStrin
         });
     // Written and flushed earlier, by a batch: nothing to add.
     if (present) return;
-    const bool whole = !text.isEmpty() && parsed == text.size() && text.endsWith('\n');
-    const bool batchWaits = batch && !batch->toRecord_.empty();
-    // A journal of whole lines takes one more at its end, the later line of
-    // an entry counting: one flush instead of a file, a rename and the
-    // folder. A damaged tail is left behind by writing the journal whole.
-    if (whole && !batchWaits && AppendAt(folder.fd(), Format(FullLines{{entryName, line}}))) return;
-    FullLines lines = ParseText(text, nullptr);
-    lines[entryName] = line;
-    bool batched = false;
-    if (batch) {
+    // A walk's first record writes the lines of all the folders the walk will
+    // hide into this holding folder, but for entries taken meanwhile.
+    FullLines lines;
+    if (Batch* batch = CurrentBatch()) {
         std::erase_if(batch->toRecord_, [&](const Batch::Pending& pending) {
             if (pending.holding != holdingFolder) return false;
-            if (pending.entry != entryName && !EntryOnDisk(folder.fd(), pending.entry)) {
+            if (pending.entry != entryName && !EntryOnDisk(folder.fd(), pending.entry))
                 lines[pending.entry] = Line{pending.path, line.list};
-                batched = true;
-            }
             return true;
         });
     }
-    if (!batched && whole && AppendAt(folder.fd(), Format(FullLines{{entryName, line}}))) return;
-    WriteAt(folder.fd(), lines);
-    if (batched) batch->written_[holdingFolder] = Batch::Written{Format(lines), std::move(lines)};
+    lines[entryName] = line;
+    // A journal of whole lines takes more at its end, the later line of an
+    // entry counting: one flush instead of a file, a rename and the folder.
+    // A damaged tail is left behind by writing the journal whole.
+    const bool whole = !text.isEmpty() && parsed == text.size() && text.endsWith('\n');
+    if (whole && AppendAt(folder.fd(), Format(lines))) return;
+    FullLines all = ParseText(text, nullptr);
+    for (auto& [entry, added] : lines) all[entry] = std::move(added);
+    WriteAt(folder.fd(), all);
 }
 
 void Rename(const QString& holdingFolder, const QString& entryName, const QString& newName) {

@@ -85,15 +85,7 @@ private:
         QString holding, entry;
         QByteArray path;
     };
-    // What the batch last wrote to each journal, so a later line it holds
-    // is found without parsing the whole journal again while the file
-    // still reads exactly so.
-    struct Written {
-        QByteArray text;
-        FullLines lines;
-    };
     std::vector<Pending> toRecord_;
-    std::map<QString, Written> written_;
     std::map<QString, std::set<QString>> toForget_;
     Batch* outer_;
 };
