@@ -230,10 +230,13 @@ void FormLocker::Form_Load() {
         imageStatus_->hide();
     });
     step([this] { OpenFolderDatabase(database_, *workspace_); });
-    // Opened directly, no login has read the list's identity yet: made or
-    // brought back here, as the logins do.
+    // A login has made the list's identity; opened directly on a list that
+    // has none yet, it is made or brought back here, as the logins do.
     QString list;
-    step([this, &list] { list = LoadListIdentity(*FolderDatabase()); });
+    step([this, &list] {
+        list = ListIdentityOf(*FolderDatabase());
+        if (list.isEmpty()) list = LoadListIdentity(*FolderDatabase());
+    });
     step([] { DoEvents(1); });
     // The list is shown as read, then checked against the disk beside the
     // window for rows a killed process or a power cut left behind; commands
