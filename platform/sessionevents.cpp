@@ -2,7 +2,6 @@
 #include "platform/sessionevents.h"
 
 #include <unistd.h>
-#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>

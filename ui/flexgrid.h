@@ -8,9 +8,9 @@ namespace bv {
 
 // The folder grid's view, keeping a flex grid's vocabulary over the model it
 // draws: rows and columns, the current cell (Row, Col), cell text and
-// pictures as drawn, row heights and column widths in twips. Moves of the current cell by the
-// program do not report; moves by the user (mouse or keyboard) and every click on a row emit
-// RowColChange.
+// pictures as drawn, row heights and column widths in twips. Moves of the
+// current cell by the program do not report; moves by the user (mouse or
+// keyboard) and every click on a row emit RowColChange.
 class FlexGrid : public QTableView {
     Q_OBJECT
 public:

@@ -58,7 +58,6 @@ void FormLocker::Refresh(bool selectFirst, std::optional<std::vector<FolderRow>>
             if (kept > 0) folders_->MakeCurrent(kept);
             RowSelection();
         } else {
-            folders_->Empty();
             grid_->show();
             ClearDetails();
             textTipLocker_->show();
