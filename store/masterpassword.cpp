@@ -26,7 +26,7 @@ bool ReencipherCards(db::Database& list, const QString& fromCipher, const QStrin
     for (; !cards->AtEOF(); cards->MoveNext()) {
         cards->Edit();
         for (int field = 1; field <= kCardFields; ++field)
-            cards->SetField(field, ReencipherCard(cards->Field(field), fromCipher, toCipher));
+            cards->SetField(field, ReJiaMi(cards->Field(field), toCipher, fromCipher));
         cards->Update();
     }
     cards->MoveFirst();
@@ -82,11 +82,11 @@ PasswordChange ChangeMasterPassword(db::Database& list, db::Workspace& workspace
     return PasswordChange::Changed;
 }
 
-QString ReencipherCard(const QVariant& field, const QString& fromCipher, const QString& toCipher) {
-    if (field.isNull())
+QString ReJiaMi(const QVariant& FieldVal, const QString& LST, const QString& current) {
+    if (FieldVal.isNull())
         throw RuntimeError(94, QCoreApplication::translate("bv::Errors", "Invalid use of Null"));
-    return EncryptText(DecryptText(field.toString(), CipherKind::Card, fromCipher),
-                       CipherKind::Card, toCipher);
+    return EncryptText(DecryptText(FieldVal.toString(), CipherKind::Card, current),
+                       CipherKind::Card, LST);
 }
 
 }  // namespace bv

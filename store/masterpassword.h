@@ -42,8 +42,9 @@ enum class PasswordChange { Changed, CheckFailed };
 PasswordChange ChangeMasterPassword(db::Database& list, db::Workspace& workspace, Session& session,
                                     const QString& typed);
 
-// One card field enciphered under the key of `fromCipher` brought under the
-// key of `toCipher`. The fill NULs of the old decryption stay part of the text.
-QString ReencipherCard(const QVariant& field, const QString& fromCipher, const QString& toCipher);
+// One card field (`FieldVal`) re-enciphered under the key of the new
+// password's stored form `LST`, read with the key of `current`, the password
+// in use. The fill NULs of the old decryption stay part of the text.
+QString ReJiaMi(const QVariant& FieldVal, const QString& LST, const QString& current);
 
 }  // namespace bv
