@@ -17,10 +17,6 @@ WalkSnapshot*& Current() {
 
 }  // namespace
 
-WalkSnapshot::WalkSnapshot() : files_(fs::OpenFiles::Take()), outer_(Current()) {
-    Current() = this;
-}
-
 WalkSnapshot::WalkSnapshot(std::future<fs::OpenFiles> picture)
     : files_(picture.get()), outer_(Current()) {
     Current() = this;

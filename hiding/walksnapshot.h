@@ -20,8 +20,7 @@ namespace bv {
 // still gets it back at its place (HeldAfterWalk).
 class WalkSnapshot {
 public:
-    WalkSnapshot();
-    // The first picture taken on a worker thread while the command does its
+    // The first picture, taken on a worker thread while the command does its
     // other work before the walk (TakeEarly), then waited for here.
     explicit WalkSnapshot(std::future<fs::OpenFiles> picture);
     static std::future<fs::OpenFiles> TakeEarly();
