@@ -47,7 +47,8 @@ double HideAndUnhide(const QString& folder, int key, int repeats) {
     return bench::SecondsPerCall(repeats, [&] {
         if (!HideFolder(folder, key, QString()).HideSucceeded)
             std::fprintf(stderr, "hide failed\n");
-        if (!UnhideFolder(folder, key).HideSucceeded) std::fprintf(stderr, "unhide failed\n");
+        if (!UnhideFolder(folder, key, QString()).HideSucceeded)
+            std::fprintf(stderr, "unhide failed\n");
     });
 }
 

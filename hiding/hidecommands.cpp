@@ -9,9 +9,9 @@
 #include "hiding/layout.h"
 #include "hiding/recordmove.h"
 #include "hiding/repair.h"
+#include "hiding/walklock.h"
 #include "hiding/walksnapshot.h"
 #include "platform/events.h"
-#include "platform/filelock.h"
 #include "platform/messagebox.h"
 #include "platform/texts.h"
 #include "platform/traces.h"
@@ -20,13 +20,6 @@
 #include "store/statements.h"
 
 namespace bv {
-namespace {
-
-// How long a walk waits for another process's walk to end.
-constexpr int kWalkWaitMs = 120000;
-
-}  // namespace
-
 void HideCommands::HideSelected() {
     RunSelected(true);
 }
@@ -72,14 +65,7 @@ void HideCommands::RunAll(bool hide) {
         // One walk at a time across the program's processes: the window's
         // and the watcher's at a screen lock would otherwise move the same
         // folders at once. The other one is waited for, events going on.
-        const FileLock walking(DataFolderPath() + QStringLiteral("/.walking"), kWalkWaitMs,
-                               [] { DoEvents(1); });
-        if (walking.Opened() && !walking.Locked())
-            throw RuntimeError(kErrPathFileAccess,
-                               QCoreApplication::translate(
-                                   "bv::HideCommands",
-                                   "Another process of the program is hiding or unhiding all "
-                                   "folders; please try again when it is done."));
+        const WalkLock walking;
         // The picture of open files is taken while the list is checked: it is
         // as old at the first move as it is at the later ones anyway, and a
         // folder a program took hold of since goes back after the walk.

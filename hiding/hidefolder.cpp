@@ -6,6 +6,7 @@
 #include <future>
 #include <optional>
 
+#include "hiding/entryorigin.h"
 #include "hiding/holdingcheck.h"
 #include "hiding/journal.h"
 #include "hiding/layout.h"
@@ -108,10 +109,13 @@ void ShowUnhideFailure(const RuntimeError& e) {
 }
 
 // A leftover entry of the same key: an empty one goes, a full one is set
-// aside under a stamped name and kept, its journal line with it. An entry
-// whose line another list wrote is that list's folder: it is not touched, and
-// the hide is refused.
-void ClearEntry(const HeldFolder& held, const QString& entryName, const QString& list) {
+// aside under a stamped name and kept, its journal line with it. One without
+// a line was this row's (rows named their entries before journals did), so
+// it gets the row's place: the repair then names it. An entry whose line
+// another list wrote is that list's folder: it is not touched, and the hide
+// is refused.
+void ClearEntry(const HeldFolder& held, const QString& entryName, const QString& folderPath,
+                const QString& list) {
     const QString& holding = held.path;
     const At entry{held.folder.Fd(), entryName};
     if (!FolderExistsAt(entry)) return;
@@ -128,6 +132,7 @@ void ClearEntry(const HeldFolder& held, const QString& entryName, const QString&
         DeleteFolderAt(entry);
     } else {
         const QString aside = entryName + QLatin1Char('_') + Stamp(QDateTime::currentDateTime());
+        if (line == lines.end()) journal::Record(holding, entryName, folderPath, list);
         MoveFolderAt(entry, holding + QLatin1Char('/') + entryName, At{held.folder.Fd(), aside});
         journal::Rename(holding, entryName, aside);
         DoEvents(501);
@@ -165,7 +170,7 @@ MoveResult HideFolder(const QString& folderPath, int key, const QString& list, i
         if (held->created) traces::KeepOutOfSearch(holding);
         const QString entry = HoldingEntry(holding, key);
         const QString entryName = EntryName(key);
-        ClearEntry(*held, entryName, list);
+        ClearEntry(*held, entryName, folderPath, list);
         DoEvents(1001);
         // The line first: whatever stops the program after the move, the
         // entry is never without the path it came from.
@@ -181,6 +186,7 @@ MoveResult HideFolder(const QString& folderPath, int key, const QString& list, i
         if (!holders.empty()) {
             try {
                 RenameFolderAt(At{held->folder.Fd(), entryName}, At{AT_FDCWD, folderPath});
+                journal::Forget(holding, entryName);
             } catch (const RuntimeError&) {
                 // It cannot go back (its place was taken meanwhile): it stays
                 // hidden, and is recorded so.
@@ -214,7 +220,9 @@ bool ReturnHeldFolder(const QString& folderPath, int key, std::vector<fs::Folder
     return true;
 }
 
-MoveResult UnhideFolder(const QString& targetPath, int key) {
+MoveResult UnhideFolder(const QString& listedPlace, int key, const QString& list,
+                        const QString& target) {
+    const QString targetPath = target.isEmpty() ? listedPlace : target;
     MoveResult s;
     try {
         if (fs::FolderExists(targetPath)) {
@@ -223,7 +231,7 @@ MoveResult UnhideFolder(const QString& targetPath, int key) {
             return s;
         }
         for (const QString& holding :
-             {PrimaryHoldingFolder(targetPath), AlternateHoldingFolder(targetPath)}) {
+             {PrimaryHoldingFolder(listedPlace), AlternateHoldingFolder(listedPlace)}) {
             const QString entry = HoldingEntry(holding, key);
             if (!fs::FolderExists(entry + QLatin1Char('/'))) continue;
             // Only out of the user's own private holding folder: a link or a
@@ -231,6 +239,14 @@ MoveResult UnhideFolder(const QString& targetPath, int key) {
             // someone else's folder into the user's place.
             const std::optional<HeldFolder> held = OpenHoldingForUnhide(holding);
             if (!held || !CheckEntryToMove(*held, EntryName(key))) continue;
+            const EntryVerdict verdict = CheckEntryOrigin(*held, EntryName(key), listedPlace, list);
+            if (!verdict.MayMove()) {
+                MsgBox(EntryRefusedText(verdict, entry, listedPlace),
+                       QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
+                       MsgIcon::Exclamation);
+                s.HideFailed = true;
+                return s;
+            }
             EnsureParentFolder(targetPath);
             MoveFolderAt(At{held->folder.Fd(), EntryName(key)}, entry, At{AT_FDCWD, targetPath});
             journal::Forget(holding, EntryName(key));

@@ -31,11 +31,16 @@ MoveResult HideFolder(const QString& folderPath, int key, const QString& list, i
 // its place taken meanwhile: it stays hidden.
 bool ReturnHeldFolder(const QString& folderPath, int key, std::vector<fs::FolderHolder> holders);
 
-// Moves the hidden folder of `key` back from a holding folder of the target's
-// drive (the primary first, then the alternate) to the target path, recreating
-// missing parents. HideSucceeded when it moved; HideFailed when the target is
-// taken or an error stopped it (with its message). An entry on no holding
-// folder of that drive changes nothing and shows nothing.
-MoveResult UnhideFolder(const QString& targetPath, int key);
+// Moves the hidden folder of `key` back from a holding folder of its drive
+// (the primary first, then the alternate) to `targetPath` (by default the
+// row's own place `listedPlace`; a resume names a free place beside it),
+// recreating missing parents. Only where the entry's journal line allows it
+// for that row of the list `list` (hiding/entryorigin.h): a refused entry
+// stays where it is, with a warning naming both places. HideSucceeded when
+// it moved; HideFailed when the target is taken, the entry refused or an
+// error stopped it (with its message). An entry on no holding folder of that
+// drive changes nothing and shows nothing.
+MoveResult UnhideFolder(const QString& listedPlace, int key, const QString& list,
+                        const QString& targetPath = QString());
 
 }  // namespace bv

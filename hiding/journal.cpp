@@ -236,6 +236,10 @@ FullLines ReadLines(const QString& holdingFolder) {
     return ParseLines(text);
 }
 
+FullLines ReadLinesAt(int holdingFolderFd) {
+    return ReadAt(holdingFolderFd);
+}
+
 Lines Read(const QString& holdingFolder) {
     return PathsOf(ReadLines(holdingFolder));
 }
@@ -293,6 +297,14 @@ void Supplement(const QString& holdingFolder, const Lines& lines, const QString&
     bool added = false;
     for (const auto& [entry, path] : lines)
         added |= current.emplace(entry, Line{path, list.toLatin1()}).second;
+    if (added) WriteAt(folder.fd(), current);
+}
+
+void Supplement(const QString& holdingFolder, const FullLines& lines) {
+    const LockedFolder folder(holdingFolder);
+    FullLines current = ReadAt(folder.fd());
+    bool added = false;
+    for (const auto& [entry, line] : lines) added |= current.emplace(entry, line).second;
     if (added) WriteAt(folder.fd(), current);
 }
 

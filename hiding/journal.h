@@ -41,6 +41,9 @@ bool OfList(const Line& line, const QString& list);
 // cannot be read. A damaged tail is ignored.
 Lines Read(const QString& holdingFolder);
 FullLines ReadLines(const QString& holdingFolder);
+// The same through a holding folder already opened and checked, so no part
+// of its path can be swapped between the check and the reading.
+FullLines ReadLinesAt(int holdingFolderFd);
 
 // Sets (adds or replaces) the line of one entry, under the identity of the
 // list that moves the folder (`list`): added at the end of a journal of whole lines,
@@ -55,6 +58,8 @@ void Rename(const QString& holdingFolder, const QString& entryName, const QStrin
 // has: for a holding folder made where no journal was kept, from what the
 // list still knows.
 void Supplement(const QString& holdingFolder, const Lines& lines, const QString& list);
+// The same for whole lines, each keeping the list that wrote it.
+void Supplement(const QString& holdingFolder, const FullLines& lines);
 // Drops an entry's line after its folder left; failures are ignored, as a
 // line without its entry means nothing.
 void Forget(const QString& holdingFolder, const QString& entryName);

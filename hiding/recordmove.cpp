@@ -17,7 +17,8 @@
 namespace bv {
 
 CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool hidden,
-                        const QString& holdingEntry, const QString& list) {
+                        const QString& holdingEntry, const QString& list,
+                        const QString& linePlace) {
     const QString place = folder.FullPath();
     try {
         if (hidden) {
@@ -25,7 +26,8 @@ CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool
         } else {
             // Back in, so its journal line goes back first.
             const QFileInfo entry(holdingEntry);
-            journal::Record(entry.path(), entry.fileName(), place, list);
+            journal::Record(entry.path(), entry.fileName(), linePlace.isEmpty() ? place : linePlace,
+                            list);
             fs::MoveFolder(place, holdingEntry);
         }
         return CommandError(
@@ -55,7 +57,7 @@ FolderPlace MoveAndRecord(const FolderRow& folder, bool hide, int passes,
     if (hide) {
         result = HideFolder(path, folder.key, list, passes);
     } else {
-        result = UnhideFolder(path, folder.key);
+        result = UnhideFolder(path, folder.key, list);
         DoEvents(passes);
     }
     const bool moved = result.HideSucceeded;

@@ -21,8 +21,11 @@ FolderPlace MoveAndRecord(const FolderRow& folder, bool hide, int passes,
 // holding entry to its place (after a hide), or from its place back into the
 // holding entry it came from (after an unhide). The CommandError carries the
 // cause and says where the folder was left. `list`: the identity the
-// journal line of a folder put back into hiding carries.
+// journal line of a folder put back into hiding carries; `linePlace`: the
+// place that line names, when the folder came out under another name (a
+// resume), by default where it stands.
 CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool hidden,
-                        const QString& holdingEntry, const QString& list);
+                        const QString& holdingEntry, const QString& list,
+                        const QString& linePlace = QString());
 
 }  // namespace bv

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -16,6 +17,8 @@
 #include "hiding/journal.h"
 #include "hiding/layout.h"
 #include "hiding/resume.h"
+#include "hiding/resumemark.h"
+#include "hiding/walklock.h"
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/filesystem.h"
@@ -30,42 +33,52 @@ namespace bv {
 namespace {
 
 // Entries with no row whose journal line names a place on the same drive;
-// through `others`, the entries of other lists found on the way.
+// through `others`, the entries of other lists found on the way, and through
+// `setAside`, this list's entries set aside under a stamped name.
 std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows, const QString& list,
-                                QStringList& others) {
+                                QStringList& others, QStringList& setAside) {
     std::set<int> keys;
     QSet<QString> places;
     for (const FolderRow& row : rows) {
         keys.insert(row.key);
         places.insert(row.FullPath());
     }
-    static const QRegularExpression entryName(QStringLiteral("^Folder([1-9][0-9]{0,8})$"));
+    static const QRegularExpression entryName(
+        QStringLiteral("^Folder([1-9][0-9]{0,8})(_[0-9]+)?$"));
     std::vector<FolderRow> found;
     for (const QString& drive : paths::Drives()) {
         const QString holding = paths::JoinRoot(drive, HoldingFolderName);
         // Only the user's own private holding folder is believed: on a shared
         // drive another user could plant one with a journal of their making.
+        journal::FullLines lines;
         try {
-            if (!OpenHoldingForUnhide(holding)) continue;
+            const std::optional<HeldFolder> held = OpenHoldingForUnhide(holding);
+            if (!held) continue;
+            lines = journal::ReadLinesAt(held->folder.Fd());
         } catch (const RuntimeError&) {
             continue;
         }
-        for (const auto& [entry, line] : journal::ReadLines(holding)) {
+        for (const auto& [entry, line] : lines) {
             const QRegularExpressionMatch m = entryName.match(entry);
             if (!m.hasMatch()) continue;
-            FolderRow row;
-            row.key = m.captured(1).toInt();
             const QString place = QFile::decodeName(line.path);
-            if (!journal::OfList(line, list)) {
-                if (fs::FolderExists(holding + QLatin1Char('/') + entry))
-                    others << holding + QLatin1Char('/') + entry + QStringLiteral("  (") +
+            const QString named = holding + QLatin1Char('/') + entry + QStringLiteral("  (") +
                                   QCoreApplication::translate("bv::Repair", "from ") + place +
                                   QLatin1Char(')');
+            const bool onDisk = fs::FolderExists(holding + QLatin1Char('/') + entry);
+            if (!journal::OfList(line, list)) {
+                if (onDisk) others << named;
                 continue;
             }
+            if (m.hasCaptured(2)) {
+                if (onDisk) setAside << named;
+                continue;
+            }
+            FolderRow row;
+            row.key = m.captured(1).toInt();
             const qsizetype cut = place.lastIndexOf(paths::kSeparator);
             if (keys.count(row.key) || places.contains(place) || cut < 0) continue;
-            if (!fs::FolderExists(holding + QLatin1Char('/') + entry)) continue;  // never moved in
+            if (!onDisk) continue;  // never moved in
             try {
                 // A line written on another machine names a place elsewhere.
                 if (PrimaryHoldingFolder(place) != holding) continue;
@@ -83,32 +96,9 @@ std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows, const QStrin
     return found;
 }
 
-// The resume folders of a Resume All that was stopped before it emptied the
-// list: each still holds its mark. Only real folders of the user's count.
-struct UnfinishedResume {
-    QString folder;
-    journal::FullLines lines;
-};
-
-std::vector<UnfinishedResume> UnfinishedResumes() {
-    std::vector<UnfinishedResume> found;
-    for (const QString& drive : paths::Drives()) {
-        const QStringList names = QDir(drive).entryList({ResumeFolderPrefix + QLatin1Char('*')},
-                                                        QDir::Dirs | QDir::Hidden | QDir::System);
-        for (const QString& name : names) {
-            const QString folder = paths::JoinRoot(drive, name);
-            const QFileInfo info(folder);
-            if (info.isSymLink() || info.ownerId() != ::geteuid()) continue;
-            const QFileInfo mark(folder + QLatin1Char('/') + ResumingMarkName);
-            if (!mark.isFile() || mark.isSymLink()) continue;
-            found.push_back({folder, journal::ReadLines(folder)});
-        }
-    }
-    return found;
-}
-
-// Where a row's folder went with a stopped Resume All: the resume folder
-// whose entry of its key stands there, its line naming the row's place.
+// Where a row's folder went with a stopped Resume All of this list: the
+// resume folder on the row's own drive whose entry of its key stands there,
+// its line naming the row's place.
 std::optional<QString> ResumedEntry(const FolderRow& row, const QString& list,
                                     const std::vector<UnfinishedResume>& unfinished) {
     const QString entry = EntryName(row.key);
@@ -116,6 +106,14 @@ std::optional<QString> ResumedEntry(const FolderRow& row, const QString& list,
         const auto line = resume.lines.find(entry);
         if (line == resume.lines.end() || !journal::OfList(line->second, list)) continue;
         if (QFile::decodeName(line->second.path) != row.FullPath()) continue;
+        // A folder is only ever renamed within its drive.
+        try {
+            if (PrimaryHoldingFolder(row.FullPath()) !=
+                paths::JoinRoot(resume.drive, HoldingFolderName))
+                continue;
+        } catch (const RuntimeError&) {
+            continue;
+        }
         const QString path = resume.folder + QLatin1Char('/') + entry;
         if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) return path;
     }
@@ -162,57 +160,120 @@ RepairPlan PlanRepair(const std::vector<FolderRow>& rows, const QString& list) {
     HoldingListingMemo holdingEntries;
     RepairPlan plan;
     RepairReport& report = plan.report;
-    const std::vector<UnfinishedResume> unfinished = UnfinishedResumes();
+    const std::vector<UnfinishedResume> unfinished = UnfinishedResumes(list);
     for (const UnfinishedResume& resume : unfinished) plan.finishedResumes << resume.folder;
     for (const FolderRow& row : rows) {
         if (const std::optional<QString> resumed = ResumedEntry(row, list, unfinished)) {
-            plan.statements.push_back(sql::DeleteFolder(row.key));
+            plan.resumed.push_back({row, *resumed});
             report.resumed << row.FullPath() + QStringLiteral("  (") + *resumed + QLatin1Char(')');
             continue;
         }
         const FolderPlace place = LocateFolder(row);
         if (place == FolderPlace::InHolding && !row.hidden) {
-            plan.statements.push_back(sql::MarkHidden(row.key));
+            plan.marks.push_back({row, true});
             report.nowHidden << row.FullPath();
         } else if (place == FolderPlace::AtPlace && row.hidden) {
-            plan.statements.push_back(sql::MarkVisible(row.key));
+            plan.marks.push_back({row, false});
             report.nowVisible << row.FullPath();
         }
     }
-    QStringList others;
-    plan.unlisted = Unlisted(rows, list, others);
+    QStringList others, setAside;
+    plan.unlisted = Unlisted(rows, list, others, setAside);
     report.otherLists = NotYetNamed(others);
+    report.setAside = NotYetNamed(setAside);
     for (const FolderRow& row : plan.unlisted) report.relisted << row.FullPath();
     return plan;
 }
+
+namespace {
+
+// The changes of the plan that still hold, looked at again on the disk and
+// in the list as it is now; the report names only those.
+struct Checked {
+    std::vector<QString> statements;
+    std::vector<FolderRow> unlisted;
+    RepairReport report;
+};
+
+Checked CheckAgain(const RepairPlan& plan, db::Database& database) {
+    std::map<int, FolderRow> now;
+    QSet<QString> placesNow;
+    for (const FolderRow& row : ReadFolderRows(database, sql::AllFolders())) {
+        placesNow.insert(row.FullPath());
+        now.emplace(row.key, row);
+    }
+    // The row still stands as the plan read it.
+    const auto unchanged = [&now](const FolderRow& row) {
+        const auto it = now.find(row.key);
+        return it != now.end() && it->second.FullPath() == row.FullPath() &&
+               it->second.hidden == row.hidden;
+    };
+    Checked checked;
+    RepairReport& report = checked.report;
+    report.otherLists = plan.report.otherLists;
+    report.setAside = plan.report.setAside;
+    for (const RepairPlan::Resumed& resumed : plan.resumed) {
+        const QFileInfo entry(resumed.entry);
+        if (!unchanged(resumed.row) || !entry.isDir() || entry.isSymLink() ||
+            !ExistingHoldingEntry(resumed.row).isEmpty())
+            continue;
+        checked.statements.push_back(sql::DeleteFolder(resumed.row.key));
+        report.resumed << resumed.row.FullPath() + QStringLiteral("  (") + resumed.entry +
+                              QLatin1Char(')');
+    }
+    for (const RepairPlan::Mark& mark : plan.marks) {
+        const FolderPlace wanted = mark.hidden ? FolderPlace::InHolding : FolderPlace::AtPlace;
+        if (!unchanged(mark.row) || LocateFolder(mark.row) != wanted) continue;
+        checked.statements.push_back(mark.hidden ? sql::MarkHidden(mark.row.key)
+                                                 : sql::MarkVisible(mark.row.key));
+        (mark.hidden ? report.nowHidden : report.nowVisible) << mark.row.FullPath();
+    }
+    for (const FolderRow& row : plan.unlisted) {
+        if (now.count(row.key) || placesNow.contains(row.FullPath())) continue;
+        try {
+            if (!fs::FolderExists(HoldingEntry(PrimaryHoldingFolder(row.FullPath()), row.key)))
+                continue;
+        } catch (const RuntimeError&) {
+            continue;
+        }
+        checked.unlisted.push_back(row);
+        report.relisted << row.FullPath();
+    }
+    return checked;
+}
+
+}  // namespace
 
 RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connection,
                          db::Workspace& workspace) {
     // Once the list is written: a stopped resume is finished (the list no
     // longer names what it moved), and the other lists' entries are named.
-    const auto written = [&plan] {
+    const auto written = [&plan](const RepairReport& report) {
         for (const QString& folder : plan.finishedResumes) ForgetResumingMark(folder);
-        RememberNamed(plan.report.otherLists);
+        RememberNamed(report.otherLists);
+        RememberNamed(report.setAside);
+        return report;
     };
-    if (!plan.report.Changed()) {
-        written();
-        return plan.report;
-    }
+    if (!plan.report.Changed()) return written(plan.report);
+    // No walk of another process moves folders between the look and the
+    // writing.
+    const WalkLock walking;
     const std::shared_ptr<db::Database> database = connection();
     workspace.BeginTrans();
+    Checked checked;
     try {
-        for (const QString& statement : plan.statements) database->Execute(statement);
-        if (!plan.unlisted.empty()) {
+        checked = CheckAgain(plan, *database);
+        for (const QString& statement : checked.statements) database->Execute(statement);
+        if (!checked.unlisted.empty()) {
             auto rs = database->OpenRecordset(sql::AllFolders());
-            for (const FolderRow& row : plan.unlisted) AddFolderRecord(*rs, row);
+            for (const FolderRow& row : checked.unlisted) AddFolderRecord(*rs, row);
         }
     } catch (...) {
         workspace.Rollback();
         throw;
     }
     workspace.CommitTrans();
-    written();
-    return plan.report;
+    return written(checked.report);
 }
 
 RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSource& connection,
@@ -248,7 +309,11 @@ QString RepairText(const RepairReport& report) {
                                       "Hidden by another private folders list, so left where "
                                       "they are:"),
           report.otherLists);
-    if (!report.otherLists.isEmpty())
+    block(QCoreApplication::translate("bv::Repair",
+                                      "Set aside in their holding folder under another name, as "
+                                      "another folder stood in their place there:"),
+          report.setAside);
+    if (!report.otherLists.isEmpty() || !report.setAside.isEmpty())
         text += CrLf +
                 QCoreApplication::translate("bv::Repair",
                                             "If they are yours, use the menu \"Operate | Resume "

@@ -19,11 +19,14 @@ struct RepairReport {
     QStringList resumed;
     // Entries another list hid, left where they are; each is named once.
     QStringList otherLists;  // "<entry> (from <place>)"
+    // Entries of this list set aside under a stamped name because another
+    // folder stood in their entry; each is named once.
+    QStringList setAside;  // "<entry> (from <place>)"
     bool Changed() const {
         return !nowHidden.isEmpty() || !nowVisible.isEmpty() || !relisted.isEmpty() ||
                !resumed.isEmpty();
     }
-    bool Empty() const { return !Changed() && otherLists.isEmpty(); }
+    bool Empty() const { return !Changed() && otherLists.isEmpty() && setAside.isEmpty(); }
 };
 
 // Brings the list in line with the disk, as the commands do after each move:
@@ -44,16 +47,30 @@ RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSour
 
 // The repair in two halves: what the disk says of the rows, found without
 // touching the list (so it may run beside the window, on a thread of its
-// own), and the writing of it into the list.
+// own), and the writing of it into the list. Another process (a hide
+// request, the screen-lock watcher) may move folders in between, so each
+// change is looked at on the disk and in the list again, under the walk
+// lock, right before it is written; one that no longer holds is left out.
 struct RepairPlan {
-    std::vector<QString> statements;  // marks and deletions, by key
+    struct Mark {
+        FolderRow row;
+        bool hidden;  // what the row is to say
+    };
+    struct Resumed {
+        FolderRow row;
+        QString entry;  // where it stands in its resume folder
+    };
+    std::vector<Mark> marks;
+    std::vector<Resumed> resumed;     // rows to let go of
     std::vector<FolderRow> unlisted;  // rows to add
     QStringList finishedResumes;      // resume folders whose mark goes once written
-    RepairReport report;
+    RepairReport report;              // what was found
 };
 // `list`: the identity of the list the rows came from (ListIdentityOf); only
 // the entries its journal lines name are listed again.
 RepairPlan PlanRepair(const std::vector<FolderRow>& rows, const QString& list);
+// Writes what still holds of the plan; the report says what was written.
+// Raises when the walk lock cannot be had: nothing is written then.
 RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connection,
                          db::Workspace& workspace);
 

@@ -14,6 +14,7 @@
 #include "hiding/journal.h"
 #include "hiding/layout.h"
 #include "hiding/recordmove.h"
+#include "hiding/resumeshared.h"
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/events.h"
@@ -111,18 +112,6 @@ QString FreeResumeName(const QString& driveRoot, const QDateTime& when) {
     return name;
 }
 
-// Before the rename: the mark says the resume is not finished until the list
-// has let go of what moved. Written and flushed inside the holding folder, so
-// it moves with it.
-void LeaveResumingMark(const HeldFolder& held) {
-    const int fd = ::openat(held.folder.Fd(), QFile::encodeName(ResumingMarkName).constData(),
-                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) ThrowSystemError(errno);
-    const bool flushed = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!flushed) ThrowSystemError(errno);
-}
-
 // The list lets go of every folder that is no longer in a holding folder;
 // those whose holding folder stayed (refused, in use) keep their rows. A
 // list that could not be read is emptied, as there is nothing to tell by.
@@ -173,9 +162,11 @@ std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const Q
             throw RuntimeError(kErrAccessDenied, SystemErrorText(EACCES));
         const std::optional<HeldFolder> held = OpenHoldingForUnhide(holdingFolder);
         if (!held) return std::nullopt;
-        CheckEntriesToMove(*held);
         JournalFromRows(*held, driveRoot, context.rows, context.list);
-        LeaveResumingMark(*held);
+        const SharedHolding shared = SplitByList(*held, context.list);
+        if (!shared.others.isEmpty()) return ResumeOwnEntries(context, *held, targetName, shared);
+        CheckEntriesToMove(*held);
+        LeaveResumingMark(held->folder.Fd(), context.list);
         // Whole, by a rename beside it: an existing destination fails the move.
         try {
             RenameFolderAt(At{held->root.Fd(), holdingName}, At{held->root.Fd(), targetName});
@@ -218,10 +209,6 @@ QStringList ResumeAllDrives(const ResumeContext& context, const QStringList& dri
     return made;
 }
 
-void ForgetResumingMark(const QString& resumeFolder) {
-    QFile::remove(resumeFolder + QLatin1Char('/') + ResumingMarkName);
-}
-
 ResumeTarget FreeResumeTarget(const FolderRow& folder) {
     QString base = folder.FullPath();
     if (base.endsWith(paths::kSeparator)) base.chop(1);
@@ -247,7 +234,10 @@ void ResumeCommands::ResumeSelected() {
                 return;
             // Where an undo puts it back if the list cannot record the move.
             const QString cameFrom = ExistingHoldingEntry(*folder);
-            const bool moved = UnhideFolder(target.path, folder->key).HideSucceeded;
+            const QString list = ListIdentityOf(*host_.FolderDatabase());
+            // Beside the place its journal line names, never beside another.
+            const bool moved =
+                UnhideFolder(folder->FullPath(), folder->key, list, target.path).HideSucceeded;
             DoEvents(101);
             if (moved) {
                 try {
@@ -256,8 +246,7 @@ void ResumeCommands::ResumeSelected() {
                 } catch (const RuntimeError& e) {
                     FolderRow resumed = *folder;
                     resumed.name = target.name;
-                    throw UndoneMove(e, resumed, false, cameFrom,
-                                     ListIdentityOf(*host_.FolderDatabase()));
+                    throw UndoneMove(e, resumed, false, cameFrom, list, folder->FullPath());
                 }
                 DoEvents(1);
                 if (window_.showRenamed) window_.showRenamed(*folder, target.name);
@@ -286,6 +275,9 @@ void ResumeCommands::ResumeAll() {
             context.rowsRead = true;
             context.list = ListIdentityOf(*host_.FolderDatabase());
         } catch (const std::exception&) {
+            // Its own entries are still told from another list's by the
+            // registry's copy of its identity.
+            context.list = RegistryListIdentity();
         }
         const QStringList made = ResumeAllDrives(context, paths::Drives());
         DoEvents(101);

@@ -10,6 +10,7 @@
 
 #include "hiding/commandguard.h"
 #include "hiding/hidecommands.h"
+#include "hiding/resumemark.h"
 #include "store/folderrow.h"
 
 // Recovery: getting hidden folders back when the normal way back fails. The
@@ -48,21 +49,19 @@ QString ResumeAllQuestion(const QString& announcedName);
 // taken, and only when every entry in it is a real folder of the user's.
 // Before the move it leaves a mark of the unfinished resume in the holding
 // folder, which travels with it, so that a Resume All stopped before it
-// emptied the list is finished by the repair. Nothing when there is no
-// holding folder; any failure shows its own "Resume Failed" message and
-// leaves the holding folder where it was. Returns the resume folder, or
-// nothing when nothing moved.
+// emptied the list is finished by the repair. Where the holding folder also
+// holds entries another list hid (a stick shared by two lists), only this
+// list's entries move, each into a fresh resume folder made for them, and the
+// others stay with their journal lines. Nothing when there is no holding
+// folder; any failure shows its own "Resume Failed" message and leaves the
+// holding folder where it was. Returns the resume folder, or nothing when
+// nothing moved.
 std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
                                            const QString& holdingFolder);
 // Every drive in order, its primary holding folder first, then the
 // alternate; a failure on one drive does not stop the walk. Returns the
 // resume folders made.
 QStringList ResumeAllDrives(const ResumeContext& context, const QStringList& drives);
-
-// The mark of a Resume All not yet finished, in each resume folder it made:
-// its name, and its removal once the list no longer names what moved.
-inline const QString ResumingMarkName = QStringLiteral("Brackenvale_Resuming.txt");
-void ForgetResumingMark(const QString& resumeFolder);
 
 // Where a resumed folder goes: its full path followed by the smallest n from
 // 2 to 999 under which nothing stands yet (999 when all are taken).

@@ -6,10 +6,14 @@
 
 namespace bv {
 
-// An exclusive lock of the kernel's on a file (made when missing, never
-// through a link), held while the object lives: it ends with its process, so
-// a file left behind by a power cut or a kill holds nothing. Waits up to
-// `waitMs` for another holder, calling `whileWaiting` between tries.
+// An exclusive lock of the kernel's on a file, held while the object lives:
+// it ends with its process, so a file left behind by a power cut or a kill
+// holds nothing. The file must be a regular file of the user's, opened
+// without following a link: it is made when missing, and a link, an empty
+// folder or any other thing in its place is replaced first (a lock taken
+// through a link or refused by a folder would let two holders run at once).
+// Waits up to `waitMs` for another holder, calling `whileWaiting` between
+// tries.
 class FileLock {
 public:
     FileLock(const QString& path, int waitMs, const std::function<void()>& whileWaiting = {});
@@ -18,8 +22,9 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     bool Locked() const { return locked_; }
-    // False when the file could not be had at all (its folder gone, a link
-    // in its place): then there is nothing any process could lock.
+    // False when no lock file could be had (its folder gone, a folder with
+    // something in it in its place): a holder must then refuse its work
+    // rather than do it unlocked.
     bool Opened() const { return fd_ >= 0; }
 
 private:

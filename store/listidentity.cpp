@@ -62,6 +62,11 @@ QString LoadListIdentity(db::Database& database) {
     return identity;
 }
 
+QString RegistryListIdentity() {
+    const QString stored = InRegistry();
+    return Fit(stored) ? stored : QString();
+}
+
 QString ListIdentityOf(db::Database& database) {
     const QString identity = InList(database);
     if (Fit(identity)) return identity;

@@ -26,6 +26,10 @@ QString LoadListIdentity(db::Database& database);
 // its journal lines. Empty when neither holds one.
 QString ListIdentityOf(db::Database& database);
 
+// The registry store's copy alone, for when the list cannot be read; empty
+// when it holds none.
+QString RegistryListIdentity();
+
 // Where the registry keeps its copy: a key of its own, apart from the
 // mailbox, whose key only the mailbox's writers make.
 inline const QString ListIdentityKey = QStringLiteral("SOFTWARE\\Brackenvale");

@@ -36,7 +36,7 @@ protected:
 
     // Runs one hide or unhide and keeps what became of it.
     void Hide(const QString& path, int key) { last_ = HideFolder(path, key, list); }
-    void Unhide(const QString& path, int key) { last_ = UnhideFolder(path, key); }
+    void Unhide(const QString& path, int key) { last_ = UnhideFolder(path, key, list); }
     bool Succeeded() const { return last_.HideSucceeded; }
     bool Failed() const { return last_.HideFailed; }
 

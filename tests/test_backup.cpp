@@ -299,6 +299,43 @@ TEST_F(BackupTest, ARestoreBringsBackTheListAndPasswordAndSelectsTheLastRow) {
     EXPECT_EQ(QueryText(DatabasePath(), "select count(*) from TBMAIN"), QStringLiteral("2"));
 }
 
+// A backup is a file anyone may change: a restored row that names another
+// place than its hidden folder's journal line is named by the restore, and
+// Unhide All leaves that folder where it is.
+TEST_F(BackupTest, ARestoreNamesRowsThatDisagreeWithTheHoldingFolders) {
+    const QString docs = AddFolder(1, QStringLiteral("Docs"));
+    AddFolder(2, QStringLiteral("Music"));
+    SetPassword(QStringLiteral("pass"));
+    session.CurrentMasterCipher = Stored(QStringLiteral("pass"));
+    Open();
+    form->HideAll();
+    ASSERT_EQ(Status(1), 1);
+    const QString backup = TakeBackup();
+    const QString autostart = home.Home() + QStringLiteral("/.config/autostart-x");
+    RunSql(backup, QStringLiteral("update TBMAIN set OLDPATH = '%1/.config/', "
+                                  "FNAME = 'autostart-x' where RKEY = 1")
+                       .arg(home.Home())
+                       .toUtf8()
+                       .constData());
+    boxes.calls.clear();
+
+    dialogs.answers = {backup};
+    Login3Answerer login({QStringLiteral("pass")});
+    form->Restore();
+    ASSERT_EQ(boxes.calls.size(), 3u);
+    EXPECT_EQ(boxes.calls[1].title, QStringLiteral("Restore Succeed!"));
+    EXPECT_EQ(boxes.calls[2].title, QStringLiteral("Warning"));
+    EXPECT_TRUE(boxes.calls[2].text.contains(
+        autostart + QStringLiteral("  (its holding folder names ") + docs + QLatin1Char(')')))
+        << boxes.calls[2].text;
+    EXPECT_FALSE(boxes.calls[2].text.contains(QStringLiteral("Music")));
+
+    form->UnhideAll();
+    EXPECT_FALSE(QFileInfo::exists(autostart));
+    EXPECT_TRUE(QFileInfo(home.Home() + QStringLiteral("/Music")).isDir());
+    EXPECT_TRUE(QFileInfo(home.Home() + QStringLiteral("/Backup6271395048/Folder1")).isDir());
+}
+
 TEST_F(BackupTest, AWrongPasswordOrANoLeavesTheStoreAndTheGridAsTheyWere) {
     SetPassword(QStringLiteral("backup pass"));
     const QString backup = TakeBackup();

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "hiding/holdingcheck.h"
+#include "hiding/journal.h"
 #include "platform/filesystem.h"
 #include "tests/hidingfixture.h"
 #include "tests/support/childentry.h"
@@ -390,6 +391,8 @@ TEST_F(HidingTest, AFileOpenedJustAfterTheCheckPutsTheFolderBack) {
             EXPECT_TRUE(Failed());
             EXPECT_EQ(InodeOf(folder), inode);
             EXPECT_FALSE(QFile::exists(Entry(2)));
+            // Its line went back with it: the journal names no entry it lacks.
+            EXPECT_EQ(journal::Read(Holding()).count(QStringLiteral("Folder2")), 0u);
             EXPECT_EQ(OnlyBox().text, InUseWarningHeldByThis(folder));
             EXPECT_EQ(OnlyBox().title, QStringLiteral("Warning"));
             EXPECT_EQ(OnlyBox().icon, MsgIcon::Exclamation);

@@ -150,6 +150,45 @@ TEST_F(StickTest, BothResumesBringTheFoldersBackOnTheStick) {
               QByteArray("Notes"));
 }
 
+// A stick used by two lists (two computers, two accounts): the other list's
+// hidden folders and its unfinished resume stay as they are through this
+// list's start and its Resume All, which takes only its own folders.
+TEST_F(StickTest, TwoListsOnOneStickLeaveEachOthersFoldersAndMarks) {
+    SKIP_WITHOUT_STICK();
+    Open();
+    shell::SetOpener([](const QString&) {});
+    const QString mine = AddFromStick(QStringLiteral("Mine"));
+    ASSERT_EQ(Status(1), 1);
+    form.reset();
+    // The other list's hidden folder, and a resume of its own it had not
+    // finished, as its program left them.
+    const QByteArray theirs(32, 'b');
+    QDir().mkpath(Entry(7) + QStringLiteral("/inside"));
+    journal::Record(Holding(), QStringLiteral("Folder7"), OnStick(QStringLiteral("Theirs")),
+                    QString::fromLatin1(theirs));
+    const QString theirResume = OnStick(QStringLiteral("Brackenvale_Resume_1"));
+    QDir().mkpath(theirResume + QStringLiteral("/Folder8"));
+    QFile mark(theirResume + QLatin1Char('/') + ResumingMarkName);
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+    mark.write(theirs);
+    mark.close();
+
+    Open();
+    EXPECT_TRUE(QFileInfo::exists(mark.fileName()));
+    boxes.calls.clear();
+    form->ResumeAll();
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_TRUE(QFileInfo::exists(mark.fileName()));
+    EXPECT_TRUE(QFileInfo(Entry(7) + QStringLiteral("/inside")).isDir());
+    EXPECT_EQ(journal::ReadLines(Holding()).at(QStringLiteral("Folder7")).list, theirs);
+    const QStringList resumed =
+        QDir(stick.Root()).entryList({QStringLiteral("Brackenvale_Resume_2*")}, QDir::Dirs);
+    ASSERT_EQ(resumed.size(), 1);
+    EXPECT_EQ(test::ReadAll(OnStick(resumed[0] + QStringLiteral("/Folder1/note.txt"))),
+              QByteArray("Mine"));
+    EXPECT_FALSE(QFileInfo::exists(mine));
+}
+
 // FUSE refuses RENAME_NOREPLACE; a move onto an entry still fails and
 // leaves both as they were.
 TEST_F(StickTest, AMoveNeverReplacesAnEntry) {
@@ -203,6 +242,29 @@ TEST_F(OpenStickTest, AHideIsRefusedAndLeavesNothingOnTheStick) {
     EXPECT_TRUE(QFileInfo(holiday).isDir());
     EXPECT_EQ(QDir(stick.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("Holiday")});
+}
+
+// On a stick every account may write, a resume folder and its mark could
+// be anyone's: a planted one naming a folder of the home does not make the
+// list let go of its row.
+TEST_F(OpenStickTest, APlantedResumeMarkIsNotBelieved) {
+    SKIP_WITHOUT_STICK();
+    const QString docs = AddFolder(1, QStringLiteral("Docs"), 1);
+    const QString planted = OnStick(QStringLiteral("Brackenvale_Resume_1"));
+    QDir().mkpath(planted + QStringLiteral("/Folder1"));
+    QFile lines(planted + QLatin1Char('/') + journal::FileName);
+    ASSERT_TRUE(lines.open(QIODevice::WriteOnly));
+    lines.write(
+        journal::Format(journal::Lines{{QStringLiteral("Folder1"), QFile::encodeName(docs)}}));
+    lines.close();
+    QFile mark(planted + QLatin1Char('/') + ResumingMarkName);
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+    mark.close();
+
+    Open();
+    EXPECT_EQ(RowCount(), 1);
+    EXPECT_EQ(Status(1), 1);
+    EXPECT_TRUE(boxes.calls.empty()) << boxes.calls[0].text;
 }
 
 }  // namespace

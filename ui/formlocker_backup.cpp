@@ -2,6 +2,7 @@
 // Backup and restore of the whole folder store from the File menu. Both copy
 // through the database engine, never bytes over a file it holds open; neither
 // moves a folder on disk.
+#include "hiding/entryorigin.h"
 #include "platform/events.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
@@ -39,6 +40,16 @@ QString RestoreWarning() {
            FormLocker::tr("This operation will overwrite the current folder hide information. ") +
            gap + FormLocker::tr("The master Password will also be replaced.") + gap +
            FormLocker::tr("Do you want to continue?");
+}
+
+QString DisagreeingRowsText(const QStringList& rows) {
+    QString text = FormLocker::tr(
+                       "The restored list names other places for these hidden folders than "
+                       "their holding folders do. They stay hidden where they are, and Unhide "
+                       "leaves them there:") +
+                   CrLf + CrLf;
+    for (const QString& row : rows) text += QStringLiteral("      ") + row + CrLf;
+    return text;
 }
 
 }  // namespace
@@ -103,6 +114,12 @@ void FormLocker::Restore() {
             ReopenFolderDatabase();
             MsgBox(tr("Folder hide information and password have been restored. "),
                    tr("Restore Succeed!"), MsgButtons::OK, MsgIcon::Information);
+            // A backup is a file anyone may have changed: rows that would
+            // send a hidden folder elsewhere than it came from are named.
+            const QStringList disagreeing = RowsAgainstJournals(*FolderDatabase());
+            if (!disagreeing.isEmpty())
+                MsgBox(DisagreeingRowsText(disagreeing), tr("Warning"), MsgButtons::OK,
+                       MsgIcon::Exclamation);
 
             DoEvents(1);
             Refresh(false);

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hiding/entryorigin.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <optional>
+
+#include "hiding/folderplace.h"
+#include "hiding/holdingcheck.h"
+#include "hiding/journal.h"
+#include "hiding/layout.h"
+#include "platform/error.h"
+#include "platform/texts.h"
+#include "store/listidentity.h"
+#include "store/statements.h"
+
+namespace bv {
+
+EntryVerdict CheckEntryOrigin(const HeldFolder& held, const QString& entryName,
+                              const QString& listedPlace, const QString& list) {
+    const journal::FullLines lines = journal::ReadLinesAt(held.folder.Fd());
+    const auto line = lines.find(entryName);
+    if (line == lines.end()) return {};
+    EntryVerdict verdict;
+    verdict.journalPlace = QFile::decodeName(line->second.path);
+    // The identity alone proves nothing (a restore brings the backup's), so
+    // the place must agree as well; another list's line is never taken.
+    if (!journal::OfList(line->second, list))
+        verdict.origin = EntryOrigin::OtherList;
+    else if (line->second.path != QFile::encodeName(listedPlace))
+        verdict.origin = EntryOrigin::Elsewhere;
+    else
+        verdict.origin = EntryOrigin::Agrees;
+    return verdict;
+}
+
+QString EntryRefusedText(const EntryVerdict& verdict, const QString& entryPath,
+                         const QString& listedPlace) {
+    if (verdict.origin == EntryOrigin::OtherList)
+        return QCoreApplication::translate(
+                   "bv::EntryOrigin",
+                   "The hidden folder %1 was hidden from %2 by another private folders list, so "
+                   "this list does not move it to %3. It stays where it is.")
+            .arg(entryPath, verdict.journalPlace, listedPlace);
+    return QCoreApplication::translate(
+               "bv::EntryOrigin",
+               "The hidden folder %1 was hidden from %2, but the private folders list names %3 "
+               "as its place, so it is not moved there. It stays where it is; if the list was "
+               "restored from a backup, that backup may have been changed.")
+        .arg(entryPath, verdict.journalPlace, listedPlace);
+}
+
+QStringList RowsAgainstJournals(const std::vector<FolderRow>& rows, const QString& list) {
+    QStringList found;
+    const HoldingListingMemo listings;
+    for (const FolderRow& row : rows) {
+        const QString entry = ExistingHoldingEntry(row);
+        if (entry.isEmpty()) continue;
+        const qsizetype cut = entry.lastIndexOf(QLatin1Char('/'));
+        try {
+            const std::optional<HeldFolder> held = OpenHoldingForUnhide(entry.left(cut));
+            if (!held) continue;
+            const EntryVerdict verdict =
+                CheckEntryOrigin(*held, entry.mid(cut + 1), row.FullPath(), list);
+            if (!verdict.MayMove())
+                found << QCoreApplication::translate("bv::EntryOrigin",
+                                                     "%1  (its holding folder names %2)")
+                             .arg(row.FullPath(), verdict.journalPlace);
+        } catch (const RuntimeError&) {
+            // A holding folder that is not the user's own moves nothing anyway.
+        }
+    }
+    return found;
+}
+
+QStringList RowsAgainstJournals(db::Database& database) {
+    return RowsAgainstJournals(ReadFolderRows(database, sql::AllFolders()),
+                               ListIdentityOf(database));
+}
+
+}  // namespace bv
