@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/registry.h"
+
 // Kernel 5.8 and later report the mount ID; older C headers lack the name.
 #ifndef STATX_MNT_ID
 #define STATX_MNT_ID 0x00001000U
@@ -114,6 +116,15 @@ bool IsPseudoFileSystem(const QByteArray& type) {
         "rpc_pipefs",  "nsfs",           "ramfs",   "selinuxfs", "squashfs",    "overlay",
         "fuse.portal", "fuse.gvfsd-fuse"};
     return pseudo.contains(type);
+}
+
+// One top a line: a path holding a line break is not remembered.
+const QString kRememberedDrives = QStringLiteral("HoldingDrives");
+
+QStringList RememberedDrives() {
+    return registry::AsText(registry::GetKeyValue(registry::Hive::HKEY_LOCAL_MACHINE,
+                                                  registry::ProgramKey, kRememberedDrives))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 std::function<QStringList()>& DrivesOverride() {
@@ -264,7 +275,28 @@ QStringList Drives() {
         if (!mount || mount == homeMount || drives.contains(m)) continue;
         drives.append(m);
     }
+
+    // A remembered top that went (its subvolume deleted, its stick pulled)
+    // or now lies inside another drive is no drive of its own.
+    QStringList remembered = RememberedDrives();
+    std::sort(remembered.begin(), remembered.end());
+    for (const QString& top : remembered)
+        if (!drives.contains(top) && DriveRoot(top) == top) drives.append(top);
     return drives;
+}
+
+void RememberDrive(const QString& root) {
+    if (!root.startsWith(kSeparator) || root.contains(QLatin1Char('\n')) || root == HomeFolder())
+        return;
+    if (RememberedDrives().contains(root)) return;
+    const auto hive = registry::Hive::HKEY_LOCAL_MACHINE;
+    registry::CreateKey(hive, registry::ProgramKey);
+    // Read again just before the write, so that a top another process of the
+    // program remembered meanwhile is kept.
+    const QStringList known = RememberedDrives();
+    if (known.contains(root)) return;
+    registry::SetKeyValue(hive, registry::ProgramKey, kRememberedDrives,
+                          (known + QStringList{root}).join(QLatin1Char('\n')), registry::REG_SZ);
 }
 
 }  // namespace bv::paths

@@ -80,9 +80,17 @@ QString JoinRoot(const QString& root, const QString& name);
 bool IsDriveRootChoice(const QString& path);
 
 // The drives recovery walks: the home drive first, then the mount point of
-// every mount that can hold user files, in path order, once each. A mount of
-// the home file system elsewhere (a bind mount) is a drive of its own.
+// every mount that can hold user files, in path order, then the remembered
+// tops (RememberDrive) that are still tops of drives, in path order; each
+// once. A mount of the home file system elsewhere (a bind mount) is a drive
+// of its own.
 QStringList Drives();
+
+// Remembers, in the user's registry store, the top of a drive that holds a
+// holding folder: a btrfs subvolume that is not mounted on its own is in no
+// mount table, so Drives() finds it only this way. The home drive is always
+// listed and is not remembered. Never raises.
+void RememberDrive(const QString& root);
 
 // Tests put their own drive list here, so that recovery never walks the
 // machine's real drives; an empty function restores the real list.

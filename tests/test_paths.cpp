@@ -308,6 +308,27 @@ TEST_F(BtrfsHomeTest, ASubvolumeNotMountedOnItsOwnIsADriveOfItsOwn) {
     }
 }
 
+TEST_F(BtrfsHomeTest, TheDriveListNamesRememberedTopsThatAreStillDrivesOnce) {
+    const QString h = btrfs.Home();
+    const QString sub = btrfs.Subvolume();
+    QDir().mkpath(h + QStringLiteral("/Work"));
+    // No mount table names the subvolume.
+    EXPECT_FALSE(paths::Drives().contains(sub));
+
+    for (const QString& top :
+         {sub, sub, h + QStringLiteral("/Work"), h + QStringLiteral("/Gone"), h})
+        paths::RememberDrive(top);
+    const QStringList drives = paths::Drives();
+    ASSERT_FALSE(drives.isEmpty());
+    EXPECT_EQ(drives.first(), h);
+    EXPECT_EQ(drives.last(), sub);
+    EXPECT_EQ(drives.count(sub), 1);
+    // A folder inside the home's drive, and one that is gone, are no drives.
+    EXPECT_FALSE(drives.contains(h + QStringLiteral("/Work")));
+    EXPECT_FALSE(drives.contains(h + QStringLiteral("/Gone")));
+    EXPECT_EQ(QStringList(drives).removeDuplicates(), 0);
+}
+
 TEST_F(HomeTest, AnotherFileSystemIsADriveOfItsOwnInTheDriveList) {
     test::MountedDrive drive(home.Home() + QStringLiteral("/../other"));
     if (!drive.Mounted()) GTEST_SKIP() << "cannot mount a file system here";
