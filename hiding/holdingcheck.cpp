@@ -20,6 +20,7 @@
 #include "platform/error.h"
 #include "platform/filesystem.h"
 #include "platform/openfiles.h"
+#include "platform/paths.h"
 #include "platform/traces.h"
 
 namespace bv {
@@ -209,6 +210,9 @@ std::optional<HeldFolder> OpenHolding(const QString& holdingPath, bool create) {
         RemoveMade(held, name);
         throw;
     }
+    // The repair and Resume All walk the drive list, which names a btrfs
+    // subvolume that is not mounted on its own only once it is remembered.
+    if (create) paths::RememberDrive(rootPath);
     return held;
 }
 

@@ -6,7 +6,7 @@
 #   packaging/setup.sh           the program and what it installs
 #   packaging/setup.sh --tests   that, and the tests and benchmarks with the
 #                                tools they use (validators, lintian, exFAT,
-#                                a private session bus)
+#                                btrfs, a private session bus)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +26,7 @@ packages=(build-essential cmake ninja-build pkg-config
           libsqlite3-dev libgtest-dev libgmock-dev
           fonts-liberation fonts-dejavu-core)
 if $tests; then
-    packages+=(appstream desktop-file-utils lintian exfat-fuse exfatprogs dbus-daemon)
+    packages+=(appstream desktop-file-utils lintian exfat-fuse exfatprogs btrfs-progs dbus-daemon)
 fi
 
 . packaging/install-packages.sh

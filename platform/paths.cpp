@@ -5,6 +5,7 @@
 #include <mntent.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "platform/registry.h"
 
 // Kernel 5.8 and later report the mount ID; older C headers lack the name.
 #ifndef STATX_MNT_ID
@@ -29,20 +32,32 @@ constexpr std::size_t kMountIdOffset =
     offsetof(struct statx, stx_dev_minor) + sizeof(std::uint32_t);
 static_assert(sizeof(struct statx) >= kMountIdOffset + sizeof(std::uint64_t));
 
-// Looks up the mounts of several paths, reading the mount table at most once
+// Where a path lies: its mount and its device. A rename works only where
+// both are the same; either can change without the other (a bind mount keeps
+// its source's device, a btrfs subvolume has a device of its own inside its
+// parent's mount).
+struct Place {
+    quint64 mount = 0;
+    dev_t device = 0;
+    bool operator==(const Place&) const = default;
+};
+
+// Looks up the places of several paths, reading the mount table at most once
 // where the kernel does not report mount IDs itself.
-class MountLookup {
+class PlaceLookup {
 public:
-    std::optional<quint64> Of(const QString& path) {
+    std::optional<Place> Of(const QString& path) {
         struct statx sx;
-        // Like stat: looking must not mount an automount point.
+        // Like stat: looking must not mount an automount point. The device
+        // is reported whatever is asked for.
         if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_NO_AUTOMOUNT, STATX_MNT_ID,
                     &sx) != 0)
             return std::nullopt;
+        const dev_t device = ::makedev(sx.stx_dev_major, sx.stx_dev_minor);
         if (sx.stx_mask & STATX_MNT_ID) {
             std::uint64_t id = 0;
             std::memcpy(&id, reinterpret_cast<const char*>(&sx) + kMountIdOffset, sizeof id);
-            return id;
+            return Place{id, device};
         }
         const QString real = QFileInfo(path).canonicalFilePath();
         if (real.isEmpty()) return std::nullopt;
@@ -50,7 +65,13 @@ public:
             QFile file(QStringLiteral("/proc/self/mountinfo"));
             table_ = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }
-        return MountIdInMountInfo(*table_, real);
+        const std::optional<quint64> id = MountIdInMountInfo(*table_, real);
+        if (!id) return std::nullopt;
+        return Place{*id, device};
+    }
+    std::optional<quint64> MountOf(const QString& path) {
+        const std::optional<Place> place = Of(path);
+        return place ? std::optional<quint64>(place->mount) : std::nullopt;
     }
 
 private:
@@ -97,6 +118,15 @@ bool IsPseudoFileSystem(const QByteArray& type) {
     return pseudo.contains(type);
 }
 
+// One top a line: a path holding a line break is not remembered.
+const QString kRememberedDrives = QStringLiteral("HoldingDrives");
+
+QStringList RememberedDrives() {
+    return registry::AsText(registry::GetKeyValue(registry::Hive::HKEY_LOCAL_MACHINE,
+                                                  registry::ProgramKey, kRememberedDrives))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 std::function<QStringList()>& DrivesOverride() {
     static std::function<QStringList()> drives;
     return drives;
@@ -118,7 +148,7 @@ QString HomeFolder() {
 }
 
 std::optional<quint64> MountId(const QString& path) {
-    return MountLookup().Of(path);
+    return PlaceLookup().MountOf(path);
 }
 
 std::optional<quint64> MountIdInMountInfo(const QByteArray& mountinfo, const QString& realPath) {
@@ -148,30 +178,33 @@ std::optional<quint64> MountIdInMountInfo(const QByteArray& mountinfo, const QSt
 // The lookup itself; DriveRoot keeps its answers while a memo is in place.
 QString DriveRootOf(const QString& path) {
     if (!path.startsWith(kSeparator)) return QString();
-    MountLookup mounts;
+    PlaceLookup places;
     QString existing = QDir::cleanPath(path);
-    std::optional<quint64> mount;
-    while (!(mount = mounts.Of(existing))) {
+    std::optional<Place> place;
+    while (!(place = places.Of(existing))) {
         if (existing == QStringLiteral("/")) return QString();
         existing = Parent(existing);
     }
     DriveRootMemo* const memo = CurrentDriveRootMemo();
-    const std::pair<quint64, QString> key(*mount, Parent(existing));
+    // Two folders side by side may lie on two devices: one the top of a subvolume.
+    const DriveRootMemo::Key key{place->mount, quint64(place->device), Parent(existing)};
     if (memo) {
         const auto known = memo->roots_.find(key);
         if (known != memo->roots_.end()) return known->second;
     }
     const QString home = HomeFolder();
-    if (mounts.Of(home) == mount) {
+    if (places.Of(home) == place) {
         if (memo) memo->roots_[key] = home;
         return home;
     }
 
     // Walk up the real path: a symbolic link on the way would otherwise make a
-    // folder of the other mount look like its top.
+    // folder of the other mount look like its top. The drive ends where the
+    // mount or the device changes, so a btrfs subvolume that is not mounted
+    // on its own is a drive of its own too.
     const QString real = QFileInfo(existing).canonicalFilePath();
     if (!real.isEmpty()) existing = real;
-    while (existing != QStringLiteral("/") && mounts.Of(Parent(existing)) == mount)
+    while (existing != QStringLiteral("/") && places.Of(Parent(existing)) == place)
         existing = Parent(existing);
     if (memo) memo->roots_[key] = existing;
     return existing;
@@ -233,16 +266,37 @@ QStringList Drives() {
     // The mount that holds $HOME (such as "/" itself when $HOME lies on it) is
     // the home drive already: its folders are held at $HOME. Another mount of
     // the same file system (a bind mount) cannot rename into $HOME, so it stays.
-    MountLookup lookup;
+    PlaceLookup lookup;
     const QString home = HomeFolder();
-    const std::optional<quint64> homeMount = lookup.Of(home);
+    const std::optional<quint64> homeMount = lookup.MountOf(home);
     QStringList drives{home};
     for (const QString& m : mounts) {
-        const std::optional<quint64> mount = lookup.Of(m);
+        const std::optional<quint64> mount = lookup.MountOf(m);
         if (!mount || mount == homeMount || drives.contains(m)) continue;
         drives.append(m);
     }
+
+    // A remembered top that went (its subvolume deleted, its stick pulled)
+    // or now lies inside another drive is no drive of its own.
+    QStringList remembered = RememberedDrives();
+    std::sort(remembered.begin(), remembered.end());
+    for (const QString& top : remembered)
+        if (!drives.contains(top) && DriveRoot(top) == top) drives.append(top);
     return drives;
+}
+
+void RememberDrive(const QString& root) {
+    if (!root.startsWith(kSeparator) || root.contains(QLatin1Char('\n')) || root == HomeFolder())
+        return;
+    if (RememberedDrives().contains(root)) return;
+    const auto hive = registry::Hive::HKEY_LOCAL_MACHINE;
+    registry::CreateKey(hive, registry::ProgramKey);
+    // Read again just before the write, so that a top another process of the
+    // program remembered meanwhile is kept.
+    const QStringList known = RememberedDrives();
+    if (known.contains(root)) return;
+    registry::SetKeyValue(hive, registry::ProgramKey, kRememberedDrives,
+                          (known + QStringList{root}).join(QLatin1Char('\n')), registry::REG_SZ);
 }
 
 }  // namespace bv::paths

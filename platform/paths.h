@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 // Paths and drives. Paths are absolute POSIX paths; "/" stands wherever the
@@ -39,17 +40,20 @@ std::optional<quint64> MountId(const QString& path);
 std::optional<quint64> MountIdInMountInfo(const QByteArray& mountinfo, const QString& realPath);
 
 // The "drive" of a path, the folder at whose top the holding folders live so
-// that hiding stays a rename inside one mount (chosen the way the freedesktop
-// trash does it): $HOME when the nearest existing ancestor of the path lies on
-// the mount of $HOME, otherwise the mount point of the mount that holds it.
-// Empty for a path that is not absolute.
+// that hiding stays a rename inside one file system (chosen the way the
+// freedesktop trash does it): $HOME when the nearest existing ancestor of the
+// path lies on the mount and the device of $HOME, otherwise the highest folder
+// above it on the same mount and device: the mount point, or the top of a
+// btrfs subvolume that is not mounted on its own. Empty for a path that is
+// not absolute.
 QString DriveRoot(const QString& path);
 
 // While one lives, DriveRoot answers from memory for a path whose nearest
-// existing folder lies on a mount, and in a folder, it was asked about
-// before: the drive of a mount is the same wherever inside it one starts. A
-// pass over every listed folder then costs a lookup per row instead of a
-// climb; it is meant for such a pass, over which mounts do not change.
+// existing folder lies on a mount and device, and in a folder, it was asked
+// about before: the drive of a mount and device is the same wherever inside
+// it one starts. A pass over every listed folder then costs a lookup per row
+// instead of a climb; it is meant for such a pass, over which mounts do not
+// change.
 class DriveRootMemo {
 public:
     DriveRootMemo();
@@ -60,7 +64,9 @@ public:
 private:
     friend QString DriveRoot(const QString& path);
     friend QString DriveRootOf(const QString& path);
-    std::map<std::pair<quint64, QString>, QString> roots_;
+    // The mount, the device and the folder the nearest existing one lies in.
+    using Key = std::tuple<quint64, quint64, QString>;
+    std::map<Key, QString> roots_;
     QHash<QString, QString> byPath_;
     DriveRootMemo* outer_;
 };
@@ -74,9 +80,17 @@ QString JoinRoot(const QString& root, const QString& name);
 bool IsDriveRootChoice(const QString& path);
 
 // The drives recovery walks: the home drive first, then the mount point of
-// every mount that can hold user files, in path order, once each. A mount of
-// the home file system elsewhere (a bind mount) is a drive of its own.
+// every mount that can hold user files, in path order, then the remembered
+// tops (RememberDrive) that are still tops of drives, in path order; each
+// once. A mount of the home file system elsewhere (a bind mount) is a drive
+// of its own.
 QStringList Drives();
+
+// Remembers, in the user's registry store, the top of a drive that holds a
+// holding folder: a btrfs subvolume that is not mounted on its own is in no
+// mount table, so Drives() finds it only this way. The home drive is always
+// listed and is not remembered. Never raises.
+void RememberDrive(const QString& root);
 
 // Tests put their own drive list here, so that recovery never walks the
 // machine's real drives; an empty function restores the real list.

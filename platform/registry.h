@@ -37,6 +37,10 @@ inline bool IsAbsent(const Value& v) {
 // decimal.
 QString AsText(const Value& v);
 
+// The program's own key, apart from the mailbox's: what it keeps for the user
+// between runs.
+inline const QString ProgramKey = QStringLiteral("SOFTWARE\\Brackenvale");
+
 // The folder the store lives in, whether or not it exists yet.
 QString StoreFolder();
 

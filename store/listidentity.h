@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "platform/registry.h"
+
 namespace bv {
 
 namespace db {
@@ -32,7 +34,7 @@ QString RegistryListIdentity();
 
 // Where the registry keeps its copy: a key of its own, apart from the
 // mailbox, whose key only the mailbox's writers make.
-inline const QString ListIdentityKey = QStringLiteral("SOFTWARE\\Brackenvale");
+inline const QString ListIdentityKey = registry::ProgramKey;
 inline const QString ListIdentityValue = QStringLiteral("ListIdentity");
 
 }  // namespace bv

@@ -241,6 +241,94 @@ TEST_F(BindMountTest, AHomeThatIsABindMountHoldsOnlyItsOwnFolders) {
     EXPECT_TRUE(drives.contains(root)) << root;
 }
 
+// The home on btrfs with a subvolume in it that is not mounted on its own:
+// the same mount, another device, and a rename between the two fails.
+class BtrfsHomeTest : public HomeTest {
+protected:
+    void SetUp() override {
+        if (!btrfs.Why().isEmpty()) GTEST_SKIP() << "no btrfs home: " << btrfs.Why().toStdString();
+    }
+
+    test::BtrfsHome btrfs{home.Home() + QStringLiteral("/Btrfs"),
+                          home.Home() + QStringLiteral("/../btrfs.img")};
+};
+
+TEST_F(BtrfsHomeTest, ASubvolumeNotMountedOnItsOwnIsADriveOfItsOwn) {
+    const QString h = btrfs.Home();
+    const QString sub = btrfs.Subvolume();
+    QDir().mkpath(h + QStringLiteral("/Work/Data"));
+    QDir().mkpath(sub + QStringLiteral("/Photos"));
+    ASSERT_TRUE(QFile::link(sub, h + QStringLiteral("/LinkToSub")));
+    // The trap: mount IDs cannot tell the two places apart.
+    ASSERT_EQ(paths::MountId(sub), paths::MountId(h));
+    ASSERT_NE(DeviceOf(sub), DeviceOf(h));
+
+    struct RootCase {
+        QString path;
+        QString root;
+    };
+    // The home's folder first: a folder beside it asked next is on another device.
+    const RootCase roots[] = {{h + QStringLiteral("/Work"), h},
+                              {sub, sub},
+                              {sub + QStringLiteral("/Photos"), sub},
+                              {sub + QStringLiteral("/not/there"), sub},
+                              {h + QStringLiteral("/LinkToSub/Photos"), sub},
+                              {h + QStringLiteral("/Work/Data"), h}};
+    for (const bool remembered : {false, true}) {
+        std::optional<paths::DriveRootMemo> memo;
+        if (remembered) memo.emplace();
+        for (int pass = 0; pass < (remembered ? 2 : 1); ++pass)
+            for (const RootCase& c : roots)
+                EXPECT_EQ(paths::DriveRoot(c.path), c.root) << c.path << " " << remembered;
+    }
+
+    struct ChoiceCase {
+        QString path;
+        bool root;
+    };
+    for (const ChoiceCase& c :
+         {ChoiceCase{sub, true}, ChoiceCase{h + QStringLiteral("/LinkToSub"), true},
+          ChoiceCase{sub + QStringLiteral("/Photos"), false},
+          ChoiceCase{h + QStringLiteral("/Work"), false}, ChoiceCase{h, true}})
+        EXPECT_EQ(paths::IsDriveRootChoice(c.path), c.root) << c.path;
+
+    // Held at the subvolume's top the move is a rename; held at $HOME it fails.
+    const QString holding = paths::JoinRoot(sub, QStringLiteral("Backup6271395048"));
+    fs::CreateFolder(holding, fs::FolderMode::PrivateToUser);
+    EXPECT_NO_THROW(
+        fs::MoveFolder(sub + QStringLiteral("/Photos"), holding + QStringLiteral("/Folder1")));
+    const QString homeHolding = paths::JoinRoot(h, QStringLiteral("Backup6271395048"));
+    fs::CreateFolder(homeHolding, fs::FolderMode::PrivateToUser);
+    QDir().mkpath(sub + QStringLiteral("/Music"));
+    try {
+        fs::MoveFolder(sub + QStringLiteral("/Music"), homeHolding + QStringLiteral("/Folder2"));
+        ADD_FAILURE() << "a rename out of a subvolume worked";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Description(), SystemErrorText(EXDEV));
+    }
+}
+
+TEST_F(BtrfsHomeTest, TheDriveListNamesRememberedTopsThatAreStillDrivesOnce) {
+    const QString h = btrfs.Home();
+    const QString sub = btrfs.Subvolume();
+    QDir().mkpath(h + QStringLiteral("/Work"));
+    // No mount table names the subvolume.
+    EXPECT_FALSE(paths::Drives().contains(sub));
+
+    for (const QString& top :
+         {sub, sub, h + QStringLiteral("/Work"), h + QStringLiteral("/Gone"), h})
+        paths::RememberDrive(top);
+    const QStringList drives = paths::Drives();
+    ASSERT_FALSE(drives.isEmpty());
+    EXPECT_EQ(drives.first(), h);
+    EXPECT_EQ(drives.last(), sub);
+    EXPECT_EQ(drives.count(sub), 1);
+    // A folder inside the home's drive, and one that is gone, are no drives.
+    EXPECT_FALSE(drives.contains(h + QStringLiteral("/Work")));
+    EXPECT_FALSE(drives.contains(h + QStringLiteral("/Gone")));
+    EXPECT_EQ(QStringList(drives).removeDuplicates(), 0);
+}
+
 TEST_F(HomeTest, AnotherFileSystemIsADriveOfItsOwnInTheDriveList) {
     test::MountedDrive drive(home.Home() + QStringLiteral("/../other"));
     if (!drive.Mounted()) GTEST_SKIP() << "cannot mount a file system here";

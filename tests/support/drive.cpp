@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <initializer_list>
 #include <optional>
 
 namespace bv::test {
@@ -43,7 +44,7 @@ bool MountedDrive::MakeReadOnly() {
 
 namespace {
 
-// Runs a tool of the exFAT or loop set-up; its output when it worked.
+// Runs a tool of a drive's set-up; its output when it worked.
 std::optional<QByteArray> Run(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
@@ -52,38 +53,53 @@ std::optional<QByteArray> Run(const QString& program, const QStringList& args) {
     return p.readAllStandardOutput();
 }
 
+// Root and the tools named; empty when all are there, else what is missing.
+QString MissingForLoopImage(std::initializer_list<const char*> tools) {
+    if (::geteuid() != 0) return QStringLiteral("needs root for a loop device and a mount");
+    for (const char* tool : tools) {
+        const QString name = QString::fromLatin1(tool);
+        // In the search path, or where only root's search path would find it.
+        if (QStandardPaths::findExecutable(name).isEmpty() &&
+            QStandardPaths::findExecutable(name, {"/sbin", "/usr/sbin"}).isEmpty())
+            return QStringLiteral("%1 is not installed").arg(name);
+    }
+    return QString();
+}
+
+// A sparse image of the size on a loop device, with the file system that
+// `mkfs` makes on it: the device, or nothing with `why` set.
+std::optional<QString> LoopImage(const QString& image, qint64 size, const QString& mkfs,
+                                 QStringList mkfsArgs, QString& why) {
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(size)) {
+        why = QStringLiteral("cannot make the image");
+        return std::nullopt;
+    }
+    file.close();
+    const auto loop = Run(QStringLiteral("losetup"), {"-f", "--show", image});
+    if (!loop) {
+        why = QStringLiteral("no loop device can be had");
+        return std::nullopt;
+    }
+    const QString device = QString::fromLatin1(loop->trimmed());
+    if (!Run(mkfs, mkfsArgs << device)) {
+        Run(QStringLiteral("losetup"), {"-d", device});
+        why = QStringLiteral("%1 failed").arg(mkfs);
+        return std::nullopt;
+    }
+    return device;
+}
+
 }  // namespace
 
 ExfatStick::ExfatStick(const QString& mountPoint, const QString& image, const char* umask)
     : root_(mountPoint), image_(image), umask_(umask) {
-    if (::geteuid() != 0) {
-        why_ = QStringLiteral("needs root for a loop device and a FUSE mount");
-        return;
-    }
-    for (const char* tool : {"mkfs.exfat", "mount.exfat-fuse", "losetup"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool), {"/sbin", "/usr/sbin"})
-                .isEmpty()) {
-            why_ = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool));
-            return;
-        }
-    }
+    why_ = MissingForLoopImage({"mkfs.exfat", "mount.exfat-fuse", "losetup"});
+    if (!why_.isEmpty()) return;
     KeepMountsPrivate();
-    QFile file(image_);
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(64 << 20)) {
-        why_ = QStringLiteral("cannot make the image");
-        return;
-    }
-    file.close();
-    const auto loop = Run(QStringLiteral("losetup"), {"-f", "--show", image_});
-    if (!loop) {
-        why_ = QStringLiteral("no loop device can be had");
-        return;
-    }
-    loop_ = QString::fromLatin1(loop->trimmed());
-    if (!Run(QStringLiteral("mkfs.exfat"), {loop_})) {
-        why_ = QStringLiteral("mkfs.exfat failed");
-        return;
-    }
+    const auto loop = LoopImage(image_, 64 << 20, QStringLiteral("mkfs.exfat"), {}, why_);
+    if (!loop) return;
+    loop_ = *loop;
     QDir().mkpath(root_);
     if (!Mount()) why_ = QStringLiteral("the FUSE mount was refused");
 }
@@ -110,6 +126,45 @@ bool ExfatStick::PlugIn() {
 ExfatStick::~ExfatStick() {
     if (mounted_) ::umount2(QFile::encodeName(root_).constData(), MNT_DETACH);
     if (!loop_.isEmpty()) Run(QStringLiteral("losetup"), {"-d", loop_});
+}
+
+BtrfsDrive::BtrfsDrive(const QString& mountPoint, const QString& image) : root_(mountPoint) {
+    why_ = MissingForLoopImage({"mkfs.btrfs", "btrfs", "losetup"});
+    if (!why_.isEmpty()) return;
+    KeepMountsPrivate();
+    // The smallest size mkfs.btrfs takes with its defaults, and then some.
+    const auto loop = LoopImage(image, 128 << 20, QStringLiteral("mkfs.btrfs"), {"-q"}, why_);
+    if (!loop) return;
+    loop_ = *loop;
+    QDir().mkpath(root_);
+    mounted_ = ::mount(QFile::encodeName(loop_).constData(), QFile::encodeName(root_).constData(),
+                       "btrfs", MS_NOSUID | MS_NODEV, nullptr) == 0;
+    if (!mounted_) why_ = QStringLiteral("the btrfs mount was refused (no btrfs in this kernel?)");
+}
+
+bool BtrfsDrive::MakeSubvolume(const QString& path) {
+    return mounted_ && Run(QStringLiteral("btrfs"), {"subvolume", "create", path}).has_value();
+}
+
+BtrfsDrive::~BtrfsDrive() {
+    if (mounted_) ::umount2(QFile::encodeName(root_).constData(), MNT_DETACH);
+    // A device still in use is let go by the kernel once the last user goes.
+    if (!loop_.isEmpty()) Run(QStringLiteral("losetup"), {"-d", loop_});
+}
+
+BtrfsHome::BtrfsHome(const QString& mountPoint, const QString& image)
+    : drive_(mountPoint, image), savedHome_(qgetenv("HOME")) {
+    if (!drive_.Mounted()) {
+        why_ = drive_.Why();
+        return;
+    }
+    QDir().mkpath(Home());
+    qputenv("HOME", QFile::encodeName(Home()));
+    if (!drive_.MakeSubvolume(Subvolume())) why_ = QStringLiteral("btrfs subvolume create failed");
+}
+
+BtrfsHome::~BtrfsHome() {
+    qputenv("HOME", savedHome_);
 }
 
 }  // namespace bv::test

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace bv::test {
@@ -52,6 +53,50 @@ private:
     QString root_, image_, loop_, why_;
     QByteArray umask_;
     bool mounted_ = false;
+};
+
+// A btrfs file system on a loop device, mounted on a folder of the test's own
+// in its own mount namespace, where subvolumes can be made that are not
+// mounted on their own (as Fedora and openSUSE make them). Root, a loop
+// device and the btrfs tools and driver are needed; without them nothing is
+// mounted and Why() says what was missing.
+class BtrfsDrive {
+public:
+    BtrfsDrive(const QString& mountPoint, const QString& image);
+    ~BtrfsDrive();
+    BtrfsDrive(const BtrfsDrive&) = delete;
+    BtrfsDrive& operator=(const BtrfsDrive&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    QString Why() const { return why_; }
+    QString Root() const { return root_; }
+    // A subvolume at the path (its parent must exist); false when it failed.
+    bool MakeSubvolume(const QString& path);
+
+private:
+    QString root_, loop_, why_;
+    bool mounted_ = false;
+};
+
+// The home on btrfs, as Fedora and openSUSE set it up: HOME moved into a
+// btrfs drive mounted at `mountPoint`, with a subvolume "Sub" in the home
+// that is not mounted on its own. HOME is put back when the object goes.
+// Why() is empty when all of it was had, else says what was missing.
+class BtrfsHome {
+public:
+    BtrfsHome(const QString& mountPoint, const QString& image);
+    ~BtrfsHome();
+    BtrfsHome(const BtrfsHome&) = delete;
+    BtrfsHome& operator=(const BtrfsHome&) = delete;
+
+    QString Why() const { return why_; }
+    QString Home() const { return drive_.Root() + QStringLiteral("/ann"); }
+    QString Subvolume() const { return Home() + QStringLiteral("/Sub"); }
+
+private:
+    BtrfsDrive drive_;
+    QByteArray savedHome_;
+    QString why_;
 };
 
 }  // namespace bv::test
