@@ -123,6 +123,15 @@ void ForgetResumed(db::Database& database, const std::vector<FolderRow>& rows, b
 
 }  // namespace
 
+void ShowResumeFolder(const ResumeContext& context, const QString& resumeFolder) {
+    // The journal is a file: a resume folder of nothing but it stays shut.
+    if (fs::GetFolder(resumeFolder).subFolders > 0) {
+        if (context.open) context.open(resumeFolder);
+        DoEvents(201);
+    }
+    DoEvents(1);
+}
+
 QString AnnouncedResumeName(const QDateTime& when) {
     const QDate d = when.date();
     const QTime t = when.time();
@@ -181,12 +190,7 @@ std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const Q
         fs::UnmarkHidden(holdingFolder);
         fs::UnmarkHidden(target);
         DoEvents(501);
-        // The journal is a file: a resume folder of nothing but it stays shut.
-        if (fs::GetFolder(target).subFolders > 0) {
-            if (context.open) context.open(target);
-            DoEvents(201);
-        }
-        DoEvents(1);
+        ShowResumeFolder(context, target);
         return target;
     } catch (const RuntimeError& e) {
         ShowResumeFailure(e, target);

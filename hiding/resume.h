@@ -58,6 +58,8 @@ QString ResumeAllQuestion(const QString& announcedName);
 // nothing moved.
 std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
                                            const QString& holdingFolder);
+// Opens a resume folder in the file manager when it holds a folder.
+void ShowResumeFolder(const ResumeContext& context, const QString& resumeFolder);
 // Every drive in order, its primary holding folder first, then the
 // alternate; a failure on one drive does not stop the walk. Returns the
 // resume folders made.

@@ -73,11 +73,7 @@ std::optional<QString> ResumeOwnEntries(const ResumeContext& context, const Held
     }
     if (failed) throw *failed;
     DoEvents(501);
-    if (fs::GetFolder(target).subFolders > 0) {
-        if (context.open) context.open(target);
-        DoEvents(201);
-    }
-    DoEvents(1);
+    ShowResumeFolder(context, target);
     return target;
 }
 
