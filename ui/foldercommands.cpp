@@ -33,6 +33,9 @@ bool ShowAddOutcome(const AddResult& result) {
             Warn(FormLocker::tr("Please select a folder in the ") + result.path +
                  FormLocker::tr(" drive.   "));
             return false;
+        case AddOutcome::ListedUnshown:
+            Warn(FormLocker::tr("This folder has exist in the private folders list.  "));
+            return false;
         default:
             Warn(RefusalText(result));
             return false;
@@ -47,7 +50,8 @@ void FormLocker::AddFolder() {
         const QString chosen = shell::BrowseForFolder(this, tr("Please select source folder:"));
         if (chosen.isEmpty()) return;
         const AddResult result = AddFolderToList(
-            chosen, [this] { return FolderDatabase(); }, *workspace_);
+            chosen, [this] { return FolderDatabase(); }, *workspace_, 0,
+            [this](int key) { return folders_->RowOfKey(key) >= 0; });
         if (!ShowAddOutcome(result)) return;
         // Only the row the add changed is drawn, not the whole list again,
         // and the folder just hidden is selected.
