@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Add, remove and open: the commands on the list of private folders itself.
 // Each fixes the selected folder when it starts and does nothing while
-// another command runs.
+// another command runs; pressed before the list's check at load is done, it
+// runs once the check is.
 #include "hiding/addfolder.h"
 #include "hiding/folderplace.h"
 #include "platform/events.h"
@@ -45,7 +46,7 @@ bool ShowAddOutcome(const AddResult& result) {
 }  // namespace
 
 void FormLocker::AddFolder() {
-    if (guard_.Busy()) return;
+    if (WaitsForLoadCheck(&FormLocker::AddFolder) || guard_.Busy()) return;
     guard_.Run(9, MsgIcon::Critical, [&] {
         const QString chosen = shell::BrowseForFolder(this, tr("Please select source folder:"));
         if (chosen.isEmpty()) return;
@@ -70,6 +71,7 @@ void FormLocker::AddFolder() {
 }
 
 void FormLocker::RemoveFolder() {
+    if (WaitsForLoadCheck(&FormLocker::RemoveFolder)) return;
     guard_.Run(18, MsgIcon::None, [this] {
         const std::optional<FolderRow> folder = SelectedFolder();
         if (!folder) {
@@ -94,6 +96,7 @@ void FormLocker::RemoveFolder() {
 }
 
 void FormLocker::OpenFolder() {
+    if (WaitsForLoadCheck(&FormLocker::OpenFolder)) return;
     guard_.Run(17, MsgIcon::None, [this] {
         const std::optional<FolderRow> folder = SelectedFolder();
         if (!folder) {
