@@ -80,12 +80,13 @@ std::optional<AddOutcome> NoFolderThere(const QString& chosen) {
     return AddOutcome::NotAFolder;
 }
 
-// A refusal for a listed parent or sub-folder; `same` tells whether the
-// first related row lists the chosen folder itself.
-std::optional<AddResult> ListedRelation(const QString& chosen, db::Database& database, bool* same) {
+// A refusal for a listed parent or sub-folder; `same` is the key of the
+// first related row when that row lists the chosen folder itself.
+std::optional<AddResult> ListedRelation(const QString& chosen, db::Database& database,
+                                        std::optional<int>* same) {
     const std::optional<RelatedFolder> related = FirstRelatedFolder(chosen, database);
-    *same = related && related->relation == FolderRelation::Same;
     if (!related) return std::nullopt;
+    if (related->relation == FolderRelation::Same) *same = related->listed.key;
     const FolderRow& listed = related->listed;
     if (related->relation == FolderRelation::Sub)
         return AddResult{AddOutcome::SubFolderOf, listed.key, listed.FullPath()};
@@ -137,13 +138,16 @@ QString RelationMessage(const char* first, const QString& listed, const char* la
 }  // namespace
 
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
-                          db::Workspace& workspace, int passes) {
+                          db::Workspace& workspace, int passes,
+                          const std::function<bool(int key)>& shown) {
     // Stored normalised (no ".", "..", doubled or trailing "/"), so one
     // folder cannot be listed twice under two spellings.
     chosen = QDir::cleanPath(chosen.section(QChar(0), 0, 0));
     if (auto refused = RefusedPath(chosen)) return {*refused, 0, chosen};
-    bool alreadyListed = false;
-    if (auto related = ListedRelation(chosen, *connection(), &alreadyListed)) return *related;
+    std::optional<int> listedKey;
+    if (auto related = ListedRelation(chosen, *connection(), &listedKey)) return *related;
+    if (listedKey && shown && !shown(*listedKey))
+        return {AddOutcome::ListedUnshown, *listedKey, chosen};
 
     const qsizetype cut = chosen.lastIndexOf(paths::kSeparator);
     FolderRow folder;
@@ -152,7 +156,7 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
     folder.hidden = true;
     // Only a folder already listed can lend its key; a new one costs no look.
     const std::optional<FolderRow> listed =
-        alreadyListed ? ReusableRow(folder, *connection()) : std::nullopt;
+        listedKey ? ReusableRow(folder, *connection()) : std::nullopt;
     folder.key = listed ? listed->key : FreeKey(chosen, NextFolderKey(*connection()));
 
     // The row is committed only when the folder really went into hiding.

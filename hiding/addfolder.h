@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "store/folderdb.h"
 #include "store/folderrow.h"
@@ -23,6 +24,7 @@ enum class AddOutcome {
     TooLong,          // `path` is longer than the system allows
     Missing,          // nothing is at `path`
     NotAFolder,       // `path` is a file, or something else that is not a folder
+    ListedUnshown,    // listed under `key`, a row the window does not show yet
 };
 
 struct AddResult {
@@ -44,8 +46,12 @@ struct AddResult {
 // holding entry. When the commit fails after the move, the folder is moved
 // back and a CommandError says so. After a hide the desktop's traces of the
 // folder are cleaned. Each window shows the outcome in its own words.
+// `shown`, when given, tells whether the window shows a key's row: a folder
+// listed under a row it does not show (another process listed it meanwhile)
+// is left as it is, since the user cannot see what Add would do to it.
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
-                          db::Workspace& workspace, int passes = 0);
+                          db::Workspace& workspace, int passes = 0,
+                          const std::function<bool(int key)>& shown = {});
 
 // The warning both windows show for a refusal they word alike (a listed
 // relative, the program's own folders, an unfit or missing path); empty for

@@ -6,11 +6,15 @@
 // maps one into memory, stands in it or runs a program from it.
 //
 // The kernel cannot name a file whose path is longer than a page: the link
-// of such a descriptor does not read. Rather than let a file buried deep in
-// the folder slip through, a link that does not read for that reason counts
-// as in use when its file lies on the folder's file system (device numbers:
-// a bind mount shares its source's, which only errs on the safe side). A
-// directory, such as a working folder, is climbed through ".." instead.
+// of such a descriptor does not read. Such a file counts as in use only when
+// it is found in the folder: by its device and inode, in a walk of the
+// folder from descriptors (no path is too long for them) that stays on the
+// folder's file system. A folder too large to walk within the walk's budget
+// leaves the file undecided: it does not count, but the processes holding it
+// are named (UncheckedHolders) in the warning of a hide refused because other
+// programs hold the folder. A directory, such as a working folder, is not
+// looked for but climbed through ".." to the top, and counts when the folder
+// is on its way.
 //
 // Cost: one link read per descriptor, all relative to descriptors of the
 // open /proc directories. Reading a link through /proc costs the same as a

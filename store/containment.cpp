@@ -6,8 +6,20 @@
 #include "store/statements.h"
 
 namespace bv {
+namespace {
 
-FolderRelation RelationOf(const QString& chosen, const QString& listed) {
+// A path as the comparison takes it: a row may end its path in a separator,
+// which is not part of the folder's name.
+QString Unterminated(QString path) {
+    while (path.endsWith(paths::kSeparator)) path.chop(1);
+    return path;
+}
+
+}  // namespace
+
+FolderRelation RelationOf(const QString& chosenPath, const QString& listedPath) {
+    const QString chosen = Unterminated(chosenPath);
+    const QString listed = Unterminated(listedPath);
     if (chosen.compare(listed, paths::kPathCase) == 0) return FolderRelation::Same;
     if (listed.startsWith(chosen + paths::kSeparator, paths::kPathCase))
         return FolderRelation::Parent;
@@ -15,7 +27,8 @@ FolderRelation RelationOf(const QString& chosen, const QString& listed) {
     return FolderRelation::None;
 }
 
-std::optional<RelatedFolder> FirstRelatedFolder(const QString& chosen, db::Database& database) {
+std::optional<RelatedFolder> FirstRelatedFolder(const QString& chosenPath, db::Database& database) {
+    const QString chosen = Unterminated(chosenPath);
     // Where paths compare exactly the engine picks out the related rows, in
     // stored order; the walk below decides among them as before.
     auto rs = database.OpenRecordset(

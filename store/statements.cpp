@@ -42,11 +42,12 @@ QString NoFolders() {
 QString FoldersRelatedTo(const QString& path) {
     // The engine compares the texts, so only the few related rows are read.
     const QString p = Quoted(path);
-    const QString full = QStringLiteral("(OLDPATH || FNAME)");
+    // A row's path ending in "/" names the same folder as without it.
+    const QString full = QStringLiteral("rtrim(OLDPATH || FNAME, '/')");
     return QStringLiteral("select * from TBMAIN where ") + full + QStringLiteral(" = ") + p +
            QStringLiteral(" or substr(") + full + QStringLiteral(", 1, length(") + p +
            QStringLiteral(") + 1) = ") + p + QStringLiteral(" || '/' or substr(") + p +
-           QStringLiteral(", 1, length") + full + QStringLiteral(" + 1) = ") + full +
+           QStringLiteral(", 1, length(") + full + QStringLiteral(") + 1) = ") + full +
            QStringLiteral(" || '/'");
 }
 

@@ -15,8 +15,8 @@ QString FolderColumns();  // no rows: fails unless the folder table has the colu
 QString FoldersByKeyDescending();  // first row: highest key
 QString HighestFolderKey();        // one row, field RKEY: the highest key, null when none
 QString NoFolders();               // no row: the table's columns, to add a row to
-// The rows whose full path (OLDPATH then FNAME) is the path, lies inside it or
-// holds it, compared exactly, in stored order.
+// The rows whose full path (OLDPATH then FNAME, without a trailing "/") is the
+// path, lies inside it or holds it, compared exactly, in stored order.
 QString FoldersRelatedTo(const QString& path);
 QString FolderAt(const QString& name, const QString& parentPath);  // the row of one folder
 QString MarkHidden(int key);

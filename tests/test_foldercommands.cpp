@@ -92,6 +92,34 @@ TEST_F(AddTest, AListedFolderIsHiddenThroughItsOwnRow) {
     EXPECT_TRUE(QFile::exists(data));
 }
 
+// Listed behind the window's back (a hide request of another process) and
+// not shown yet: Add only says it is listed, and nothing moves or is listed.
+TEST_F(AddTest, AListedFolderTheGridDoesNotShowIsOnlyNamedAsListed) {
+    AddFolder(1, QStringLiteral("Shown"));
+    FormLocker& f = Open();
+    const struct {
+        const char* name;
+        int key;
+        int status;
+    } cases[] = {{"visible", 2, 0}, {"hidden, a new folder at its place", 3, 1}};
+    for (const auto& c : cases) AddFolder(c.key, QStringLiteral("Unshown%1").arg(c.key), c.status);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString listed = home.MakeFolder(QStringLiteral("Unshown%1").arg(c.key));
+        AddChosen(listed);
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text,
+                  QStringLiteral("This folder has exist in the private folders list.  "));
+        EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Warning"));
+        EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(RowCount(), 3);
+        EXPECT_EQ(Status(c.key), c.status);
+        EXPECT_TRUE(QFileInfo(listed).isDir());
+        EXPECT_EQ(Grid()->Rows(), 1);
+        EXPECT_EQ(f.SelectedKey(), 1);
+    }
+}
+
 TEST_F(AddTest, AFolderThatCannotBeHiddenIsNotListed) {
     AddFolder(1, QStringLiteral("A"));
     Open();

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <future>
 
 #include "hiding/journal.h"
 #include "platform/database.h"
@@ -226,16 +227,69 @@ TEST_F(ListFollowsDiskTest, TheListShowsAtOnceAndCommandsWaitForItsCheck) {
     EXPECT_EQ(Grid()->Rows(), 2);
     EXPECT_FALSE(form->LoadChecked());
     EXPECT_TRUE(form->Busy());
-    form->HideAll();  // waits: does nothing
+    form->HideAll();  // waits for the check, then runs
     EXPECT_TRUE(QFileInfo(home.Home() + QStringLiteral("/Other")).isDir());
     EXPECT_EQ(Status(1), 0);
     test::WaitForLoadCheck(*form);
     EXPECT_FALSE(form->Busy());
     EXPECT_EQ(Status(1), 1);
+    EXPECT_EQ(Status(2), 1);
     const FolderGrid& shown = form->Folders();
     EXPECT_TRUE(shown.RowAt(shown.RowOfKey(1)).hidden);
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_TRUE(boxes.calls[0].text.contains(QStringLiteral("Now hidden")));
+}
+
+// Commands pressed while the list is checked at load are not lost: each runs
+// once the check is done, once, in the order pressed, on the folder selected
+// when it was pressed, though a command before it refreshed the list. The
+// check is held open until everything has been pressed.
+TEST_F(ListFollowsDiskTest, CommandsPressedDuringTheCheckRunAfterItInOrder) {
+    AddFolder(1, QStringLiteral("One"));
+    AddFolder(2, QStringLiteral("Two"));
+    const QString three = AddFolder(3, QStringLiteral("Three"));
+    const QString chosen = home.MakeFolder(QStringLiteral("Chosen"));
+    int picked = 0;
+    shell::SetFolderPicker([&](const QString&) {
+        ++picked;
+        return chosen;
+    });
+    std::promise<void> release;
+    FormLocker::SetLoadCheckHook([held = release.get_future().share()] { held.wait(); });
+    form = std::make_unique<FormLocker>();
+    form->show();
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    QApplication::processEvents();
+    FormLocker::SetLoadCheckHook({});
+
+    QTest::mouseClick(Find<QWidget>("ImageAdd"), Qt::LeftButton);
+    QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);  // Unhide All
+    Select(form->Folders().RowOfKey(3));
+    QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);  // Hide the Selected Folder
+    QApplication::processEvents();
+    EXPECT_FALSE(form->LoadChecked());
+    EXPECT_EQ(picked, 0);
+    EXPECT_EQ(RowCount(), 3);
+    EXPECT_TRUE(QFileInfo(three).isDir());
+    // The window shows that it is busy meanwhile.
+    EXPECT_EQ(form->cursor().shape(), Qt::WaitCursor);
+
+    release.set_value();
+    test::WaitForLoadCheck(*form);
+
+    EXPECT_EQ(picked, 1);
+    ASSERT_EQ(RowCount(), 4);
+    EXPECT_EQ(test::QueryText(DatabasePath(), "select STATUS from TBMAIN where FNAME = 'Chosen'"),
+              QStringLiteral("0"));  // added and hidden, then unhidden by Unhide All
+    EXPECT_TRUE(QFileInfo(chosen).isDir());
+    EXPECT_EQ(Status(1), 0);
+    EXPECT_EQ(Status(2), 0);
+    EXPECT_EQ(Status(3), 1);
+    EXPECT_FALSE(QFileInfo(three).exists());
+    EXPECT_NE(form->cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(boxes.calls.empty()) << boxes.calls[0].text.toStdString();
+    ExpectListFollowsDisk();
 }
 
 // Unhide All after a kill would otherwise warn of "a same folder" that is the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The instance mailbox: what its writers leave and what the main window's
 // Timer2 tick does with it.
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -39,6 +41,32 @@ protected:
         registry::RegCloseKey(key);
         return exists;
     }
+    // Whether anything was written into the mailbox's key since it was
+    // watched: the kernel queues each change as it is made, so reading the
+    // queue after the tick misses none.
+    class KeyWrites {
+    public:
+        KeyWrites()
+            : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+              watch_(::inotify_add_watch(
+                  fd_,
+                  QFile::encodeName(
+                      registry::StoreFolder() +
+                      QStringLiteral("/HKEY_LOCAL_MACHINE/SOFTWARE/SystemInfoVxqr672"))
+                      .constData(),
+                  IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY | IN_ATTRIB |
+                      IN_CLOSE_WRITE)) {}
+        ~KeyWrites() { ::close(fd_); }
+        bool Watching() const { return watch_ >= 0; }
+        bool Any() const {
+            char events[4096];
+            return ::read(fd_, events, sizeof events) > 0;
+        }
+
+    private:
+        int fd_;
+        int watch_;
+    };
     void AddBehindTheWindow(int key, const QString& name) {
         test::RunSql(DatabasePath(),
                      QStringLiteral("insert into TBMAIN values (%1, '%2', '%3/', 0)")
@@ -76,6 +104,7 @@ TEST_P(MailboxTickTest, ReloadsAsTheTextAsks) {
     AddBehindTheWindow(3, QStringLiteral("F3"));
     if (c.stored) Store(c.text);
     const std::shared_ptr<db::Database> before = f.FolderDatabase();
+    const KeyWrites writes;
 
     f.Timer2_Timer();
 
@@ -96,6 +125,9 @@ TEST_P(MailboxTickTest, ReloadsAsTheTextAsks) {
         EXPECT_TRUE(registry::IsAbsent(Stored()));  // taken away
     } else {
         EXPECT_EQ(Stored(), registry::Value(QString::fromLatin1(c.text)));
+        // Nothing pending: the text is only read, never taken and put back.
+        ASSERT_TRUE(writes.Watching());
+        EXPECT_FALSE(writes.Any());
     }
 }
 

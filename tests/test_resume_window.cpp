@@ -2,6 +2,7 @@
 // The two recovery entries of the main window's menu, over a list in the
 // test's home and the home as the only drive.
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -122,6 +123,37 @@ TEST_F(ResumeWindowTest, TheSelectedFolderComesBackUnderTheFirstFreeNumber) {
     }
     EXPECT_FALSE(f.Busy());
     ExpectListFollowsDisk();
+}
+
+// Only the resumed folder's row changes: the list is not read again (a row
+// added behind the window's back stays unshown) and the grid stays scrolled
+// where the user left it.
+TEST_F(ResumeWindowTest, ResumeSelectedChangesOnlyItsRowAndKeepsTheScroll) {
+    for (int key = 1; key <= 12; ++key) AddHidden(key, QStringLiteral("F%1").arg(key));
+    FormLocker& f = OpenRecording();
+    Grid()->SetTopRow(3);
+    SelectKey(6);
+    const int scrolled = Grid()->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    AddHidden(13, QStringLiteral("Behind"));
+
+    f.ResumeSelected();
+
+    EXPECT_EQ(Field(6, "FNAME"), QStringLiteral("F62"));
+    EXPECT_EQ(Grid()->verticalScrollBar()->value(), scrolled);
+    const FolderGrid& shown = f.Folders();
+    EXPECT_EQ(shown.Rows(), 12);
+    EXPECT_EQ(shown.RowOfKey(13), -1);
+    const int row = shown.RowOfKey(6);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(shown.RowAt(row).name, QStringLiteral("F62"));
+    EXPECT_FALSE(shown.RowAt(row).hidden);
+    EXPECT_EQ(Grid()->model()->index(row, FolderModel::kName).data().toString(),
+              QStringLiteral("F62"));
+    EXPECT_EQ(f.SelectedKey(), 6);
+    EXPECT_EQ(f.SelectedName(), QStringLiteral("F62"));
+    EXPECT_EQ(Text("TextFolder"), QStringLiteral("F62"));
+    EXPECT_EQ(Text("TextStatus"), QStringLiteral("Unhidden"));
 }
 
 TEST_F(ResumeWindowTest, NothingMovesForAVisibleRowAMissingEntryOrANo) {

@@ -11,6 +11,7 @@
 #include "platform/registry.h"
 #include "security/cipher.h"
 #include "startup/state.h"
+#include "store/containment.h"
 #include "store/folderdb.h"
 #include "store/folderrow.h"
 #include "store/listidentity.h"
@@ -230,6 +231,31 @@ TEST_F(StatementsTest, TheRowsRelatedToAPathAreTheSameInsideAndAbove) {
                                       db::dbReadOnly);
         for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) found << FolderRowOf(*rs).FullPath();
         EXPECT_EQ(found, c.related);
+    }
+}
+
+// A listed path that ends in "/" (a row an older list or a restore brought)
+// is the same folder as without it: one "/" marks where it ends, not two.
+TEST_F(StatementsTest, AListedPathEndingInASeparatorStandsAsTheFolderItNames) {
+    AddRow(1, QStringLiteral("Data/"), QStringLiteral("/w/"), 0);
+    const struct {
+        QString chosen;
+        FolderRelation relation;
+    } cases[] = {
+        {QStringLiteral("/w/Data"), FolderRelation::Same},
+        {QStringLiteral("/w/Data/Sub"), FolderRelation::Sub},
+        {QStringLiteral("/w"), FolderRelation::Parent},
+        {QStringLiteral("/w/DataSub"), FolderRelation::None},
+        {QStringLiteral("/w/Dat"), FolderRelation::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        EXPECT_EQ(RelationOf(c.chosen, QStringLiteral("/w/Data/")), c.relation);
+        const std::optional<RelatedFolder> related = FirstRelatedFolder(c.chosen, *slot);
+        EXPECT_EQ(related ? related->relation : FolderRelation::None, c.relation);
+        if (related) {
+            EXPECT_EQ(related->listed.FullPath(), QStringLiteral("/w/Data/"));
+        }
     }
 }
 

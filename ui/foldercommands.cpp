@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Add, remove and open: the commands on the list of private folders itself.
 // Each fixes the selected folder when it starts and does nothing while
-// another command runs.
+// another command runs; pressed before the list's check at load is done, it
+// runs once the check is.
 #include "hiding/addfolder.h"
 #include "hiding/folderplace.h"
 #include "platform/events.h"
@@ -33,6 +34,9 @@ bool ShowAddOutcome(const AddResult& result) {
             Warn(FormLocker::tr("Please select a folder in the ") + result.path +
                  FormLocker::tr(" drive.   "));
             return false;
+        case AddOutcome::ListedUnshown:
+            Warn(FormLocker::tr("This folder has exist in the private folders list.  "));
+            return false;
         default:
             Warn(RefusalText(result));
             return false;
@@ -42,12 +46,13 @@ bool ShowAddOutcome(const AddResult& result) {
 }  // namespace
 
 void FormLocker::AddFolder() {
-    if (guard_.Busy()) return;
+    if (WaitsForLoadCheck(&FormLocker::AddFolder) || guard_.Busy()) return;
     guard_.Run(9, MsgIcon::Critical, [&] {
         const QString chosen = shell::BrowseForFolder(this, tr("Please select source folder:"));
         if (chosen.isEmpty()) return;
         const AddResult result = AddFolderToList(
-            chosen, [this] { return FolderDatabase(); }, *workspace_);
+            chosen, [this] { return FolderDatabase(); }, *workspace_, 0,
+            [this](int key) { return folders_->RowOfKey(key) >= 0; });
         if (!ShowAddOutcome(result)) return;
         // Only the row the add changed is drawn, not the whole list again,
         // and the folder just hidden is selected.
@@ -66,6 +71,7 @@ void FormLocker::AddFolder() {
 }
 
 void FormLocker::RemoveFolder() {
+    if (WaitsForLoadCheck(&FormLocker::RemoveFolder)) return;
     guard_.Run(18, MsgIcon::None, [this] {
         const std::optional<FolderRow> folder = SelectedFolder();
         if (!folder) {
@@ -90,6 +96,7 @@ void FormLocker::RemoveFolder() {
 }
 
 void FormLocker::OpenFolder() {
+    if (WaitsForLoadCheck(&FormLocker::OpenFolder)) return;
     guard_.Run(17, MsgIcon::None, [this] {
         const std::optional<FolderRow> folder = SelectedFolder();
         if (!folder) {

@@ -32,6 +32,8 @@ public:
     int RowOfKey(int key) const { return model_.RowOfKey(key); }
     // The row's state, its picture with it.
     void ShowState(int row, bool hidden) { model_.SetHidden(row, hidden); }
+    // The row's folder under another name (it came back beside its place).
+    void ShowName(int row, const QString& name) { model_.SetName(row, name); }
     // Makes a row current, as the program does: no row selection runs.
     void MakeCurrent(int row);
     // After a fill: the first row current, on its state cell.

@@ -66,4 +66,10 @@ void FolderModel::SetHidden(int row, bool hidden) {
     Q_EMIT dataChanged(index(row, 0), index(row, kColumns - 1));
 }
 
+void FolderModel::SetName(int row, const QString& name) {
+    if (row < 0 || row >= rowCount()) return;
+    rows_[size_t(row)].name = name;
+    Q_EMIT dataChanged(index(row, 0), index(row, kColumns - 1));
+}
+
 }  // namespace bv

@@ -43,6 +43,8 @@ public:
     int Append(const FolderRow& folder);
     // One folder's state, told to the view as a change of that row alone.
     void SetHidden(int row, bool hidden);
+    // One folder's name, told to the view as a change of that row alone.
+    void SetName(int row, const QString& name);
 
     const FolderRow& Folder(int row) const { return rows_[size_t(row)]; }
     // The row of the key; -1 when the list shows none.

@@ -57,9 +57,13 @@ public:
     QString SelectedName() const { return selectedName_; }
     // While one command runs, the others do nothing.
     bool Busy() const { return guard_.Busy(); }
-    // The rows shown at load have been checked against the disk (commands
-    // wait for it: they do nothing before).
+    // The rows shown at load have been checked against the disk. A command
+    // pressed before waits for it, and runs once it is done.
     bool LoadChecked() const { return loadChecked_; }
+    // Runs on the load check's own thread before it looks at the disk. A
+    // check is over in an instant, so tests hold it open here while they
+    // press commands; nothing else sets it. An empty function clears it.
+    static void SetLoadCheckHook(std::function<void()> hook);
 
     // The grid: rebuilt from the database, a row selected, the details shown:
     // the first row, or with `selectFirst` false the folder selected before
@@ -77,10 +81,18 @@ public:
     void Timer2_Timer();
 
     // The folder commands of the buttons and menus.
-    void HideSelected() { hideCommands_.HideSelected(); }
-    void UnhideSelected() { hideCommands_.UnhideSelected(); }
-    void HideAll() { hideCommands_.HideAll(); }
-    void UnhideAll() { hideCommands_.UnhideAll(); }
+    void HideSelected() {
+        if (!WaitsForLoadCheck(&FormLocker::HideSelected)) hideCommands_.HideSelected();
+    }
+    void UnhideSelected() {
+        if (!WaitsForLoadCheck(&FormLocker::UnhideSelected)) hideCommands_.UnhideSelected();
+    }
+    void HideAll() {
+        if (!WaitsForLoadCheck(&FormLocker::HideAll)) hideCommands_.HideAll();
+    }
+    void UnhideAll() {
+        if (!WaitsForLoadCheck(&FormLocker::UnhideAll)) hideCommands_.UnhideAll();
+    }
     void AddFolder();
     void RemoveFolder();
     void OpenFolder();
@@ -131,6 +143,12 @@ private:
     void PollLoadCheck();
     void FinishLoadCheck(const std::optional<RepairPlan>& plan);
     void ShowRepairBox();
+    // A command pressed before the check is done, or while commands kept
+    // then still wait, is kept with the folder selected then, and the window
+    // shows that it is busy; true when kept. The kept ones run once the check
+    // is done, each once, in the order pressed.
+    bool WaitsForLoadCheck(void (FormLocker::*command)());
+    void RunWaitingCommands();
     void ApplyTheme();
     void HoverOn(PictureButton* button);
     void ShowTip(const PictureButton* button);
@@ -211,6 +229,12 @@ private:
     QTimer* loadCheckTimer_ = nullptr;
     int runsAtCheck_ = 0;
     bool loadChecked_ = false;
+    struct WaitingCommand {
+        void (FormLocker::*command)();
+        int selectedKey;
+    };
+    std::vector<WaitingCommand> waiting_;  // pressed while the check ran
+    bool dispatching_ = false;             // a waiting command is being run
     CommandGuard guard_;
     HideCommands hideCommands_{*this, guard_};
 };

@@ -79,6 +79,7 @@ void FormLocker::Backup() {
 }
 
 void FormLocker::Restore() {
+    if (WaitsForLoadCheck(&FormLocker::Restore)) return;
     bool storeClosed = false;
     guard_.Run(
         28, MsgIcon::Critical,

@@ -2,9 +2,11 @@
 // The check of the list against the disk at load: the window shows the rows
 // it read at once, and the check runs on a thread of its own (it only looks
 // at the disk); what it found is written into the list and shown once it is
-// done and no command runs. Commands wait for it, as they wait for each other.
+// done and no command runs. A command pressed meanwhile waits for it and then
+// runs: it is never dropped.
 #include <QTimer>
 #include <system_error>
+#include <utility>
 
 #include "platform/database.h"
 #include "platform/messagebox.h"
@@ -12,6 +14,18 @@
 #include "ui/formlocker.h"
 
 namespace bv {
+namespace {
+
+std::function<void()>& LoadCheckHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
+void FormLocker::SetLoadCheckHook(std::function<void()> hook) {
+    LoadCheckHook() = std::move(hook);
+}
 
 void FormLocker::StartLoadCheck(std::vector<FolderRow> rows, const QString& list) {
     guard_.Hold();
@@ -19,8 +33,10 @@ void FormLocker::StartLoadCheck(std::vector<FolderRow> rows, const QString& list
     // Shared, so the rows are still there when no thread could take them.
     const auto checked = std::make_shared<const std::vector<FolderRow>>(std::move(rows));
     try {
-        loadCheck_ =
-            std::async(std::launch::async, [checked, list] { return PlanRepair(*checked, list); });
+        loadCheck_ = std::async(std::launch::async, [checked, list, hook = LoadCheckHook()] {
+            if (hook) hook();
+            return PlanRepair(*checked, list);
+        });
     } catch (const std::system_error&) {
         // No thread to be had: checked here, before anything else.
         std::optional<RepairPlan> plan;
@@ -68,6 +84,39 @@ void FormLocker::FinishLoadCheck(const std::optional<RepairPlan>& plan) {
     guard_.Release();
     loadChecked_ = true;
     if (activated_) ShowRepairBox();
+    RunWaitingCommands();
+}
+
+bool FormLocker::WaitsForLoadCheck(void (FormLocker::*command)()) {
+    // The one taken from the queue now runs; any other waits behind those
+    // still waiting, so that they run in the order pressed.
+    if (std::exchange(dispatching_, false)) return false;
+    if (loadChecked_ && waiting_.empty()) return false;
+    waiting_.push_back({command, selectedKey_});
+    SetBusyPointer(true);
+    return true;
+}
+
+void FormLocker::RunWaitingCommands() {
+    if (waiting_.empty()) return;
+    SetBusyPointer(false);
+    while (!waiting_.empty()) {
+        const WaitingCommand waiting = waiting_.front();
+        waiting_.erase(waiting_.begin());
+        // The check, or a command before this one, may have read the list
+        // again: the command is for the folder selected when it was pressed.
+        if (waiting.selectedKey != selectedKey_) {
+            const int row = folders_->RowOfKey(waiting.selectedKey);
+            if (row >= 0) {
+                folders_->MakeCurrent(row);
+                RowSelection();
+            } else {
+                ClearDetails();
+            }
+        }
+        dispatching_ = true;
+        (this->*waiting.command)();
+    }
 }
 
 void FormLocker::ShowRepairBox() {

@@ -18,6 +18,9 @@ namespace bv {
 void FormLocker::Timer2_Timer() {
     std::optional<QString> taken;
     try {
+        // Only looked at while nothing is pending: an empty mailbox, or a
+        // short text that stays until it is overwritten, is never written.
+        if (ReadMailbox().size() <= 5) return;
         // Taken, not read and later cleared: a message that comes while this
         // one is handled stays for the next tick.
         taken = TakeMailbox();

@@ -24,12 +24,14 @@ ResumeCommands Commands(FormLocker& window, CommandGuard& guard,
 }  // namespace
 
 void FormLocker::ResumeSelected() {
-    // The list is read again, so the row shows what the store now holds, and
-    // the resumed folder stays selected.
-    Commands(*this, guard_, [this](const FolderRow& folder, const QString&) {
-        Refresh(false);
+    // Only the resumed folder's row changes, visible under its new name: the
+    // rest of the list and where the grid is scrolled stay as they are.
+    Commands(*this, guard_, [this](const FolderRow& folder, const QString& newName) {
         const int row = folders_->RowOfKey(folder.key);
-        if (row >= 0) SelectListedRow(row);
+        if (row < 0) return;
+        folders_->ShowState(row, false);
+        folders_->ShowName(row, newName);
+        if (selectedKey_ == folder.key) selectedName_ = newName;
     }).ResumeSelected();
 }
 
