@@ -201,6 +201,36 @@ TEST_F(WatchTest, TheAutostartEntryReplacesAPlantedLinkAndNamesAFolderInTheWay) 
               QStringList{QFileInfo(path).fileName()});
 }
 
+// login1 waits for the watcher's sleep delay before the machine sleeps. A
+// walk at a lock keeps it, so a sleep right after waits as well; a walk at a
+// sleep gives it back and it is taken again at the wake.
+TEST_F(WatchTest, TheSleepDelayIsHeldAgainAsSoonAsEachWalkEnds) {
+    test::PrivateBus bus;
+    if (!bus.Running()) GTEST_SKIP() << "no dbus-daemon to run a private session bus";
+    TurnOn();
+    const QString first = AddFolder(1, QStringLiteral("Locked"));
+    test::LoginStandIn login(bus);
+    Watcher watcher(bus.Connect(), bus.Connect());
+    ASSERT_TRUE(watcher.HearsLogin());
+    ASSERT_EQ(login.DelaysTaken(), 1);
+    QSignalSpy walked(&watcher, &Watcher::Walked);
+
+    login.SendLock();
+    ASSERT_TRUE(Walked(walked));
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_EQ(login.DelaysHeld(), 1);
+
+    const QString second = AddFolder(2, QStringLiteral("Asleep"));
+    walked.clear();
+    login.SendPrepareForSleep(true);
+    ASSERT_TRUE(Walked(walked));
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login.DelaysHeld() == 0; }, 20000));
+    login.SendPrepareForSleep(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login.DelaysHeld() == 1; }, 20000));
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
 // Two walks never run at once across processes: a walk waits for the other.
 TEST_F(WatchTest, AWalkWaitsForAnotherProcesssWalk) {
     TurnOn();
