@@ -55,7 +55,8 @@ Workspace& Workspace::Default() {
     return workspace;
 }
 
-std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path, OpenMode mode) {
+std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path, OpenMode mode,
+                                                  const std::function<void(Database&)>& check) {
     sqlite3* handle = nullptr;
     const bool readOnly = mode == OpenMode::ReadOnly;
     const int rc = readOnly ? sqlite3_open_v2(detail::ReadOnlyName(path).constData(), &handle,
@@ -73,6 +74,7 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const QString& path, OpenMode 
     // Reading the schema tells a database from any other file before anything
     // is written.
     db->Exec("select count(*) from sqlite_master");
+    if (check) check(*db);
     // A file opened only to be read keeps its journal mode and gets no log.
     if (!readOnly) {
         // A write-ahead log, so that a reader holding the file never blocks

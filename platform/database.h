@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,8 +48,11 @@ class Workspace {
 public:
     static Workspace& Default();  // the engine's default workspace
 
-    std::shared_ptr<Database> OpenDatabase(const QString& path,
-                                           OpenMode mode = OpenMode::ReadWrite);
+    // `check` runs on the new connection once the file reads as a database
+    // and before anything is written to it: what it throws leaves the file
+    // exactly as it was.
+    std::shared_ptr<Database> OpenDatabase(const QString& path, OpenMode mode = OpenMode::ReadWrite,
+                                           const std::function<void(Database&)>& check = {});
     void BeginTrans();
     // Throws when the writes cannot all be kept: the engine refused a commit
     // (its number and description), or a connection that wrote was closed

@@ -19,25 +19,24 @@ QString SystemErrorText(int errnum) {
     return QString::fromLocal8Bit(std::strerror(errnum));
 }
 
-void ThrowSystemError(int errnum) {
-    int number = 0;
+int SystemErrorNumber(int errnum) {
     switch (errnum) {
         case EACCES:
         case EPERM:
-            number = kErrPathFileAccess;
-            break;
+            return kErrPathFileAccess;
         case ENOENT:
         case ENOTDIR:
-            number = kErrPathNotFound;
-            break;
+            return kErrPathNotFound;
         case EEXIST:
         case ENOTEMPTY:
-            number = kErrFileExists;
-            break;
+            return kErrFileExists;
         default:
-            number = 1000 + errnum;
+            return 1000 + errnum;
     }
-    throw RuntimeError(number, SystemErrorText(errnum));
+}
+
+void ThrowSystemError(int errnum) {
+    throw RuntimeError(SystemErrorNumber(errnum), SystemErrorText(errnum));
 }
 
 }  // namespace bv

@@ -44,9 +44,11 @@ QString HandlerErrorText(const std::exception& e, int handlerNumber);
 // The system's own text for errno.
 QString SystemErrorText(int errnum);
 
-// An error carrying the system's own text for errno, never numbered 70: a
-// permission refusal is 75, a missing path 76, an existing one 58, anything
-// else 1000 plus errno.
+// The number an errno is raised under, never 70: a permission refusal is 75,
+// a missing path 76, an existing one 58, anything else 1000 plus errno.
+int SystemErrorNumber(int errnum);
+
+// An error carrying the system's own text for errno, numbered as above.
 [[noreturn]] void ThrowSystemError(int errnum);
 
 }  // namespace bv

@@ -19,6 +19,9 @@
 
 #include "platform/traces.h"
 
+#include "platform/error.h"
+#include "platform/writefile.h"
+
 namespace bv::traces {
 namespace {
 
@@ -135,7 +138,11 @@ void KeepOutOfSearch(const QString& holdingFolder) {
     const QByteArray changed = WithExcludedFolder(text, holdingFolder);
     if (changed == text) return;
     QDir().mkpath(config);
-    ReplaceFile(file, changed);
+    try {
+        fs::WriteFileInPlace(file, changed);
+    } catch (const RuntimeError&) {
+        // The holding folder is made all the same; search may then list it.
+    }
 }
 
 }  // namespace bv::traces

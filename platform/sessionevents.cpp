@@ -57,12 +57,19 @@ void SessionEvents::SessionLocked() {
 }
 
 void SessionEvents::SleepComing(bool start) {
+    sleepComing_ = start;
     if (!start) return TakeSleepDelay();  // awake again: the next sleep waits for us too
     Q_EMIT Away(QStringLiteral("the machine goes to sleep"));
 }
 
-void SessionEvents::SleepWorkDone() {
-    sleepDelay_ = QDBusUnixFileDescriptor();  // closing it lets the machine sleep
+void SessionEvents::WalkDone() {
+    // Closing it lets a waiting machine sleep. login1 takes no new delay
+    // while it prepares the sleep, so the next is taken at the wake.
+    if (sleepComing_) {
+        sleepDelay_ = QDBusUnixFileDescriptor();
+        return;
+    }
+    TakeSleepDelay();
 }
 
 void SessionEvents::TakeSleepDelay() {

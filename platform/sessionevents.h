@@ -11,9 +11,11 @@ namespace bv {
 // The moments a user walks away from the desktop, as its buses tell them: a
 // screen saver that turns active (the freedesktop, GNOME, MATE and Cinnamon
 // ones, whoever sends it), login1's lock of this session, and the machine
-// about to sleep. For sleep a delay is asked of login1 while listening, so
-// that the work done at Away ends before the machine sleeps; it is given back
-// by SleepWorkDone and asked again once the machine is awake.
+// about to sleep. For sleep a delay is held with login1 while listening, so
+// that the work done at Away ends before the machine sleeps. WalkDone gives it
+// back only while the machine waits to sleep (then it is taken again at the
+// wake); after any other walk it stays held, so a sleep right after a lock
+// waits for its walk as well.
 class SessionEvents : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +27,8 @@ public:
 
     // Whether login1 answers on the system bus (its lock and sleep are heard).
     bool HearsLogin() const { return hearsLogin_; }
-    void SleepWorkDone();
+    // The work of an Away has ended.
+    void WalkDone();
 
 Q_SIGNALS:
     void Away(const QString& why);
@@ -41,6 +44,7 @@ private:
     QDBusConnection system_;
     QDBusUnixFileDescriptor sleepDelay_;
     bool hearsLogin_ = false;
+    bool sleepComing_ = false;  // between PrepareForSleep(true) and the wake
 };
 
 // Shows a desktop notification through org.freedesktop.Notifications on the

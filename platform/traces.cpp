@@ -16,11 +16,13 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/error.h"
+#include "platform/writefile.h"
 
 namespace bv::traces {
 namespace {
@@ -197,16 +199,16 @@ int ForgetGtkRecent(const FolderSet& folders) {
     in.close();
     int removed = 0;
     const std::optional<QByteArray> kept = WithoutRecentEntries(text, folders, &removed);
-    if (!kept || !ReplaceFile(file, *kept)) return 0;
+    if (!kept) return 0;
+    try {
+        fs::WriteFileInPlace(file, *kept);
+    } catch (const RuntimeError&) {
+        return 0;
+    }
     return removed;
 }
 
 }  // namespace
-
-bool ReplaceFile(const QString& file, const QByteArray& text) {
-    QSaveFile out(file);
-    return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
-}
 
 FolderSet::FolderSet(const QStringList& folderPaths) {
     for (const QString& path : folderPaths) {

@@ -64,8 +64,4 @@ std::optional<QByteArray> WithoutRecentEntries(const QByteArray& xbel, const Fol
 // already excludes the folder.
 QByteArray WithExcludedFolder(const QByteArray& baloofilerc, const QString& folder);
 
-// Writes a cache or settings file whole: beside it first, then renamed over
-// it with the old file's mode, so a reader never meets half a file.
-bool ReplaceFile(const QString& file, const QByteArray& text);
-
 }  // namespace bv::traces

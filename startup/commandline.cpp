@@ -31,12 +31,14 @@ StartBranch ReadCommandLine(const QString& commandLine) {
     ProcessState& s = State();
     QString line = TrimBlanks(commandLine);
     s.PendingFolderPath.clear();
+    s.RequestedFolderPath.clear();
     s.PendingAction.clear();
     if (line.isEmpty()) return StartBranch::NormalStart;
 
     for (const QString& suffix : {QStringLiteral("..L"), QStringLiteral("..O")}) {
         if (!line.endsWith(suffix)) continue;
-        line = ExpandLongPath(Removed(line, suffix)) + suffix;
+        s.RequestedFolderPath = Removed(line, suffix);
+        line = ExpandLongPath(s.RequestedFolderPath) + suffix;
         s.PendingFolderPath = line.left(line.size() - 3);
         s.PendingAction = line.right(1);
         return s.PendingAction == QLatin1String("L") ? StartBranch::HideRequest

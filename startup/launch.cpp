@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "contextmenu/dialoglocked.h"
+#include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/widgets/instances.h"
@@ -21,6 +22,22 @@ namespace {
 
 // The name message boxes without a title of their own carry.
 const QString ApplicationTitleText = QStringLiteral("Brackenvale");
+
+// A hide request for a folder that is not there: nothing to log in for.
+void RefuseMissingFolder(const QString& requested) {
+    MsgBox(requested.isEmpty()
+               ? QCoreApplication::translate("bv::Launch",
+                                             "The request names no folder, so nothing can be "
+                                             "hidden or put in the private folders list.")
+               : QCoreApplication::translate(
+                     "bv::Launch",
+                     "There is no folder at %1, so it cannot be hidden or put in the private "
+                     "folders list. It may have been moved, renamed or deleted.")
+                     .arg(requested),
+           QCoreApplication::translate("bv::Launch", "Warning"), MsgButtons::OK,
+           MsgIcon::Exclamation);
+    EndProgram();
+}
 
 void ShowRunning() {
     MsgBox(QCoreApplication::translate("bv::Launch", "Brackenvale has running.    "),
@@ -48,11 +65,17 @@ void Main(const QString& commandLine) {
 
     switch (branch) {
         case StartBranch::HideRequest: {
+            if (s.PendingFolderPath.isEmpty()) return RefuseMissingFolder(s.RequestedFolderPath);
             // No instance check: the hide dialog tells a running main window
             // through the mailbox.
             // Hiding needs nothing of the session: the password only guards the list.
             auto* login = new frmLogin2(
                 [folder = s.PendingFolderPath](const Session&) { ShowDialogLocked(folder); });
+            // A list that cannot be opened has been reported, and the start has ended.
+            if (login->LoadFailed()) {
+                delete login;
+                return;
+            }
             login->setAttribute(Qt::WA_DeleteOnClose);
             login->exec();
             return;
@@ -76,7 +99,13 @@ void Main(const QString& commandLine) {
 
     SetApplicationTitle(ApplicationTitleText);
     if (!PrevInstance()) {
-        (new frmLogin([](const Session& session) { (new FormLocker(session))->show(); }))->show();
+        auto* login =
+            new frmLogin([](const Session& session) { (new FormLocker(session))->show(); });
+        if (login->LoadFailed()) {
+            delete login;
+            return;
+        }
+        login->show();
         return;
     }
 

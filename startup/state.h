@@ -17,6 +17,7 @@ struct ProcessState {
     QString DoubleLineBreak;
     QString DocumentsPath;
     QString PendingFolderPath;    // from a "..L" or "..O" command line
+    QString RequestedFolderPath;  // that folder as the command line gave it, for messages
     QString PendingAction;        // "L" or "O"
     QString HandOffText;          // for a running instance's mailbox
     QString CurrentMasterCipher;  // from a "....D" command line: the stored form to open with

@@ -109,7 +109,7 @@ void Watcher::WalkAway(const QString& why) {
         walk = HideAllWhileAway();
     }
     walking_ = false;
-    events_.SleepWorkDone();
+    events_.WalkDone();
     if (!walk.stayedVisible.isEmpty()) {
         const QString summary = QCoreApplication::translate("bv::Watch", "Folders left in view");
         const QString body = WhatStayed(walk.stayedVisible);

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/watchoption.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "platform/error.h"
 #include "platform/registry.h"
+#include "platform/writefile.h"
 
 namespace bv {
 namespace {
@@ -40,30 +42,40 @@ QByteArray WatchAutostartText(const QString& program) {
     const bool byName = !onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() ==
                                                  QFileInfo(program).canonicalFilePath();
     const QString exec = byName ? QStringLiteral("brackenvale") : ExecQuoted(program);
-    return QByteArrayLiteral("[Desktop Entry]\n"
-                             "Type=Application\n"
-                             "Name=Brackenvale screen-lock watcher\n"
-                             "Comment=Hides all listed folders when the screen locks\n"
-                             "Exec=") +
+    return QByteArrayLiteral(
+               "[Desktop Entry]\n"
+               "Type=Application\n"
+               "Name=Brackenvale screen-lock watcher\n"
+               "Comment=Hides all listed folders when the screen locks\n"
+               "Exec=") +
            exec.toUtf8() +
-           QByteArrayLiteral(" --watch\n"
-                             "Icon=org.brackenvale.Brackenvale\n"
-                             "NoDisplay=true\n"
-                             "Terminal=false\n"
-                             "X-GNOME-Autostart-enabled=true\n");
+           QByteArrayLiteral(
+               " --watch\n"
+               "Icon=org.brackenvale.Brackenvale\n"
+               "NoDisplay=true\n"
+               "Terminal=false\n"
+               "X-GNOME-Autostart-enabled=true\n");
 }
 
-bool SetHideAllOnLockWanted(bool wanted, const QString& program) {
+QString SetHideAllOnLockWanted(bool wanted, const QString& program) {
     registry::CreateKey(registry::Hive::HKEY_LOCAL_MACHINE, kKey);
     registry::SetKeyValue(registry::Hive::HKEY_LOCAL_MACHINE, kKey, kValue,
                           wanted ? QStringLiteral("1") : QStringLiteral("0"), registry::REG_SZ);
     const QString path = WatchAutostartPath();
-    if (!wanted) return !QFileInfo::exists(path) || QFile::remove(path);
-    if (!QDir().mkpath(QFileInfo(path).path())) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(WatchAutostartText(program));
-    return file.commit();
+    const QFileInfo entry(path);
+    if (!wanted) {
+        // A link there goes as a link: its target is left alone.
+        if ((!entry.exists() && !entry.isSymLink()) || QFile::remove(path)) return QString();
+        return QCoreApplication::translate("bv::Watch", "The file %1 could not be removed.")
+            .arg(path);
+    }
+    QDir().mkpath(entry.path());
+    try {
+        fs::WriteFileInPlace(path, WatchAutostartText(program));
+    } catch (const RuntimeError& e) {
+        return e.Description();
+    }
+    return QString();
 }
 
 }  // namespace bv

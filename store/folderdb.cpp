@@ -15,14 +15,28 @@
 #include "store/statements.h"
 
 namespace bv {
+namespace {
+
+constexpr int kListTables = 3;                   // TBMAIN, REGB, PSWB
+constexpr int kErrNotAList = kErrDatabase + 26;  // as the engine's "not a database"
+
+}  // namespace
 
 std::shared_ptr<db::Database> OpenFolderList(db::Workspace& workspace) {
     const QString path = DatabasePath();
     try {
-        auto database = workspace.OpenDatabase(path);
-        // The engine reads a file only at its first statement.
-        database->OpenRecordset(sql::ListReadable(), db::dbOpenSnapshot, db::dbReadOnly);
-        return database;
+        // An empty file reads as a database without tables, and another
+        // program's file as one without ours: neither is a list, and neither
+        // is written to (not even turned to the list's journal mode).
+        return workspace.OpenDatabase(path, db::OpenMode::ReadWrite, [](db::Database& database) {
+            auto tables =
+                database.OpenRecordset(sql::ListTables(), db::dbOpenSnapshot, db::dbReadOnly);
+            if (tables->Field(0).toInt() != kListTables)
+                throw RuntimeError(kErrNotAList,
+                                   QCoreApplication::translate(
+                                       "bv::FolderStore",
+                                       "The file is empty, or it is not a private folders list."));
+        });
     } catch (const RuntimeError& e) {
         throw RuntimeError(
             e.Number(),

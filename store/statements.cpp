@@ -19,8 +19,10 @@ QString StatusUpdate(int key, const QString& assignment) {
 
 }  // namespace
 
-QString ListReadable() {
-    return QStringLiteral("select count(*) from sqlite_master");
+QString ListTables() {
+    return QStringLiteral(
+        "select count(*) from sqlite_master where type = 'table' and upper(name) in "
+        "('TBMAIN', 'REGB', 'PSWB')");
 }
 QString AllFolders() {
     return QStringLiteral("select * from TBMAIN");

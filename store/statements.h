@@ -9,7 +9,9 @@
 // doubled, so any folder name or path can be carried.
 namespace bv::sql {
 
-QString ListReadable();   // one row: reads the file's schema, so a damaged file fails here
+// One row: how many of the list's three tables the file holds. Reads the
+// file's schema, so a damaged file fails here.
+QString ListTables();
 QString AllFolders();     // every row, stored order
 QString FolderColumns();  // no rows: fails unless the folder table has the columns the list reads
 QString FoldersByKeyDescending();  // first row: highest key

@@ -64,6 +64,22 @@ protected:
         return lines;
     }
 
+    // Every entry file the command puts in place for the user, Thunar's
+    // shared action file aside.
+    QStringList PerUserEntries() const {
+        return {
+            DataHome() + QStringLiteral("/nautilus/scripts/Hide with Brackenvale"),
+            DataHome() + QStringLiteral("/nautilus/scripts/Open Brackenvale"),
+            ConfigHome() + QStringLiteral("/caja/scripts/Hide with Brackenvale"),
+            ConfigHome() + QStringLiteral("/caja/scripts/Open Brackenvale"),
+            DataHome() + QStringLiteral("/kio/servicemenus/") + kAppId + QStringLiteral(".desktop"),
+            DataHome() + QStringLiteral("/nemo/actions/") + kAppId +
+                QStringLiteral("-hide.nemo_action"),
+            DataHome() + QStringLiteral("/nemo/actions/") + kAppId +
+                QStringLiteral("-open.nemo_action"),
+        };
+    }
+
     QStringList UcaIds() {
         QString error;
         const QStringList ids =
@@ -403,17 +419,7 @@ TEST_F(FileManagerEntries, ThunarStartsFromTheSystemActions) {
 
 TEST_F(FileManagerEntries, RemoveTakesAwayEveryUserEntry) {
     ASSERT_TRUE(installed) << installLog.toStdString();
-    const QStringList perUser = {
-        DataHome() + QStringLiteral("/nautilus/scripts/Hide with Brackenvale"),
-        DataHome() + QStringLiteral("/nautilus/scripts/Open Brackenvale"),
-        ConfigHome() + QStringLiteral("/caja/scripts/Hide with Brackenvale"),
-        ConfigHome() + QStringLiteral("/caja/scripts/Open Brackenvale"),
-        DataHome() + QStringLiteral("/kio/servicemenus/") + kAppId + QStringLiteral(".desktop"),
-        DataHome() + QStringLiteral("/nemo/actions/") + kAppId +
-            QStringLiteral("-hide.nemo_action"),
-        DataHome() + QStringLiteral("/nemo/actions/") + kAppId +
-            QStringLiteral("-open.nemo_action"),
-    };
+    const QStringList perUser = PerUserEntries();
     const QString untouched = home.MakeFile(QStringLiteral(".local/share/nautilus/scripts/Mine"));
     const ProcessRun install = Integrate();
     ASSERT_EQ(install.exitCode, 0) << install.out.toStdString();
@@ -432,6 +438,49 @@ TEST_F(FileManagerEntries, RemoveTakesAwayEveryUserEntry) {
     for (const QString& path : perUser) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
     EXPECT_EQ(UcaIds(), QStringList{});
     EXPECT_TRUE(QFileInfo::exists(untouched));
+}
+
+// Each entry is written beside its place and renamed over it: a link planted
+// at the place is replaced, its target left as it was. A folder in the way is
+// named and left alone, and every other entry still goes in.
+TEST_F(FileManagerEntries, PlantedLinksAreReplacedAndAFolderInTheWayIsNamed) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    const QByteArray emptyActions =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n";
+    const QStringList places = PerUserEntries() + QStringList{UcaPath()};
+    QStringList targets;
+    for (const QString& place : places) {
+        // Thunar's file is read before it is written: the target holds a list.
+        targets << home.MakeFile(QStringLiteral("targets/%1").arg(targets.size()),
+                                 place == UcaPath() ? emptyActions : QByteArray("mine\n"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(place).path()));
+        ASSERT_TRUE(QFile::link(targets.last(), place));
+    }
+    const ProcessRun install = Integrate();
+    EXPECT_EQ(install.exitCode, 0) << install.out.toStdString();
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(places[i].toStdString());
+        EXPECT_EQ(ReadAll(targets[i]),
+                  places[i] == UcaPath() ? emptyActions : QByteArray("mine\n"));
+        EXPECT_FALSE(QFileInfo(places[i]).isSymLink());
+        EXPECT_TRUE(QFileInfo(places[i]).isFile());
+    }
+    EXPECT_EQ(UcaIds(), (QStringList{kHide, kOpen}));
+
+    ASSERT_EQ(Integrate({QStringLiteral("--remove")}).exitCode, 0);
+    const QString blocked = PerUserEntries().constLast();
+    home.MakeFolder(QDir(home.Home()).relativeFilePath(blocked) + QStringLiteral("/inside"));
+    const ProcessRun again = Integrate();
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_TRUE(again.out.contains(QStringLiteral("A folder stands at %1, where a file belongs, so "
+                                                  "the file was not written. Move the folder away "
+                                                  "and try again.")
+                                       .arg(blocked)
+                                       .toUtf8()))
+        << again.out.toStdString();
+    EXPECT_TRUE(QFileInfo(blocked + QStringLiteral("/inside")).isDir());
+    for (const QString& place : PerUserEntries())
+        if (place != blocked) EXPECT_TRUE(QFileInfo(place).isFile()) << place.toStdString();
 }
 
 // Where the system-wide Dolphin and Nemo entries are found, no second copy.

@@ -11,12 +11,14 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
 
 #include "contextmenu/dialoglocked.h"
 #include "hiding/holdingcheck.h"
 #include "platform/events.h"
 #include "platform/texts.h"
 #include "security/dialogs/frmlogin2.h"
+#include "startup/launch.h"
 #include "startup/mailbox.h"
 #include "startup/state.h"
 #include "store/folderdb.h"
@@ -24,6 +26,7 @@
 #include "store/location.h"
 #include "store/statements.h"
 #include "tests/hidingfixture.h"
+#include "tests/support/files.h"
 #include "tests/support/recentfiles.h"
 #include "tests/support/sqlitefile.h"
 #include "tests/support/windows.h"
@@ -168,8 +171,9 @@ TEST_F(HideRequestTest, CancelEndsTheProgramWithoutTheHideDialog) {
 }
 
 // A list that cannot be set up (a file stands where its folder goes) is
-// reported at load and again at OK.
-TEST_F(HideRequestTest, AStoreThatCannotBeSetUpIsReportedByBothHandlers) {
+// reported at load, and the start ends there: no password is asked for a
+// list that is not there.
+TEST_F(HideRequestTest, AStoreThatCannotBeSetUpIsReportedAndTheStartEnds) {
     ASSERT_TRUE(QDir(DataFolderPath()).removeRecursively());
     home.MakeFile(QDir(home.Home()).relativeFilePath(DataFolderPath()));
     int opened = 0;
@@ -178,11 +182,9 @@ TEST_F(HideRequestTest, AStoreThatCannotBeSetUpIsReportedByBothHandlers) {
     EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 55"))) << boxes.calls[0].text;
     EXPECT_EQ(boxes.calls[0].icon, MsgIcon::None);
     EXPECT_TRUE(login.findChild<QLabel*>(QStringLiteral("Label1"))->isVisibleTo(&login));
-    login.cmdOK_Click();
-    ASSERT_EQ(boxes.calls.size(), 2u);
-    EXPECT_TRUE(boxes.calls[1].text.endsWith(QStringLiteral(" --- 54"))) << boxes.calls[1].text;
+    EXPECT_TRUE(login.LoadFailed());
     EXPECT_EQ(opened, 0);
-    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(ends, 1);
 }
 
 // The file manager may be the first door a user takes: the request sets the
@@ -497,6 +499,72 @@ TEST_F(HideRequestTest, OddNamesAreHiddenAndRecordedByteForByte) {
         EXPECT_EQ(rows.back().parentPath, home.Home() + QStringLiteral("/"));
     }
     EXPECT_FALSE(QFileInfo::exists(home.Home() + QStringLiteral("/pwned")));
+}
+
+// A request that cannot go anywhere is answered in the program's own words
+// before any login, and the start ends: a folder that is not there, and a
+// list that cannot be read.
+TEST_F(HideRequestTest, RequestsThatCannotGoOnAreAnsweredBeforeAnyLogin) {
+    const QString cwd = QDir::currentPath();
+    const QString folder = home.MakeFolder(QStringLiteral("Work"));
+    const QString nowhere = home.Home() + QStringLiteral("/Nowhere");
+    const QByteArray whole = test::ReadAll(DatabasePath());
+    const QString foreignPath = home.Home() + QStringLiteral("/notes.db");
+    test::RunSql(foreignPath, "create table NOTES (ID integer, BODY text)");
+    const QString unreadableList = QStringLiteral("The private folders list cannot be read:");
+    const struct {
+        const char* what;
+        QString line;
+        QByteArray list;
+        bool unreadable;
+        QString says;
+    } cases[] = {
+        {"a folder that is not there", nowhere + QStringLiteral("..L"), whole, false,
+         QStringLiteral("There is no folder at %1, so it cannot be hidden or put in the private "
+                        "folders list. It may have been moved, renamed or deleted.")
+             .arg(nowhere)},
+        {"no folder at all", QStringLiteral("..L"), whole, false,
+         QStringLiteral("The request names no folder, so nothing can be hidden or put in the "
+                        "private folders list.")},
+        {"an empty list", folder + QStringLiteral("..L"), QByteArray(), false, unreadableList},
+        {"another program's database", folder + QStringLiteral("..L"), test::ReadAll(foreignPath),
+         false, unreadableList},
+        {"a list that cannot be read", folder + QStringLiteral("..L"), whole, true, unreadableList},
+    };
+    // A login that comes up is counted and cancelled: none may.
+    int logins = 0;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* login = qobject_cast<frmLogin2*>(QApplication::activeModalWidget())) {
+            ++logins;
+            login->cmdCancel_Click();
+        }
+    });
+    answerer.start(5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.unreadable && ::geteuid() == 0) {
+            std::printf("[ SKIPPED  ] %s: root reads any file\n", c.what);
+            continue;
+        }
+        QFile::remove(DatabasePath());
+        home.MakeFile(QDir(home.Home()).relativeFilePath(DatabasePath()), c.list);
+        if (c.unreadable) QFile::setPermissions(DatabasePath(), QFileDevice::WriteOwner);
+        boxes.calls.clear();
+        ends = 0;
+        logins = 0;
+        Main(c.line);
+        QDir::setCurrent(cwd);
+        EXPECT_EQ(logins, 0);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(boxes.calls.size(), 1u);
+        if (!boxes.calls.empty())
+            EXPECT_TRUE(boxes.calls[0].text.startsWith(c.says)) << boxes.calls[0].text;
+        QFile::setPermissions(DatabasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(test::ReadAll(DatabasePath()), c.list);
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_FALSE(QFileInfo::exists(Entry(1)));
+    }
 }
 
 TEST_F(HideRequestTest, AMissingStoreEndsWithTheLoadError) {

@@ -153,10 +153,14 @@ TEST_F(LoginTest, EnterPressesOkAndEscapePressesCancel) {
 }
 
 // A list that cannot be read is named, with what is wrong and what to do,
-// and left exactly as it is.
-TEST_F(LoginTest, AnUnreadableStoreIsReportedAndTheBoxStaysReadOnly) {
+// and left exactly as it is; no password can be taken without it, so the
+// start ends after the box, whether the login was opened alone or by a start.
+TEST_F(LoginTest, AnUnreadableListIsNamedAndTheStartEnds) {
+    const QString cwd = QDir::currentPath();
     ProvisionFolderStore();
     const QByteArray whole = test::ReadAll(DatabasePath());
+    const QString foreignPath = home.Home() + QStringLiteral("/notes.db");
+    test::RunSql(foreignPath, "create table NOTES (ID integer, BODY text)");
     const struct {
         const char* what;
         QByteArray bytes;
@@ -164,34 +168,53 @@ TEST_F(LoginTest, AnUnreadableStoreIsReportedAndTheBoxStaysReadOnly) {
     } cases[] = {
         {"junk", QByteArray(2048, 'x'), false},
         {"cut short", whole.left(100), false},
+        {"empty", QByteArray(), false},
+        {"another program's database", test::ReadAll(foreignPath), false},
         {"not readable", whole, true},
     };
+    int ends = 0;
+    SetEndProgramHook([&] { ++ends; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.unreadable && ::geteuid() == 0) {
             std::printf("[ SKIPPED  ] %s: root reads any file\n", c.what);
             continue;
         }
-        QFile::remove(DatabasePath());
-        home.MakeFile(QStringLiteral("Documents/.brackenvale/folders.db"), c.bytes);
-        if (c.unreadable) QFile::setPermissions(DatabasePath(), QFileDevice::WriteOwner);
-        boxes.calls.clear();
-        delete login;
-        OpenLogin();
-        ASSERT_EQ(boxes.calls.size(), 1u);
-        const QString text = boxes.calls[0].text;
-        EXPECT_TRUE(text.startsWith(
-            QStringLiteral("The private folders list cannot be read:\r\n\r\n      ") +
-            DatabasePath()))
-            << text;
-        EXPECT_TRUE(text.contains(QStringLiteral("File | Restore"))) << text;
-        EXPECT_TRUE(text.contains(QStringLiteral("Operate | Resume All Hidden Folders"))) << text;
-        EXPECT_TRUE(text.endsWith(QStringLiteral(" --- 53")));
-        EXPECT_TRUE(Box()->isReadOnly());
-        EXPECT_TRUE(NoteShown());
-        QFile::setPermissions(DatabasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        EXPECT_EQ(test::ReadAll(DatabasePath()), c.bytes);
+        for (const bool byStart : {false, true}) {
+            SCOPED_TRACE(byStart ? "a normal start" : "the login alone");
+            QFile::remove(DatabasePath());
+            home.MakeFile(QStringLiteral("Documents/.brackenvale/folders.db"), c.bytes);
+            if (c.unreadable) QFile::setPermissions(DatabasePath(), QFileDevice::WriteOwner);
+            boxes.calls.clear();
+            ends = 0;
+            delete login;
+            login = nullptr;
+            if (byStart) {
+                Main(QString());
+                QDir::setCurrent(cwd);
+                EXPECT_EQ(test::TopLevel<frmLogin>(), nullptr);
+            } else {
+                OpenLogin();
+                EXPECT_TRUE(login->LoadFailed());
+                EXPECT_TRUE(Box()->isReadOnly());
+                EXPECT_TRUE(NoteShown());
+            }
+            EXPECT_EQ(ends, 1);
+            ASSERT_EQ(boxes.calls.size(), 1u);
+            const QString text = boxes.calls[0].text;
+            EXPECT_TRUE(text.startsWith(
+                QStringLiteral("The private folders list cannot be read:\r\n\r\n      ") +
+                DatabasePath()))
+                << text;
+            EXPECT_TRUE(text.contains(QStringLiteral("File | Restore"))) << text;
+            EXPECT_TRUE(text.contains(QStringLiteral("Operate | Resume All Hidden Folders")))
+                << text;
+            EXPECT_TRUE(text.endsWith(QStringLiteral(" --- 53")));
+            QFile::setPermissions(DatabasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            EXPECT_EQ(test::ReadAll(DatabasePath()), c.bytes);
+        }
     }
+    SetEndProgramHook({});
 }
 
 TEST_F(LoginTest, HelpOpensTheOverviewInTheLoginsHelpWindow) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSet>
 #include <QUrl>
+#include <functional>
 
 #include "platform/traces.h"
 #include "tests/support/testhome.h"
@@ -191,6 +192,44 @@ TEST(SearchIndex, AHoldingFolderIsMarkedForTrackerAndListedForBaloo) {
     const QByteArray once = ReadAll(config);
     traces::KeepOutOfSearch(holding);
     EXPECT_EQ(ReadAll(config), once);
+}
+
+// The desktop's lists are written beside their place and renamed over it: a
+// link planted at the place is replaced by the new file, its target left as
+// it was.
+TEST(SettingsFiles, ALinkAtTheirPlaceIsReplacedAndItsTargetLeftAlone) {
+    TempHome home;
+    const QString photos = home.Home() + QStringLiteral("/Photos");
+    const QString holding = home.MakeFolder(QStringLiteral("Backup6271395048"));
+    const QByteArray xbel =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\">\n"
+        "  <bookmark href=\"" +
+        Uri(photos + QStringLiteral("/a.jpg")).toUtf8() + "\"/>\n</xbel>";
+    const struct {
+        const char* what;
+        QString place;
+        QByteArray before;
+        QByteArray after;
+        std::function<void()> write;
+    } cases[] = {
+        {"recently-used.xbel", home.Home() + QStringLiteral("/.local/share/recently-used.xbel"),
+         xbel, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\">\n</xbel>",
+         [&] { traces::ForgetFolders({photos}); }},
+        {"baloofilerc", home.Home() + QStringLiteral("/.config/baloofilerc"), "[General]\nonly=1\n",
+         "[General]\nexclude folders=" + QFile::encodeName(holding) + "/\nonly=1\n",
+         [&] { traces::KeepOutOfSearch(holding); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = home.Home() + QStringLiteral("/elsewhere-") + QLatin1String(c.what);
+        Write(target, c.before);
+        QDir().mkpath(QFileInfo(c.place).path());
+        ASSERT_TRUE(QFile::link(target, c.place));
+        c.write();
+        EXPECT_EQ(ReadAll(target), c.before);
+        EXPECT_FALSE(QFileInfo(c.place).isSymLink());
+        EXPECT_EQ(ReadAll(c.place), c.after);
+    }
 }
 
 }  // namespace

@@ -156,6 +156,81 @@ TEST_F(WatchTest, TheMenuEntryTurnsTheOptionAndItsAutostartEntryOnAndOff) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
+// The entry is written beside its place and renamed over it: a link planted
+// there is replaced and its target (there or not) left as it was; a folder in
+// the way is named in the box and left as it is.
+TEST_F(WatchTest, TheAutostartEntryReplacesAPlantedLinkAndNamesAFolderInTheWay) {
+    Open();
+    auto* entry = Find<QAction>("mnuHideAllOnLock");
+    ASSERT_NE(entry, nullptr);
+    const QString path = WatchAutostartPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    const struct {
+        const char* what;
+        bool targetThere;
+    } links[] = {{"a link to a file", true}, {"a link to nothing", false}};
+    for (const auto& c : links) {
+        SCOPED_TRACE(c.what);
+        const QString target = home.Home() + QStringLiteral("/.bashrc");
+        QFile::remove(target);
+        if (c.targetThere) home.MakeFile(QStringLiteral(".bashrc"), "mine\n");
+        ASSERT_TRUE(QFile::link(target, path));
+        entry->trigger();
+        EXPECT_TRUE(entry->isChecked());
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_TRUE(test::ReadAll(path).contains(" --watch\n"));
+        EXPECT_EQ(QFileInfo::exists(target), c.targetThere);
+        if (c.targetThere) EXPECT_EQ(test::ReadAll(target), QByteArray("mine\n"));
+        entry->trigger();
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    EXPECT_TRUE(boxes.calls.empty());
+
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+    entry->trigger();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text,
+              QStringLiteral("The entry that starts the watcher with every session could not be "
+                             "written or removed.\n\nA folder stands at %1, where a file "
+                             "belongs, so the file was not written. Move the folder away and try "
+                             "again.")
+                  .arg(path));
+    EXPECT_TRUE(QFileInfo(path + QStringLiteral("/inside")).isDir());
+    EXPECT_EQ(QDir(QFileInfo(path).path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(path).fileName()});
+}
+
+// login1 waits for the watcher's sleep delay before the machine sleeps. A
+// walk at a lock keeps it, so a sleep right after waits as well; a walk at a
+// sleep gives it back and it is taken again at the wake.
+TEST_F(WatchTest, TheSleepDelayIsHeldAgainAsSoonAsEachWalkEnds) {
+    test::PrivateBus bus;
+    if (!bus.Running()) GTEST_SKIP() << "no dbus-daemon to run a private session bus";
+    TurnOn();
+    const QString first = AddFolder(1, QStringLiteral("Locked"));
+    test::LoginStandIn login(bus);
+    Watcher watcher(bus.Connect(), bus.Connect());
+    ASSERT_TRUE(watcher.HearsLogin());
+    ASSERT_EQ(login.DelaysTaken(), 1);
+    QSignalSpy walked(&watcher, &Watcher::Walked);
+
+    login.SendLock();
+    ASSERT_TRUE(Walked(walked));
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_EQ(login.DelaysHeld(), 1);
+
+    const QString second = AddFolder(2, QStringLiteral("Asleep"));
+    walked.clear();
+    login.SendPrepareForSleep(true);
+    ASSERT_TRUE(Walked(walked));
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login.DelaysHeld() == 0; }, 20000));
+    login.SendPrepareForSleep(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login.DelaysHeld() == 1; }, 20000));
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
 // Two walks never run at once across processes: a walk waits for the other.
 TEST_F(WatchTest, AWalkWaitsForAnotherProcesssWalk) {
     TurnOn();

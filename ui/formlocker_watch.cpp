@@ -28,10 +28,11 @@ void SetWatcherStarter(WatcherStarter starter) {
 
 void FormLocker::SetHideAllOnLock(bool on) {
     const QString program = QCoreApplication::applicationFilePath();
-    if (!SetHideAllOnLockWanted(on, program))
+    const QString failed = SetHideAllOnLockWanted(on, program);
+    if (!failed.isEmpty())
         MsgBox(tr("The entry that starts the watcher with every session could not be written "
-                  "or removed:") +
-                   QStringLiteral("\n\n      ") + WatchAutostartPath(),
+                  "or removed.\n\n%1")
+                   .arg(failed),
                tr("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
     // On: the watcher starts now (a second one ends at once). Off: the
     // running one sees the option off and ends.

@@ -7,10 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "contextmenu/integrate/thunaruca.h"
+#include "platform/error.h"
+#include "platform/writefile.h"
 
 namespace bv::integrate {
 namespace {
@@ -50,8 +51,10 @@ QString Template(const QString& name) {
     return QString::fromUtf8(file.readAll());
 }
 
-// Writes the file whole or not at all, executable when asked (Dolphin skips
-// a per-user service menu that is not; the Scripts menus list only those).
+// Writes the file whole or not at all, beside its place first: a link
+// planted at the place is replaced, never written through. Executable when
+// asked (Dolphin skips a per-user service menu that is not; the Scripts menus
+// list only those).
 bool WriteFile(const QString& path, const QString& text, bool executable, Outcome& out) {
     if (!QDir().mkpath(QFileInfo(path).path())) {
         out.ok = false;
@@ -60,15 +63,11 @@ bool WriteFile(const QString& path, const QString& text, bool executable, Outcom
                          .arg(path);
         return false;
     }
-    QSaveFile file(path);
-    const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                       QFileDevice::ReadOther;
-    const auto exec = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 ||
-        !file.setPermissions(executable ? perms | exec : perms) || !file.commit()) {
+    try {
+        fs::WriteFileInPlace(path, text.toUtf8(), executable ? 0755 : 0644);
+    } catch (const RuntimeError& e) {
         out.ok = false;
-        out.lines << QCoreApplication::translate("bv::integrate", "Could not write %1: %2")
-                         .arg(path, file.errorString());
+        out.lines << e.Description();
         return false;
     }
     return true;
@@ -76,8 +75,10 @@ bool WriteFile(const QString& path, const QString& text, bool executable, Outcom
 
 void PlaceFile(const QString& label, const QString& path, const QString& text, bool executable,
                Outcome& out) {
+    // A link is never ours, whatever it points at: it is replaced.
     QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && QString::fromUtf8(existing.readAll()) == text &&
+    if (!QFileInfo(path).isSymLink() && existing.open(QIODevice::ReadOnly) &&
+        QString::fromUtf8(existing.readAll()) == text &&
         (!executable || QFileInfo(path).isExecutable())) {
         out.lines << QCoreApplication::translate("bv::integrate", "%1: already in place: %2")
                          .arg(label, path);

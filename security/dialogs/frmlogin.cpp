@@ -46,8 +46,7 @@ void frmLogin::Form_Load() {
         OpenOwnList(label1_);
         txtPassword_->setReadOnly(false);
     } catch (const std::exception& e) {
-        label1_->show();
-        MsgBox(HandlerErrorText(e, 53));
+        ReportListNotOpened(e, 53, label1_);
     }
 }
 

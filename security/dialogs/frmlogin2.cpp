@@ -39,8 +39,7 @@ void frmLogin2::Form_Load() {
     try {
         OpenOwnList(label1_);
     } catch (const std::exception& e) {
-        label1_->show();
-        MsgBox(HandlerErrorText(e, 55));
+        ReportListNotOpened(e, 55, label1_);
     }
 }
 

@@ -2,10 +2,14 @@
 #include "security/dialogs/logindialog.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/database.h"
+#include "platform/error.h"
+#include "platform/events.h"
+#include "platform/messagebox.h"
 #include "security/dialogs/dialoglook.h"
 #include "security/dialogs/passwordentry.h"
 #include "store/folderdb.h"
@@ -38,6 +42,14 @@ void LoginDialog::OpenOwnList(QLabel* note) {
     LoadListIdentity(*database_);
     txtPassword_->setMaxLength(46);
     OfferInitialPassword(*database_, note, txtPassword_);
+}
+
+void LoginDialog::ReportListNotOpened(const std::exception& e, int handlerNumber, QLabel* note) {
+    note->show();
+    loadFailed_ = true;
+    CloseConnection();
+    MsgBox(HandlerErrorText(e, handlerNumber));
+    EndProgram();
 }
 
 void LoginDialog::CloseConnection() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include "platform/widgets/dialogsupport.h"
@@ -29,6 +30,8 @@ public:
 
     // What the password accepted opened (empty until OK took a password).
     const Session& AcceptedSession() const { return session_; }
+    // The list could not be opened at load: that was said, and the start ended.
+    bool LoadFailed() const { return loadFailed_; }
 
 protected:
     explicit LoginDialog(QWidget* parent);
@@ -43,6 +46,9 @@ protected:
     // offered the initial password while that is the stored one, the note
     // telling it. Raises as opening and reading do.
     void OpenOwnList(QLabel* note);
+    // Says why the list could not be opened, in the box of the login's own
+    // handler, and ends the start: no password can be taken without it.
+    void ReportListNotOpened(const std::exception& e, int handlerNumber, QLabel* note);
 
     void CloseConnection();
     void keyPressEvent(QKeyEvent* e) override;
@@ -51,6 +57,7 @@ protected:
     QLineEdit* txtPassword_ = nullptr;
     std::shared_ptr<db::Database> database_;
     Session session_;
+    bool loadFailed_ = false;
 };
 
 }  // namespace bv
