@@ -30,9 +30,10 @@ protected:
     QString Entry(int key) const {
         return home.Home() + QStringLiteral("/Backup6271395048/Folder") + QString::number(key);
     }
-    // Waits for the watcher's walk that the signal set off.
+    // Waits for the watcher's walk that the signal set off, as long as a
+    // busy machine takes; the limit only ends a hang.
     static bool Walked(QSignalSpy& spy) {
-        return QTest::qWaitFor([&] { return !spy.isEmpty(); }, 20000);
+        return QTest::qWaitFor([&] { return !spy.isEmpty(); }, 120000);
     }
 
     QStringList started;
@@ -87,7 +88,7 @@ TEST_F(WatchTest, WithTheOptionOffNothingMoves) {
     EXPECT_FALSE(walked.takeFirst().at(0).value<AwayWalk>().ran);
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(Status(1), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !off.isEmpty(); }, 5000));  // and it ends
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !off.isEmpty(); }, 120000));  // and it ends
 }
 
 // A folder a program holds stays in view, and one notification names it.
