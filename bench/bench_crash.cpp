@@ -70,9 +70,11 @@ int main(int argc, char** argv) {
             lost += trial.lost;
             damaged += !trial.intact;
             if (trial.mismatchesAfter > 0 || trial.lost > 0 || !trial.intact)
-                std::printf("  %s killed %s: %d mismatched after the next start, %d lost%s\n",
-                            crash::NameOf(command), qPrintable(crash::NameOf(at)),
-                            trial.mismatchesAfter, trial.lost, trial.intact ? "" : ", damaged");
+                std::printf(
+                    "  %s killed %s: %d mismatched after the next start, %d lost%s\n%s",
+                    crash::NameOf(command), qPrintable(crash::NameOf(at)), trial.mismatchesAfter,
+                    trial.lost, trial.intact ? "" : ", damaged",
+                    qPrintable(trial.mismatchedAfter.join(QLatin1Char('\n')) + QLatin1Char('\n')));
             std::fflush(stdout);
         }
         std::printf("%-10s %7d %7d %8d (%4d) %15d %5d %8d\n", crash::NameOf(command), trials,

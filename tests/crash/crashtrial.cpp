@@ -185,7 +185,7 @@ int ChildMain(const QStringList& args) {
     return 0;
 }
 
-int CountMismatches(int folders, const QString& root, int* lost) {
+int CountMismatches(int folders, const QString& root, int* lost, QStringList* what) {
     // Read-write, though it only reads: after a kill the write-ahead log is
     // recovered by the first connection that may write, and a read-only one
     // would see the file without the last commits.
@@ -207,14 +207,25 @@ int CountMismatches(int folders, const QString& root, int* lost) {
     for (const auto& [key, row] : rows) {
         const bool atPlace = QFileInfo(row.first).isDir();
         const bool inHolding = QFileInfo(holding + QStringLiteral("Folder%1").arg(key)).isDir();
-        if (atPlace == inHolding || (inHolding != (row.second == 1))) ++mismatches;
+        if (atPlace == inHolding || (inHolding != (row.second == 1))) {
+            ++mismatches;
+            if (what)
+                *what << QStringLiteral("row %1 (status %2): at its place %3, in its entry %4")
+                             .arg(key)
+                             .arg(row.second)
+                             .arg(atPlace)
+                             .arg(inHolding);
+        }
     }
     // Every entry belongs to a hidden row.
     for (const QString& entry : QDir(holding).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         static const QRegularExpression name(QStringLiteral("^Folder(\\d+)$"));
         const QRegularExpressionMatch m = name.match(entry);
         const auto row = m.hasMatch() ? rows.find(m.captured(1).toInt()) : rows.end();
-        if (row == rows.end() || row->second.second != 1) ++mismatches;
+        if (row == rows.end() || row->second.second != 1) {
+            ++mismatches;
+            if (what) *what << QStringLiteral("entry %1 without a hidden row").arg(entry);
+        }
     }
     // Every folder is somewhere: at its place, in some entry, or resumed.
     int found = QDir(holding).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
@@ -264,7 +275,7 @@ Trial RunTrial(const QString& program, const QStringList& childArguments, Comman
         QApplication::processEvents();
         test::WaitForLoadCheck(nextStart);
     }
-    trial.mismatchesAfter = CountMismatches(folders, root, &trial.lost);
+    trial.mismatchesAfter = CountMismatches(folders, root, &trial.lost, &trial.mismatchedAfter);
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(DatabasePath()).constData(), &db, SQLITE_OPEN_READONLY,
                     nullptr);

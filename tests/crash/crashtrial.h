@@ -33,12 +33,13 @@ QString NameOf(KillPoint at);
 int ChildMain(const QStringList& args);
 
 struct Trial {
-    int mismatchesBefore = 0;  // found after the kill, before the next start
-    int mismatchesAfter = 0;   // after the next start with its repair
-    int lost = 0;              // folders found nowhere: must stay 0
-    bool intact = false;       // the database's integrity check said ok
-    bool killed = false;       // the child died at the point named, its command unfinished
-    bool ready = false;        // the child came as far as its command
+    int mismatchesBefore = 0;     // found after the kill, before the next start
+    int mismatchesAfter = 0;      // after the next start with its repair
+    QStringList mismatchedAfter;  // which rows and entries those were
+    int lost = 0;                 // folders found nowhere: must stay 0
+    bool intact = false;          // the database's integrity check said ok
+    bool killed = false;          // the child died at the point named, its command unfinished
+    bool ready = false;           // the child came as far as its command
 };
 
 // Lays out the folders below <drive>/Work (the drive is `root`, or the
@@ -52,7 +53,9 @@ Trial RunTrial(const QString& program, const QStringList& childArguments, Comman
 
 // Rows whose state the disk contradicts, entries of the drive's holding
 // folder without a hidden row, and folders found nowhere; read straight from
-// the file and the disk, outside the program's code.
-int CountMismatches(int folders, const QString& root = QString(), int* lost = nullptr);
+// the file and the disk, outside the program's code; `what` gets a line for
+// each.
+int CountMismatches(int folders, const QString& root = QString(), int* lost = nullptr,
+                    QStringList* what = nullptr);
 
 }  // namespace bv::crash
