@@ -6,7 +6,8 @@
 #   packaging/setup.sh           the program and what it installs
 #   packaging/setup.sh --tests   that, and the tests and benchmarks with the
 #                                tools they use (validators, lintian, exFAT,
-#                                btrfs, a private session bus)
+#                                btrfs, a private session bus, stress-ng to
+#                                keep every core busy while the suite runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +27,8 @@ packages=(build-essential cmake ninja-build pkg-config
           libsqlite3-dev libgtest-dev libgmock-dev
           fonts-liberation fonts-dejavu-core)
 if $tests; then
-    packages+=(appstream desktop-file-utils lintian exfat-fuse exfatprogs btrfs-progs dbus-daemon)
+    packages+=(appstream desktop-file-utils lintian exfat-fuse exfatprogs btrfs-progs dbus-daemon
+               stress-ng)
 fi
 
 . packaging/install-packages.sh

@@ -51,7 +51,16 @@ void WriteAll(int fd, const char* data, ssize_t size) {
     }
 }
 
+RenameHook& TheRenameHook() {
+    static RenameHook hook;
+    return hook;
+}
+
 }  // namespace
+
+void SetRenameHook(RenameHook hook) {
+    TheRenameHook() = std::move(hook);
+}
 
 bool FolderExists(const QString& path) {
     struct stat st;
@@ -96,13 +105,25 @@ FolderCounts GetFolder(const QString& path) {
     return counts;
 }
 
-int RenameNoReplace(int fromDir, const QByteArray& from, int toDir, const QByteArray& to) {
+namespace {
+
+int RenameNoReplaceUnhooked(int fromDir, const QByteArray& from, int toDir, const QByteArray& to) {
     if (::renameat2(fromDir, from.constData(), toDir, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL) return errno;
     struct stat st;
     if (::fstatat(toDir, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
     return ::renameat(fromDir, from.constData(), toDir, to.constData()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+int RenameNoReplace(int fromDir, const QByteArray& from, int toDir, const QByteArray& to) {
+    const RenameHook& hook = TheRenameHook();
+    if (hook) hook(RenameStep::Before, from, to);
+    const int err = RenameNoReplaceUnhooked(fromDir, from, toDir, to);
+    if (hook && err == 0) hook(RenameStep::After, from, to);
+    return err;
 }
 
 void MoveFolder(const QString& from, const QString& to) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The file-system services the logic calls. Every failure throws a
@@ -39,6 +40,15 @@ void MoveFolder(const QString& from, const QString& to);
 // is still never replaced; a caller that must keep its own other processes
 // out of that moment holds a lock around it.
 int RenameNoReplace(int fromDir, const QByteArray& from, int toDir, const QByteArray& to);
+
+// Runs just before each RenameNoReplace and just after each one that
+// renamed: every folder the program moves passes there. The kill trials set
+// it to stop the program at a named move of a command, which no timer can
+// hit; nothing else does. An empty function clears it.
+enum class RenameStep { Before, After };
+using RenameHook =
+    std::function<void(RenameStep step, const QByteArray& from, const QByteArray& to)>;
+void SetRenameHook(RenameHook hook);
 
 // Removes an empty folder; never deletes recursively.
 void DeleteFolder(const QString& path);

@@ -19,7 +19,9 @@ ProcessRun RunProgram(const QString& program, const QStringList& args,
     ProcessRun run;
     run.started = process.waitForStarted(30000);
     if (!run.started) return run;
-    process.waitForFinished(60000);
+    // lintian alone takes most of a minute on a busy 2-core machine: the
+    // limit only ends a hang.
+    process.waitForFinished(600000);
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();

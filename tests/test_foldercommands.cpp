@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
-#include <QThread>
+#include <QTest>
 
 #include "platform/error.h"
 #include "security/cipher.h"
@@ -306,11 +306,9 @@ TEST_F(UiTest, OpenSaysWhenTheDesktopCannotOpenTheFolder) {
         boxes.calls.clear();
         c.arrange();
         f.OpenFolder();
-        // A reason that comes later arrives while the window runs.
-        for (int i = 0; i < 200 && boxes.calls.empty(); ++i) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
+        // A reason that comes later arrives while the window runs, however
+        // long a busy machine takes to start the opener.
+        (void)QTest::qWaitFor([&] { return !boxes.calls.empty(); }, 120000);
         ASSERT_EQ(boxes.calls.size(), 1u);
         EXPECT_EQ(boxes.calls[0].text, QStringLiteral("The folder could not be opened:\r\n\r\n") +
                                            visible + QStringLiteral("\r\n\r\n") + c.reason);

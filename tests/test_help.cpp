@@ -43,8 +43,9 @@ std::vector<HelpWindow*> HelpWindows() {
 // The contents entries, depth first, once the engine has read them.
 std::vector<QHelpContentItem*> ContentsOf(HelpWindow& window) {
     QHelpContentModel* model = window.Engine()->contentModel();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !model->isCreatingContents() && model->rowCount() > 0; }));
+    // As long as a busy machine takes; the limit only ends a hang.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !model->isCreatingContents() && model->rowCount() > 0; }, 120000));
     std::vector<QHelpContentItem*> items;
     std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
         for (int row = 0; row < model->rowCount(parent); ++row) {
@@ -144,7 +145,19 @@ TEST_F(HelpTest, EveryTitleInTheContentsShowsWhole) {
     ASSERT_NE(window, nullptr);
     const std::vector<QHelpContentItem*> items = ContentsOf(*window);
     QHelpContentWidget* contents = window->Engine()->contentWidget();
-    QTest::qWait(50);  // the contents are fitted once the view has its rows
+    // The contents are fitted once the view has its rows, after the model's
+    // signal: waited for, not timed.
+    const auto widest = [&] {
+        int needed = 0;
+        for (QHelpContentItem* item : items) {
+            const QModelIndex entry = contents->indexOf(item->url());
+            if (entry.isValid())
+                needed = std::max(needed, contents->visualRect(entry).left() +
+                                              contents->sizeHintForIndex(entry).width());
+        }
+        return needed;
+    };
+    (void)QTest::qWaitFor([&] { return widest() <= contents->viewport()->width(); }, 120000);
     const int room = contents->viewport()->width();
     for (QHelpContentItem* item : items) {
         const QModelIndex entry = contents->indexOf(item->url());

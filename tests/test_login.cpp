@@ -255,13 +255,12 @@ TEST_F(LoginTest, AFirstStartLeadsThroughTheChangeToTheMainWindow) {
     ASSERT_NE(first, nullptr);
     test::ChangeDialogAnswerer answer(QStringLiteral("brand new"));
     first->cmdOK_Click();
+    // Waited for as long as a busy machine needs; the time limit is only
+    // there to end a test that would hang.
     FormLocker* main = nullptr;
-    for (int i = 0; i < 50 && !main; ++i) {
-        QApplication::processEvents();
-        main = test::TopLevel<FormLocker>();
-    }
+    (void)QTest::qWaitFor([&] { return (main = test::TopLevel<FormLocker>()) != nullptr; }, 120000);
     ASSERT_NE(main, nullptr);
-    for (int i = 0; i < 200 && answer.Answered() == 0; ++i) QTest::qWait(5);
+    (void)QTest::qWaitFor([&] { return answer.Answered() > 0; }, 120000);
     EXPECT_EQ(answer.Answered(), 1);
     EXPECT_EQ(test::QueryText(DatabasePath(), "select VAL1 from REGB where ID1 = 101"),
               Stored(QStringLiteral("brand new")));

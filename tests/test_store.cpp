@@ -317,35 +317,61 @@ TEST_F(StatementsTest, DeletesAndPasswordUpdate) {
     EXPECT_EQ(Column("select VAL1 from REGB where ID1 = 101"), stored);
 }
 
-// A main window and a hide dialog of another process share the file.
+// A main window and a hide dialog of another process share the file: the
+// reads land while the other process holds its transaction open, told by
+// pipes, not by the clock.
 TEST_F(StatementsTest, TwoProcessesShareTheFileWhileOneWritesInATransaction) {
+    int toParent[2], toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
     const pid_t child = ::fork();
     if (child == 0) {
         DatabaseSlot mine;
         int status = 0;
+        char go = 0;
         try {
             mine = db::Workspace::Default().OpenDatabase(database());
             db::Workspace::Default().BeginTrans();
             for (int key = 1; key <= 50; ++key) {
                 mine->Execute(
                     QStringLiteral("insert into TBMAIN values (%1, 'F', '/p/', 0)").arg(key));
-                ::usleep(4000);
+                if (key == 25) {
+                    // Half written: the parent reads now, and again once all are.
+                    if (::write(toParent[1], "h", 1) != 1 || ::read(toChild[0], &go, 1) != 1)
+                        status = 2;
+                }
             }
+            if (::write(toParent[1], "a", 1) != 1 || ::read(toChild[0], &go, 1) != 1) status = 2;
             db::Workspace::Default().CommitTrans();
         } catch (...) {
             status = 1;
         }
         ::_exit(status);
     }
-    int reads = 0, errors = 0;
-    for (int i = 0; i < 200; ++i, ++reads) {
-        try {
-            slot->OpenRecordset(sql::AllFolders(), db::dbOpenSnapshot, db::dbReadOnly);
-        } catch (const RuntimeError&) {
-            ++errors;
+    ::close(toParent[1]);
+    ::close(toChild[0]);
+    int errors = 0;
+    for (int round = 0; round < 2; ++round) {
+        char told = 0;
+        if (::read(toParent[0], &told, 1) != 1) {
+            ADD_FAILURE() << "the writer ended early";
+            break;
         }
-        ::usleep(1000);
+        for (int i = 0; i < 20; ++i) {
+            try {
+                // The other's rows are not there until it commits.
+                EXPECT_EQ(slot->OpenRecordset(sql::AllFolders(), db::dbOpenSnapshot, db::dbReadOnly)
+                              ->RecordCount(),
+                          0);
+            } catch (const RuntimeError&) {
+                ++errors;
+            }
+        }
+        EXPECT_EQ(::write(toChild[1], "g", 1), 1);
     }
+    // Closed before the wait: a writer still waiting for its go ends.
+    ::close(toParent[0]);
+    ::close(toChild[1]);
     int status = -1;
     ::waitpid(child, &status, 0);
     EXPECT_EQ(errors, 0);

@@ -35,7 +35,7 @@ const test::RegisterChild hideRequestChild("hide-request", [](const QStringList&
     return 0;
 });
 
-QString RunChild(const QStringList& args, int timeoutMs = 60000) {
+QString RunChild(const QStringList& args, int timeoutMs = 600000) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
                 QStringList{QStringLiteral("--child")} + args);
@@ -70,7 +70,7 @@ TEST_F(TwoWritersTest, HideRequestsBesideAHideAllLoseNothing) {
         if (ms >= 0) took.push_back(out.mid(ms + 3).trimmed().toLongLong());
         EXPECT_TRUE(out.contains(QStringLiteral("HIDDEN 1"))) << out.toStdString();
     }
-    ASSERT_TRUE(window.waitForFinished(120000));
+    ASSERT_TRUE(window.waitForFinished(600000));  // the limit only ends a hang
     windowOut += window.readAllStandardOutput();
 
     EXPECT_FALSE(windowOut.contains("locked")) << windowOut.toStdString();

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hide All when the user walks away: the option, its autostart entry, and
 // the watcher hearing a private session bus.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
@@ -9,6 +13,7 @@
 #include <QTimer>
 
 #include "platform/filelock.h"
+#include "platform/filesystem.h"
 #include "startup/watch.h"
 #include "startup/watchoption.h"
 #include "tests/support/files.h"
@@ -30,9 +35,10 @@ protected:
     QString Entry(int key) const {
         return home.Home() + QStringLiteral("/Backup6271395048/Folder") + QString::number(key);
     }
-    // Waits for the watcher's walk that the signal set off.
+    // Waits for the watcher's walk that the signal set off, as long as a
+    // busy machine takes; the limit only ends a hang.
     static bool Walked(QSignalSpy& spy) {
-        return QTest::qWaitFor([&] { return !spy.isEmpty(); }, 20000);
+        return QTest::qWaitFor([&] { return !spy.isEmpty(); }, 120000);
     }
 
     QStringList started;
@@ -87,7 +93,7 @@ TEST_F(WatchTest, WithTheOptionOffNothingMoves) {
     EXPECT_FALSE(walked.takeFirst().at(0).value<AwayWalk>().ran);
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(Status(1), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !off.isEmpty(); }, 5000));  // and it ends
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !off.isEmpty(); }, 120000));  // and it ends
 }
 
 // A folder a program holds stays in view, and one notification names it.
@@ -231,20 +237,43 @@ TEST_F(WatchTest, TheSleepDelayIsHeldAgainAsSoonAsEachWalkEnds) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
-// Two walks never run at once across processes: a walk waits for the other.
+// Two walks never run at once across processes: a walk waits for the other,
+// and moves a folder only while it holds the lock itself.
 TEST_F(WatchTest, AWalkWaitsForAnotherProcesssWalk) {
     TurnOn();
     const QString folder = AddFolder(1, QStringLiteral("Waits"));
-    auto other = std::make_unique<FileLock>(DataFolderPath() + QStringLiteral("/.walking"), 0);
+    const QString lock = DataFolderPath() + QStringLiteral("/.walking");
+    auto other = std::make_unique<FileLock>(lock, 0);
     ASSERT_TRUE(other->Locked());
-    bool movedWhileOtherWalked = true;
-    QTimer::singleShot(300, [&] {
-        movedWhileOtherWalked = !QFileInfo::exists(folder);
-        other.reset();
+    // The other walk ends once this one waits for it: then the lock file is
+    // open twice in this process, and its events run inside that wait.
+    const auto openTwice = [&lock] {
+        int open = 0;
+        for (const QFileInfo& fd :
+             QDir(QStringLiteral("/proc/self/fd"))
+                 .entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden))
+            open += fd.symLinkTarget() == lock;
+        return open >= 2;
+    };
+    QTimer release;
+    QObject::connect(&release, &QTimer::timeout, [&] {
+        if (other && openTwice()) other.reset();
+    });
+    release.start(0);
+    bool movedWhileOtherWalked = false, movedUnlocked = false;
+    fs::SetRenameHook([&](fs::RenameStep step, const QByteArray&, const QByteArray&) {
+        if (step != fs::RenameStep::Before) return;
+        movedWhileOtherWalked |= bool(other);
+        // Free for anyone else to take: the walk does not hold it.
+        const int probe = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+        movedUnlocked |= probe < 0 || ::flock(probe, LOCK_EX | LOCK_NB) == 0;
+        if (probe >= 0) ::close(probe);
     });
     const AwayWalk walk = HideAllWhileAway();
+    fs::SetRenameHook({});
     EXPECT_TRUE(walk.ran);
     EXPECT_FALSE(movedWhileOtherWalked);
+    EXPECT_FALSE(movedUnlocked);
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(Status(1), 1);
 }

@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVirtualObject>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
@@ -27,8 +28,13 @@ public:
         if (daemon.isEmpty()) return;
         daemon_.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
-        if (!daemon_.waitForStarted(5000)) return;
-        for (int i = 0; i < 100 && !daemon_.canReadLine(); ++i) daemon_.waitForReadyRead(50);
+        // As long as a busy machine takes: a bus that comes late is no
+        // reason to skip the test.
+        if (!daemon_.waitForStarted(120000)) return;
+        const QDeadlineTimer deadline(120000);
+        while (!daemon_.canReadLine() && daemon_.state() == QProcess::Running &&
+               !deadline.hasExpired())
+            daemon_.waitForReadyRead(1000);
         address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     }
     ~PrivateBus() {
