@@ -18,16 +18,15 @@ namespace bv {
 
 EntryVerdict CheckEntryOrigin(const HeldFolder& held, const QString& entryName,
                               const QString& listedPlace, const QString& list) {
-    const journal::FullLines lines = journal::ReadLinesAt(held.folder.Fd());
-    const auto line = lines.find(entryName);
-    if (line == lines.end()) return {};
+    const std::optional<journal::Line> line = journal::FindLineAt(held.folder.Fd(), entryName);
+    if (!line) return {};
     EntryVerdict verdict;
-    verdict.journalPlace = QFile::decodeName(line->second.path);
+    verdict.journalPlace = QFile::decodeName(line->path);
     // The identity alone proves nothing (a restore brings the backup's), so
     // the place must agree as well; another list's line is never taken.
-    if (!journal::OfList(line->second, list))
+    if (!journal::OfList(*line, list))
         verdict.origin = EntryOrigin::OtherList;
-    else if (line->second.path != QFile::encodeName(listedPlace))
+    else if (line->path != QFile::encodeName(listedPlace))
         verdict.origin = EntryOrigin::Elsewhere;
     else
         verdict.origin = EntryOrigin::Agrees;

@@ -240,6 +240,16 @@ FullLines ReadLinesAt(int holdingFolderFd) {
     return ReadAt(holdingFolderFd);
 }
 
+std::optional<Line> FindLineAt(int holdingFolderFd, const QString& entryName) {
+    const QByteArray text = TextAt(holdingFolderFd);
+    const QByteArray nativeEntry = Native(entryName);
+    std::optional<Line> found;
+    EachLine(text, [&](QByteArrayView entry, QByteArrayView path, QByteArrayView list) {
+        if (entry == nativeEntry) found = Line{path.toByteArray(), list.toByteArray()};
+    });
+    return found;
+}
+
 Lines Read(const QString& holdingFolder) {
     return PathsOf(ReadLines(holdingFolder));
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -44,6 +45,9 @@ FullLines ReadLines(const QString& holdingFolder);
 // The same through a holding folder already opened and checked, so no part
 // of its path can be swapped between the check and the reading.
 FullLines ReadLinesAt(int holdingFolderFd);
+// The line of one entry alone, found without reading the journal into lines
+// (an unhide asks for one line of a journal of thousands); the later of two.
+std::optional<Line> FindLineAt(int holdingFolderFd, const QString& entryName);
 
 // Sets (adds or replaces) the line of one entry, under the identity of the
 // list that moves the folder (`list`): added at the end of a journal of whole lines,
