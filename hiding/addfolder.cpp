@@ -127,14 +127,6 @@ std::optional<AddOutcome> RefusedPath(const QString& chosen) {
     return NoFolderThere(chosen);
 }
 
-QString RelationMessage(const char* first, const QString& listed, const char* last) {
-    return QCoreApplication::translate("bv::AddFolder", first) + CrLf + CrLf + QLatin1Char('"') +
-           listed + QLatin1Char('"') + CrLf + CrLf +
-           QCoreApplication::translate("bv::AddFolder",
-                                       "which has existed in the private folders list, ") +
-           CrLf + CrLf + QCoreApplication::translate("bv::AddFolder", last);
-}
-
 }  // namespace
 
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
@@ -193,21 +185,19 @@ QString RefusalText(const AddResult& result) {
     const QString& path = result.path;
     switch (result.outcome) {
         case AddOutcome::SubFolderOf:
-            return RelationMessage(
-                QT_TRANSLATE_NOOP("bv::AddFolder",
-                                  "Cannot hide this folder because it is a sub-folder of "),
-                path,
-                QT_TRANSLATE_NOOP("bv::AddFolder",
-                                  "you need to first remove the parent-folder from the private "
-                                  "folders list.   "));
+            return QCoreApplication::translate(
+                       "bv::AddFolder",
+                       "Cannot hide this folder because it is a sub-folder of \r\n\r\n\"%1\"\r\n"
+                       "\r\nwhich has existed in the private folders list, \r\n\r\nyou need to "
+                       "first remove the parent-folder from the private folders list.   ")
+                .arg(path);
         case AddOutcome::ParentFolderOf:
-            return RelationMessage(
-                QT_TRANSLATE_NOOP("bv::AddFolder",
-                                  "Cannot hide this folder because it is a parent-folder of "),
-                path,
-                QT_TRANSLATE_NOOP("bv::AddFolder",
-                                  "you need to first remove the sub-folder from the private "
-                                  "folders list.   "));
+            return QCoreApplication::translate(
+                       "bv::AddFolder",
+                       "Cannot hide this folder because it is a parent-folder of \r\n\r\n\"%1\""
+                       "\r\n\r\nwhich has existed in the private folders list, \r\n\r\nyou "
+                       "need to first remove the sub-folder from the private folders list.   ")
+                .arg(path);
         default:
             break;
     }

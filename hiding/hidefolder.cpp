@@ -38,9 +38,8 @@ QString HeldOpenBy(const RuntimeError& e) {
             CrLf + name + QStringLiteral(" (") + QString::number(holders[i].pid) + QLatin1Char(')');
     }
     if (holders.size() > kNamed)
-        text += CrLf + QCoreApplication::translate("bv::HideFolder", "and ") +
-                QString::number(holders.size() - kNamed) +
-                QCoreApplication::translate("bv::HideFolder", " more");
+        text += CrLf + QCoreApplication::translate("bv::HideFolder", "and %1 more")
+                           .arg(holders.size() - kNamed);
     return text;
 }
 
@@ -50,24 +49,20 @@ QString HeldOpenBy(const RuntimeError& e) {
 QString UncheckedBy(const QString& folderPath) {
     QString text;
     for (const fs::FolderHolder& holder : fs::UncheckedHolders(folderPath))
-        text += CrLf +
-                QCoreApplication::translate(
-                    "bv::HideFolder", "A program holds a file whose path is too long to check: ") +
-                holder.program + QStringLiteral(" (") + QString::number(holder.pid) +
-                QLatin1Char(')');
+        text +=
+            CrLf + QCoreApplication::translate("bv::HideFolder",
+                                               "A program holds a file whose path is too long to "
+                                               "check: %1 (%2)")
+                       .arg(holder.program, QString::number(holder.pid));
     return text.isEmpty() ? text : CrLf + text;
 }
 
 void ShowHideFailure(const RuntimeError& e, const QString& folderPath) {
     if (e.Number() == kErrAccessDenied) {
         MsgBox(QCoreApplication::translate("bv::HideFolder",
-                                           "One or more files in this folder is in using, ") +
-                   CrLf +
-                   QCoreApplication::translate("bv::HideFolder",
-                                               "this folder cannot be hidden now, ") +
-                   CrLf +
-                   QCoreApplication::translate("bv::HideFolder",
-                                               "please reboot the computer and try again. ") +
+                                           "One or more files in this folder is in using, \r\n"
+                                           "this folder cannot be hidden now, \r\n"
+                                           "please reboot the computer and try again. ") +
                    CrLf + CrLf + folderPath + HeldOpenBy(e) + UncheckedBy(folderPath),
                QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
                MsgIcon::Exclamation);
@@ -77,35 +72,30 @@ void ShowHideFailure(const RuntimeError& e, const QString& folderPath) {
 }
 
 void ShowSameFolderWarning(const QString& targetPath) {
-    MsgBox(QCoreApplication::translate(
-               "bv::HideFolder", "There are a same folder has existed, please rename it first: ") +
-               CrLf + CrLf + QStringLiteral("      ") + targetPath + CrLf + CrLf +
-               QCoreApplication::translate(
-                   "bv::HideFolder",
-                   " or use the following menu to resume this hidden folder to a new "
-                   "location. ") +
-               CrLf + CrLf +
-               QCoreApplication::translate("bv::HideFolder",
-                                           "      Operate | Resume the Selected Folder"),
+    MsgBox(QCoreApplication::translate("bv::HideFolder",
+                                       "There are a same folder has existed, please rename it "
+                                       "first: \r\n\r\n      %1\r\n\r\n or use the following "
+                                       "menu to resume this hidden folder to a new location. "
+                                       "\r\n\r\n      Operate | Resume the Selected Folder")
+               .arg(targetPath),
            QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
            MsgIcon::Exclamation);
 }
 
 void ShowUnhideFailure(const RuntimeError& e) {
-    MsgBox(
-        QCoreApplication::translate("bv::HideFolder", "Error: ") + e.Description() + CrLf + CrLf +
-            QCoreApplication::translate("bv::HideFolder", "This folder cannot be unhidden now, ") +
-            CrLf +
-            QCoreApplication::translate("bv::HideFolder",
-                                        "please reboot the computer and try again. ") +
-            CrLf + CrLf +
-            QCoreApplication::translate(
-                "bv::HideFolder",
-                "If the error continue, please use the menu \"Operate | Resume All Hidden "
-                "Folder\".") +
-            HeldOpenBy(e),
-        QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
-        MsgIcon::Exclamation);
+    MsgBox(QCoreApplication::translate("bv::HideFolder", "Error: %1").arg(e.Description()) + CrLf +
+               CrLf +
+               QCoreApplication::translate("bv::HideFolder",
+                                           "This folder cannot be unhidden now, \r\n"
+                                           "please reboot the computer and try again. ") +
+               CrLf + CrLf +
+               QCoreApplication::translate(
+                   "bv::HideFolder",
+                   "If the error continue, please use the menu \"Operate | Resume All Hidden "
+                   "Folder\".") +
+               HeldOpenBy(e),
+           QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
+           MsgIcon::Exclamation);
 }
 
 // A leftover entry of the same key: an empty one goes, a full one is set
@@ -126,8 +116,8 @@ void ClearEntry(const HeldFolder& held, const QString& entryName, const QString&
                            QCoreApplication::translate(
                                "bv::HideFolder",
                                "The holding entry of this folder holds a folder hidden by another "
-                               "private folders list, which is left as it is: ") +
-                               holding + QLatin1Char('/') + entryName);
+                               "private folders list, which is left as it is: %1")
+                               .arg(holding + QLatin1Char('/') + entryName));
     if (FolderEmptyAt(entry)) {
         DeleteFolderAt(entry);
     } else {
@@ -156,8 +146,8 @@ MoveResult HideFolder(const QString& folderPath, int key, const QString& list, i
                 kErrPathNotFound,
                 QCoreApplication::translate("bv::HideFolder",
                                             "This is a symbolic link; hide the folder it points "
-                                            "to instead: ") +
-                    folderPath);
+                                            "to instead: %1")
+                    .arg(folderPath));
         // Looked at beside the passes below; a program that takes hold of
         // the folder after this look is caught by the look after the move.
         std::future<std::vector<fs::FolderHolder>> before = LookBeforeMove(folderPath);

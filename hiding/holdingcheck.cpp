@@ -36,10 +36,10 @@ std::function<void(const QString&)>& AfterHideMoveHook() {
 }
 
 [[noreturn]] void RefuseHolding(const QString& path, const char* why) {
-    throw RuntimeError(
-        kErrPathFileAccess,
-        QCoreApplication::translate("bv::HoldingCheck", "The holding folder is not safe to use (") +
-            QCoreApplication::translate("bv::HoldingCheck", why) + QStringLiteral("): ") + path);
+    throw RuntimeError(kErrPathFileAccess,
+                       QCoreApplication::translate("bv::HoldingCheck",
+                                                   "The holding folder is not safe to use (%1): %2")
+                           .arg(QCoreApplication::translate("bv::HoldingCheck", why), path));
 }
 
 // Others than the user may add, rename or remove its entries: writable by
@@ -116,8 +116,8 @@ bool ChmodTakes(int dir, const QByteArray& name, mode_t mode) {
             "This drive keeps no owners or permissions of its own, and it is mounted so that every "
             "account on this computer may write on it, so hidden folders cannot be kept there "
             "safely. Mount it with the option umask=022 (or dmask=022), or with uid= set to your "
-            "account, to change that: ") +
-            path);
+            "account, to change that: %1")
+            .arg(path));
 }
 
 void CheckMountGivesIt(const struct stat& st, const QString& path) {
@@ -187,8 +187,8 @@ std::optional<HeldFolder> OpenHolding(const QString& holdingPath, bool create) {
             QCoreApplication::translate("bv::HoldingCheck",
                                         "The top folder of this drive is writable by other users "
                                         "and has no sticky bit, so hidden folders cannot be "
-                                        "kept there safely: ") +
-                rootPath);
+                                        "kept there safely: %1")
+                .arg(rootPath));
 
     // Opened without following a link, then checked by what was opened; a
     // folder made here is checked the same way, as another may have stood in

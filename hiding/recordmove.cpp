@@ -36,14 +36,13 @@ CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool
                                                "was moved back and left as it was:") +
                        CrLf + CrLf + QStringLiteral("      ") + place);
     } catch (const RuntimeError& e) {
-        return CommandError(
-            cause, QCoreApplication::translate(
-                       "bv::RecordMove",
-                       "The list could not be updated, and the folder could not be "
-                       "moved back (") +
-                       e.Description() +
-                       QCoreApplication::translate("bv::RecordMove", "). It is now at:") + CrLf +
-                       CrLf + QStringLiteral("      ") + (hidden ? holdingEntry : place));
+        return CommandError(cause, QCoreApplication::translate(
+                                       "bv::RecordMove",
+                                       "The list could not be updated, and the folder could not be "
+                                       "moved back (%1). It is now at:")
+                                           .arg(e.Description()) +
+                                       CrLf + CrLf + QStringLiteral("      ") +
+                                       (hidden ? holdingEntry : place));
     }
 }
 

@@ -62,9 +62,8 @@ std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows, const QStrin
             const QRegularExpressionMatch m = entryName.match(entry);
             if (!m.hasMatch()) continue;
             const QString place = QFile::decodeName(line.path);
-            const QString named = holding + QLatin1Char('/') + entry + QStringLiteral("  (") +
-                                  QCoreApplication::translate("bv::Repair", "from ") + place +
-                                  QLatin1Char(')');
+            const QString named = QCoreApplication::translate("bv::Repair", "%1  (from %2)")
+                                      .arg(holding + QLatin1Char('/') + entry, place);
             const bool onDisk = fs::FolderExists(holding + QLatin1Char('/') + entry);
             if (!journal::OfList(line, list)) {
                 if (onDisk) others << named;

@@ -98,8 +98,8 @@ void EnsureMovedTheCheckedFolder(const HeldFolder& held, const QString& holdingN
     throw RuntimeError(kErrPathFileAccess, QCoreApplication::translate(
                                                "bv::Resume",
                                                "The holding folder was replaced while it was being "
-                                               "resumed: ") +
-                                               held.path);
+                                               "resumed: %1")
+                                               .arg(held.path));
 }
 
 // The resume folder's name: the stamp, or the first free "<stamp>_<n>" from
@@ -143,12 +143,11 @@ QString AnnouncedResumeName(const QDateTime& when) {
 
 QString ResumeAllQuestion(const QString& announcedName) {
     return QCoreApplication::translate(
-               "bv::Resume", "This operation will search all drives to find the hidden folders, ") +
-           CrLf + CrLf + QCoreApplication::translate("bv::Resume", "resume them to the folder: ") +
-           CrLf + CrLf + QLatin1Char('"') + announcedName + QStringLiteral("\"     ") + CrLf +
-           CrLf +
-           QCoreApplication::translate("bv::Resume",
-                                       "which is located at the root directory of each drive.") +
+               "bv::Resume",
+               "This operation will search all drives to find the hidden folders, \r\n\r\nresume "
+               "them to the folder: \r\n\r\n\"%1\"     \r\n\r\nwhich is located at the root "
+               "directory of each drive.")
+               .arg(announcedName) +
            CrLf + CrLf + QCoreApplication::translate("bv::Resume", "Do you want to continue ?");
 }
 
