@@ -31,8 +31,7 @@ bool ShowAddOutcome(const AddResult& result) {
         case AddOutcome::NotHidden:
             return true;
         case AddOutcome::DriveRoot:
-            Warn(FormLocker::tr("Please select a folder in the ") + result.path +
-                 FormLocker::tr(" drive.   "));
+            Warn(FormLocker::tr("Please select a folder in the %1 drive.   ").arg(result.path));
             return false;
         case AddOutcome::ListedUnshown:
             Warn(FormLocker::tr("This folder has exist in the private folders list.  "));
@@ -84,8 +83,8 @@ void FormLocker::RemoveFolder() {
             Warn(tr("Please first unhide this folder.  "));
             return;
         }
-        if (MsgBox(tr("Are you sure want to remove the folder '") + folder->name +
-                       tr("' from private folders list ?"),
+        if (MsgBox(tr("Are you sure want to remove the folder '%1' from private folders list ?")
+                       .arg(folder->name),
                    tr("Remove Folder"), MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes)
             return;
         const BusyPointer pointer(this, imageRemove_);

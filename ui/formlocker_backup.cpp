@@ -69,8 +69,7 @@ void FormLocker::Backup() {
                 return;
             // The store stays open meanwhile: the copy is taken beside it.
             BackupFolderStore(*destination);
-            MsgBox(tr("Folder hide information had been backed up to ") + QLatin1Char('"') +
-                       *destination + QLatin1Char('"'),
+            MsgBox(tr("Folder hide information had been backed up to \"%1\"").arg(*destination),
                    tr("Backup Succeed !"), MsgButtons::OK, MsgIcon::Information);
         } catch (const std::exception& e) {
             MsgBox(HandlerErrorText(e, 561), tr("Error"), MsgButtons::OK, MsgIcon::Critical);

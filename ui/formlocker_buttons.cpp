@@ -131,12 +131,12 @@ QString FormLocker::ButtonTip(const PictureButton* button, const QString& name, 
     *height = 350;
     if (button == imageOpen_)
         return name.isEmpty() ? tr("Open the selected folder.")
-                              : tr("Open the selected folder: ") + name;
+                              : tr("Open the selected folder: %1").arg(name);
     if (button == imageRemove_) {
         if (name.isEmpty()) return tr("Remove the selected folder from private folders list.");
         *top = 5200;
         *height = 500;
-        return tr("Remove the selected folder '") + name + tr("' from private folders list.");
+        return tr("Remove the selected folder '%1' from private folders list.").arg(name);
     }
     if (button == imageB_ || button == imageU_) {
         *top = 5200;

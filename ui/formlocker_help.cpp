@@ -66,9 +66,9 @@ void FormLocker::ShowAbout() {
         QString(),
         tr("Customer Support:"),
         QString(),
-        tr("E-mail:  ") + support::EmailAddress,
-        tr("Web site:  ") + stored::WebSiteLink(),
-        tr("Telephone:  ") + support::Telephone,
+        tr("E-mail:  %1").arg(support::EmailAddress),
+        tr("Web site:  %1").arg(stored::WebSiteLink()),
+        tr("Telephone:  %1").arg(support::Telephone),
     };
     MsgBox(lines.join(CrLf), QStringLiteral("Kestrane"), MsgButtons::OK, MsgIcon::Information);
 }
