@@ -49,7 +49,7 @@ DialogLocked::DialogLocked(const QString& folderPath, QWidget* parent)
     Text5_->setObjectName(QStringLiteral("Text5"));
     Text5_->setGeometry(Twips(120, 360, 5175, 375));
     Text5_->setFont(WindowFont("MS Sans Serif", 9.75, true));
-    Text5_->setText(tr("The follwoing folder ") + CrLf + tr("has been hidden.") + CrLf);
+    Text5_->setText(tr("The follwoing folder \r\nhas been hidden.") + CrLf);
     Text5_->setCursorPosition(0);
     PaintAsNote(Text5_);
 
@@ -112,8 +112,8 @@ void DialogLocked::Load() {
             return Unload();
         case AddOutcome::DriveRoot: {
             const QString shown = result.path.isEmpty() ? folderPath_ : result.path;
-            MsgBox(tr("Please select a folder on ") + shown + QStringLiteral("   "), QString(),
-                   MsgButtons::OK, MsgIcon::Exclamation);
+            MsgBox(tr("Please select a folder on %1   ").arg(shown), QString(), MsgButtons::OK,
+                   MsgIcon::Exclamation);
             return Unload();
         }
         default:
