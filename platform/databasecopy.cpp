@@ -193,7 +193,8 @@ void CheckDatabaseIntegrity(Database& database) {
     if (verdict != QLatin1String("ok"))
         throw RuntimeError(
             kErrDatabase + SQLITE_CORRUPT,
-            QCoreApplication::translate("bv::Errors", "The database file is damaged: ") + verdict);
+            QCoreApplication::translate("bv::Errors", "The database file is damaged: %1")
+                .arg(verdict));
 }
 
 void WriteDatabaseCopy(const QString& source, const QString& destination) {

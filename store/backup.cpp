@@ -20,8 +20,8 @@ constexpr int kErrNotAStore = kErrDatabase + 26;  // the engine's "not a databas
 
 [[noreturn]] void Refuse(const QString& reason) {
     throw RuntimeError(kErrNotAStore, QCoreApplication::translate(
-                                          "bv::Backup", "The file is not a Brackenvale backup: ") +
-                                          reason);
+                                          "bv::Backup", "The file is not a Brackenvale backup: %1")
+                                          .arg(reason));
 }
 
 QString StoredPassword(db::Database& database) {

@@ -43,8 +43,9 @@ std::shared_ptr<db::Database> OpenFolderList(db::Workspace& workspace) {
             QCoreApplication::translate("bv::FolderStore",
                                         "The private folders list cannot be read:") +
                 CrLf + CrLf + QStringLiteral("      ") + path + CrLf + CrLf +
-                QCoreApplication::translate("bv::FolderStore", "What is wrong: ") +
-                e.Description() + CrLf + CrLf +
+                QCoreApplication::translate("bv::FolderStore", "What is wrong: %1")
+                    .arg(e.Description()) +
+                CrLf + CrLf +
                 QCoreApplication::translate(
                     "bv::FolderStore",
                     "The file is left as it is. Move it to another folder and start Brackenvale "

@@ -88,7 +88,7 @@ HelpWindow* HelpWindow::Open(QWidget* owner, const QString& helpFile) {
     if (!working->isValid())
         throw RuntimeError(
             kErrPathFileAccess,
-            tr("The help window's working folder cannot be made: ") + working->errorString());
+            tr("The help window's working folder cannot be made: %1").arg(working->errorString()));
     auto* window = new HelpWindow(owner, helpFile);
     window->private_ = std::move(working);
     if (!window->Load()) {
