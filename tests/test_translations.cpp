@@ -67,6 +67,20 @@ TEST_F(TranslationTest, CatalogOfTheLocaleTranslatesWindowAndMessage) {
     EXPECT_EQ(message, kGermanMessage);
 }
 
+// A sentence naming a folder is one text: the translation puts the name
+// where its language wants it.
+TEST_F(TranslationTest, TheTranslationPlacesTheFolderName) {
+    AddFolder(1, QStringLiteral("Keep"));
+    SetTranslationsFolder(QStringLiteral(BV_TEST_CATALOGS));
+    EXPECT_GE(LoadTranslations(QLocale(QLocale::German, QLocale::Germany)), 1);
+    FormLocker& f = Open();
+    boxes.answers = {MsgAnswer::No};
+    f.RemoveFolder();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text,
+              QStringLiteral("'Keep' wirklich aus der Liste der privaten Ordner entfernen?"));
+}
+
 TEST_F(TranslationTest, WithoutCatalogTextsStayEnglish) {
     const QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
