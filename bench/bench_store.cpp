@@ -9,7 +9,6 @@
 #include "bench/benchutil.h"
 #include "platform/database.h"
 #include "security/cipher.h"
-#include "startup/state.h"
 #include "store/folderdb.h"
 #include "store/location.h"
 #include "store/statements.h"
@@ -43,7 +42,7 @@ void FillFolders(const QString& path, int rows) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::ScratchHome home;
-    State().DocumentsPath = home.Home() + QStringLiteral("/Documents");
+    SetDocumentsFolder(home.Home() + QStringLiteral("/Documents"));
 
     const QString password = QStringLiteral("correct horse battery staple, and then some!!");
     const QString master = EncryptText(QStringLiteral("47251"), CipherKind::Master);

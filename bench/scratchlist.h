@@ -5,15 +5,15 @@
 
 #include "bench/benchutil.h"
 #include "platform/messagebox.h"
-#include "startup/state.h"
 #include "store/folderdb.h"
+#include "store/location.h"
 
 namespace bv::bench {
 
 // The program's list set up in a scratch home, as a first start leaves it;
 // every message box the work would show is written to standard error.
 inline void SetUpScratchList(const ScratchHome& home) {
-    State().DocumentsPath = home.Home() + QStringLiteral("/Documents");
+    SetDocumentsFolder(home.Home() + QStringLiteral("/Documents"));
     SetMsgBoxAnswerer([](const MsgBoxCall& call) {
         std::fprintf(stderr, "message: %s\n", qPrintable(call.text));
         return MsgAnswer::OK;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ReadCommandLine over any line, from a fresh process state each time; the
-// branch it answers must agree with the values it leaves behind.
+// ReadCommandLine over any line; the branch it answers must agree with the
+// values it returns.
 #include "fuzz/fixture.h"
 #include "fuzz/fuzzsupport.h"
+#include "platform/texts.h"
 #include "startup/commandline.h"
-#include "startup/state.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     bv::fuzz::FixtureFolder();
@@ -15,9 +15,8 @@ namespace bv {
 namespace {
 
 void Read(const QString& line) {
-    ResetState();
-    const StartBranch branch = ReadCommandLine(line);
-    const ProcessState& s = State();
+    const CommandLine s = ReadCommandLine(line);
+    const StartBranch branch = s.branch;
     const bool folder = branch == StartBranch::HideRequest || branch == StartBranch::OpenRequest;
     fuzz::Check((branch == StartBranch::NormalStart) == TrimBlanks(line).isEmpty(),
                 "only a blank line is a normal start");

@@ -3,10 +3,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +17,7 @@
 #include "hiding/walksnapshot.h"
 #include "platform/error.h"
 #include "platform/filesystem.h"
+#include "platform/filesystemkind.h"
 #include "platform/openfiles.h"
 #include "platform/paths.h"
 #include "platform/traces.h"
@@ -69,29 +68,7 @@ QStringList EntryNames(int dir, const QByteArray& name) {
     return names;
 }
 
-// File systems whose mount decides the owner and mode of every entry: FAT,
-// exFAT and NTFS (the kernel's two drivers; through FUSE they are told apart
-// by a chmod that does not take).
-constexpr long kNtfsMagic = 0x5346544e;
-constexpr long kNtfs3Magic = 0x7366746e;
-
-enum class Modes { Kept, Ignored, Unsure };
-
-Modes ModesOf(int fd) {
-    struct statfs fs;
-    if (::fstatfs(fd, &fs) != 0) return Modes::Kept;
-    switch (long(fs.f_type)) {
-        case MSDOS_SUPER_MAGIC:
-        case EXFAT_SUPER_MAGIC:
-        case kNtfsMagic:
-        case kNtfs3Magic:
-            return Modes::Ignored;
-        case FUSE_SUPER_MAGIC:
-            return Modes::Unsure;
-        default:
-            return Modes::Kept;
-    }
-}
+using fs::Modes;
 
 // Whether a chmod of the folder takes; it is put back as it was.
 bool ChmodTakes(int dir, const QByteArray& name, mode_t mode) {
@@ -175,7 +152,7 @@ std::optional<HeldFolder> OpenHolding(const QString& holdingPath, bool create) {
     if (held.root.Fd() < 0) ThrowSystemError(errno);
     struct stat st;
     if (::fstat(held.root.Fd(), &st) != 0) ThrowSystemError(errno);
-    Modes modes = ModesOf(held.root.Fd());
+    Modes modes = fs::KindOfFolder(held.root.Fd()).modes;
     // Refused either way; a chmod that does not take tells which advice fits.
     if (create && modes == Modes::Unsure && OthersMayRearrange(st) &&
         !ChmodTakes(AT_FDCWD, Native(realRoot.isEmpty() ? rootPath : realRoot), st.st_mode))

@@ -7,7 +7,6 @@
 #include <linux/msdos_fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
@@ -15,16 +14,14 @@
 #include <cerrno>
 
 #include "platform/filesystem.h"
+#include "platform/filesystemkind.h"
 
 namespace bv::fs {
 namespace {
 
-constexpr long kFatMagic = 0x4d44;  // MSDOS_SUPER_MAGIC
-
 void SetDosAttributes(const QString& path, bool hidden) {
     const QByteArray native = QFile::encodeName(path);
-    struct statfs sfs;
-    if (::statfs(native.constData(), &sfs) != 0 || sfs.f_type != kFatMagic) return;
+    if (!KindOfPath(native.constData()).dosAttributes) return;
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
     __u32 attrs = 0;

@@ -9,4 +9,13 @@ namespace bv {
 // them; the real message box turns each pair into a line feed.
 inline const QString CrLf = QStringLiteral("\r\n");
 
+// Removes blanks at both ends, and no other white space (command lines, the
+// mailbox and typed passwords are trimmed this way).
+inline QString TrimBlanks(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == QLatin1Char(' ')) ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
 }  // namespace bv

@@ -9,7 +9,7 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
-#include "startup/state.h"
+#include "platform/texts.h"
 
 namespace bv {
 namespace {
@@ -20,20 +20,10 @@ QString Removed(QString text, const QString& piece) {
 
 }  // namespace
 
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == QLatin1Char(' ')) ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
-    return text.mid(first, last - first);
-}
-
-StartBranch ReadCommandLine(const QString& commandLine) {
-    ProcessState& s = State();
+CommandLine ReadCommandLine(const QString& commandLine) {
+    CommandLine s;
     QString line = TrimBlanks(commandLine);
-    s.PendingFolderPath.clear();
-    s.RequestedFolderPath.clear();
-    s.PendingAction.clear();
-    if (line.isEmpty()) return StartBranch::NormalStart;
+    if (line.isEmpty()) return s;
 
     for (const QString& suffix : {QStringLiteral("..L"), QStringLiteral("..O")}) {
         if (!line.endsWith(suffix)) continue;
@@ -41,15 +31,18 @@ StartBranch ReadCommandLine(const QString& commandLine) {
         line = ExpandLongPath(s.RequestedFolderPath) + suffix;
         s.PendingFolderPath = line.left(line.size() - 3);
         s.PendingAction = line.right(1);
-        return s.PendingAction == QLatin1String("L") ? StartBranch::HideRequest
-                                                     : StartBranch::OpenRequest;
+        s.branch = s.PendingAction == QLatin1String("L") ? StartBranch::HideRequest
+                                                         : StartBranch::OpenRequest;
+        return s;
     }
     if (line.endsWith(QLatin1String("....D"))) {
         s.CurrentMasterCipher = Removed(line, QStringLiteral("....D"));
-        return StartBranch::DirectOpen;
+        s.branch = StartBranch::DirectOpen;
+        return s;
     }
     s.HandOffText = Removed(line, QStringLiteral(".....2"));
-    return StartBranch::HandOff;
+    s.branch = StartBranch::HandOff;
+    return s;
 }
 
 QString ExpandLongPath(const QString& path) {

@@ -14,13 +14,19 @@ enum class StartBranch {
     HandOff,      // anything else: a normal start whose text goes to a running instance
 };
 
-// Removes blanks at both ends, and no other white space (command lines and
-// typed passwords are trimmed this way).
-QString TrimBlanks(const QString& text);
+// What a command line asks for, as read.
+struct CommandLine {
+    StartBranch branch = StartBranch::NormalStart;
+    QString PendingFolderPath;    // from "..L" or "..O": the folder's long form, empty when missing
+    QString RequestedFolderPath;  // that folder as the command line gave it, for messages
+    QString PendingAction;        // "L" or "O"
+    QString HandOffText;          // for a running instance's mailbox
+    QString CurrentMasterCipher;  // from "....D": the stored form to open with
+};
 
 // Sorts the command line (the program's arguments joined by single blanks)
-// into its branch and sets the process-wide values that branch carries.
-StartBranch ReadCommandLine(const QString& commandLine);
+// into its branch, with the values that branch carries.
+CommandLine ReadCommandLine(const QString& commandLine);
 
 // The stored long form of a path: each component as the directory lists it
 // (one entry differing only in letter case is accepted, as on a FAT stick).

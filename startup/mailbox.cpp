@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/mailbox.h"
 
-#include "startup/commandline.h"
+#include "platform/texts.h"
 
 namespace bv {
 

@@ -8,19 +8,14 @@
 namespace bv {
 
 // The process-wide values start-up sets: one copy per process, read on the
-// user-interface thread only. What a login opens travels as a Session, and
-// what a command or dialog finds out is its return value.
+// user-interface thread only. What a login opens travels as a Session, what
+// the command line asks for is what ReadCommandLine returns, the store is
+// told where it lives, and what a command or dialog finds out is its return
+// value.
 struct ProcessState {
     // The panels' background as 0xRRGGBB (the window turns it into a colour);
     // none until start-up sets it, and the window then uses its own default.
     std::optional<quint32> ThemeBackColor;
-    QString DoubleLineBreak;
-    QString DocumentsPath;
-    QString PendingFolderPath;    // from a "..L" or "..O" command line
-    QString RequestedFolderPath;  // that folder as the command line gave it, for messages
-    QString PendingAction;        // "L" or "O"
-    QString HandOffText;          // for a running instance's mailbox
-    QString CurrentMasterCipher;  // from a "....D" command line: the stored form to open with
 };
 
 ProcessState& State();

@@ -10,7 +10,6 @@
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 #include "platform/texts.h"
-#include "startup/state.h"
 #include "store/location.h"
 #include "store/statements.h"
 
@@ -101,7 +100,7 @@ void ProvisionFolderStore() {
     if (!fs::FolderExists(dataFolder)) {
         // A fresh home often has no Documents folder yet; the data folder
         // needs one to live in.
-        const QString documents = State().DocumentsPath;
+        const QString documents = DocumentsFolder();
         if (!documents.isEmpty() && !fs::FolderExists(documents)) QDir().mkpath(documents);
         fs::CreateFolder(dataFolder, fs::FolderMode::PrivateToUser);
         DoEvents(1);

@@ -5,12 +5,27 @@
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "security/storedtexts.h"
-#include "startup/state.h"
 
 namespace bv {
+namespace {
+
+QString& Documents() {
+    static QString documents;
+    return documents;
+}
+
+}  // namespace
+
+void SetDocumentsFolder(const QString& documents) {
+    Documents() = documents;
+}
+
+QString DocumentsFolder() {
+    return Documents();
+}
 
 QString DataFolderPath() {
-    return paths::AddBackslash(State().DocumentsPath) + stored::DataFolderName();
+    return paths::AddBackslash(Documents()) + stored::DataFolderName();
 }
 
 QString DatabasePath() {
@@ -18,7 +33,7 @@ QString DatabasePath() {
 }
 
 QString TemplateSourcePath() {
-    QString inDocuments = State().DocumentsPath + stored::TemplateFileName();
+    QString inDocuments = Documents() + stored::TemplateFileName();
     inDocuments.replace(QStringLiteral("//"), QStringLiteral("/"));
     if (fs::FileExists(inDocuments)) return inDocuments;
     return shell::ProgramFolder() + stored::DatabaseFileName();

@@ -7,6 +7,11 @@
 // documents folder.
 namespace bv {
 
+// The user's documents folder, which the data folder lives in. Whoever starts
+// the process hands it over before any list is opened.
+void SetDocumentsFolder(const QString& documents);
+QString DocumentsFolder();
+
 QString DataFolderPath();
 QString DatabasePath();
 // The template a first start copies: a template file in the documents folder

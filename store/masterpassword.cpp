@@ -6,8 +6,8 @@
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/events.h"
+#include "platform/texts.h"
 #include "security/cipher.h"
-#include "startup/commandline.h"
 #include "store/statements.h"
 
 namespace bv {

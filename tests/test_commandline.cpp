@@ -2,7 +2,6 @@
 #include <QDir>
 
 #include "startup/commandline.h"
-#include "startup/state.h"
 #include "tests/support/testhome.h"
 
 namespace bv {
@@ -29,11 +28,12 @@ TEST_P(CommandLineTest, SortsTheLineIntoItsBranch) {
     home.MakeFolder(QStringLiteral("Data"));
     home.MakeFolder(QStringLiteral("Work/Plans"));
     const LineCase& c = GetParam();
-    EXPECT_EQ(ReadCommandLine(WithHome(c.line, home.Home())), c.branch);
-    EXPECT_EQ(State().PendingFolderPath, WithHome(c.folder, home.Home()));
-    EXPECT_EQ(State().PendingAction, QString::fromUtf8(c.action));
-    EXPECT_EQ(State().HandOffText, WithHome(c.handOff, home.Home()));
-    EXPECT_EQ(State().CurrentMasterCipher, QString::fromUtf8(c.cipher));
+    const CommandLine read = ReadCommandLine(WithHome(c.line, home.Home()));
+    EXPECT_EQ(read.branch, c.branch);
+    EXPECT_EQ(read.PendingFolderPath, WithHome(c.folder, home.Home()));
+    EXPECT_EQ(read.PendingAction, QString::fromUtf8(c.action));
+    EXPECT_EQ(read.HandOffText, WithHome(c.handOff, home.Home()));
+    EXPECT_EQ(read.CurrentMasterCipher, QString::fromUtf8(c.cipher));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,8 +97,9 @@ TEST_F(HomeTest, ExpandLongPathTakesANameBeginningWithAColonFromTheWorkingDirect
     const QString before = QDir::currentPath();
     QDir::setCurrent(home.Home());
     EXPECT_EQ(ExpandLongPath(QStringLiteral(":data")), home.Home() + QStringLiteral("/:Data"));
-    EXPECT_EQ(ReadCommandLine(QStringLiteral(":Data..L")), StartBranch::HideRequest);
-    EXPECT_EQ(State().PendingFolderPath, home.Home() + QStringLiteral("/:Data"));
+    const CommandLine read = ReadCommandLine(QStringLiteral(":Data..L"));
+    EXPECT_EQ(read.branch, StartBranch::HideRequest);
+    EXPECT_EQ(read.PendingFolderPath, home.Home() + QStringLiteral("/:Data"));
     QDir::setCurrent(before);
 }
 

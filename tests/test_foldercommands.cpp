@@ -7,8 +7,7 @@
 #include "platform/error.h"
 #include "security/cipher.h"
 #include "security/dialogs/frmlogin.h"
-#include "startup/launch.h"
-#include "startup/state.h"
+#include "startup/app/launch.h"
 #include "tests/support/windows.h"
 #include "tests/uifixture.h"
 
@@ -339,7 +338,6 @@ TEST_F(UiTest, DirectOpenNeedsTheStoredPassword) {
     Main(QStringLiteral("12345....D"));
     EXPECT_EQ(QDir::currentPath(), home.Home());  // it never stands in a folder it may hide
     EXPECT_EQ(test::TopLevel<FormLocker>(), nullptr);
-    EXPECT_EQ(State().CurrentMasterCipher, QString());
     // It took the normal start: the login asks for the password.
     frmLogin* login = test::TopLevel<frmLogin>();
     ASSERT_NE(login, nullptr);
@@ -349,7 +347,7 @@ TEST_F(UiTest, DirectOpenNeedsTheStoredPassword) {
     Main(stored + QStringLiteral("....D"));
     FormLocker* shown = test::TopLevel<FormLocker>();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(State().CurrentMasterCipher, stored);
+    EXPECT_EQ(shown->WindowSession().CurrentMasterCipher, stored);
     delete shown;
     QDir::setCurrent(cwd);
 }

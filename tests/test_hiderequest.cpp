@@ -18,7 +18,7 @@
 #include "platform/events.h"
 #include "platform/texts.h"
 #include "security/dialogs/frmlogin2.h"
-#include "startup/launch.h"
+#include "startup/app/launch.h"
 #include "startup/mailbox.h"
 #include "startup/state.h"
 #include "store/folderdb.h"

@@ -18,7 +18,7 @@
 #include "security/cipher.h"
 #include "security/dialogs/frmchangepassword.h"
 #include "security/dialogs/frmlogin.h"
-#include "startup/launch.h"
+#include "startup/app/launch.h"
 #include "startup/state.h"
 #include "store/folderdb.h"
 #include "store/location.h"

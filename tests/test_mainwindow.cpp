@@ -9,7 +9,7 @@
 #include "hiding/holdingcheck.h"
 #include "platform/events.h"
 #include "security/cipher.h"
-#include "startup/launch.h"
+#include "startup/app/launch.h"
 #include "startup/state.h"
 #include "tests/hidingfixture.h"
 #include "tests/support/filedialogs.h"

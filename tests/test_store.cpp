@@ -10,7 +10,6 @@
 #include "platform/error.h"
 #include "platform/registry.h"
 #include "security/cipher.h"
-#include "startup/state.h"
 #include "store/containment.h"
 #include "store/folderdb.h"
 #include "store/folderrow.h"
@@ -41,11 +40,11 @@ TEST(Location, DataFolderJoinsTheDocumentsPathWithOneSeparator) {
     for (const Case& c : {Case{"/home/ann/Documents", "/home/ann/Documents/.brackenvale"},
                           Case{"/home/ann/Documents/", "/home/ann/Documents/.brackenvale"},
                           Case{"/", "/.brackenvale"}, Case{"", "/.brackenvale"}}) {
-        State().DocumentsPath = QString::fromUtf8(c.documents);
+        SetDocumentsFolder(QString::fromUtf8(c.documents));
         EXPECT_EQ(DataFolderPath(), QString::fromUtf8(c.dataFolder)) << c.documents;
         EXPECT_EQ(DatabasePath(), QString::fromUtf8(c.dataFolder) + QStringLiteral("/folders.db"));
     }
-    ResetState();
+    SetDocumentsFolder(QString());
 }
 
 TEST_F(StoreTest, FirstStartMakesAPrivateHiddenFolderAndCopiesTheTemplate) {

@@ -11,7 +11,7 @@
 
 #include "contextmenu/dialoglocked.h"
 #include "platform/events.h"
-#include "startup/state.h"
+#include "store/location.h"
 #include "tests/support/childentry.h"
 #include "tests/uifixture.h"
 
@@ -21,7 +21,7 @@ namespace {
 // A hide request as the file manager starts one, past its login: the hide
 // dialog's load over the folder named on the command line.
 const test::RegisterChild hideRequestChild("hide-request", [](const QStringList& args) {
-    State().DocumentsPath = QFile::decodeName(qgetenv("HOME")) + QStringLiteral("/Documents");
+    SetDocumentsFolder(QFile::decodeName(qgetenv("HOME")) + QStringLiteral("/Documents"));
     SetMsgBoxAnswerer([](const MsgBoxCall& call) {
         std::printf("BOX %s\n", call.text.toUtf8().replace("\r\n", "|").constData());
         return MsgAnswer::OK;

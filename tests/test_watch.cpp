@@ -14,7 +14,7 @@
 
 #include "platform/filelock.h"
 #include "platform/filesystem.h"
-#include "startup/watch.h"
+#include "startup/app/watch.h"
 #include "startup/watchoption.h"
 #include "tests/support/files.h"
 #include "tests/support/privatebus.h"

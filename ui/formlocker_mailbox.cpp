@@ -8,7 +8,7 @@
 #include "platform/error.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
-#include "startup/commandline.h"
+#include "platform/texts.h"
 #include "startup/mailbox.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"

@@ -18,7 +18,6 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/widgets/pickers.h"
-#include "startup/state.h"
 #include "store/folderdb.h"
 #include "store/location.h"
 #include "tests/support/loadcheck.h"
@@ -53,8 +52,8 @@ QStringList ResumeFolders(const QString& root) {
 }
 
 void UseHome() {
-    State().DocumentsPath = Home() + QStringLiteral("/Documents");
-    QDir().mkpath(State().DocumentsPath);
+    SetDocumentsFolder(Home() + QStringLiteral("/Documents"));
+    QDir().mkpath(DocumentsFolder());
 }
 
 void Exec(sqlite3* db, const QString& sql) {

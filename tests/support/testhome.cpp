@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "startup/state.h"
+#include "store/location.h"
 
 namespace bv::test {
 namespace {
@@ -77,12 +78,13 @@ MsgBoxRecorder::~MsgBoxRecorder() {
 
 HomeTest::HomeTest() {
     ResetState();
-    State().DocumentsPath = home.Documents();
+    SetDocumentsFolder(home.Documents());
     QDir().mkpath(home.Documents());
 }
 
 HomeTest::~HomeTest() {
     ResetState();
+    SetDocumentsFolder(QString());
 }
 
 }  // namespace bv::test

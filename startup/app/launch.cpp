@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup/launch.h"
+#include "startup/app/launch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +15,7 @@
 #include "startup/mailbox.h"
 #include "startup/state.h"
 #include "store/folderdb.h"
+#include "store/location.h"
 #include "ui/formlocker.h"
 
 namespace bv {
@@ -48,12 +49,10 @@ void ShowRunning() {
 }  // namespace
 
 void Main(const QString& commandLine) {
-    ProcessState& s = State();
-    s.ThemeBackColor = 0xFFFFEE;
-    s.DoubleLineBreak = QStringLiteral("\r\n\r\n");
-    s.DocumentsPath = GetDocumentsPath();
+    State().ThemeBackColor = 0xFFFFEE;
+    SetDocumentsFolder(GetDocumentsPath());
 
-    const StartBranch branch = ReadCommandLine(commandLine);
+    const CommandLine s = ReadCommandLine(commandLine);
     // Read the command line first (a relative folder there is the caller's),
     // then stand in the home folder so that this process never blocks the
     // hiding of a folder by standing in it.
@@ -63,7 +62,7 @@ void Main(const QString& commandLine) {
     // dialog.
     StartInstanceService();
 
-    switch (branch) {
+    switch (s.branch) {
         case StartBranch::HideRequest: {
             if (s.PendingFolderPath.isEmpty()) return RefuseMissingFolder(s.RequestedFolderPath);
             // No instance check: the hide dialog tells a running main window
@@ -89,7 +88,6 @@ void Main(const QString& commandLine) {
                 (new FormLocker(Session{s.CurrentMasterCipher, false}))->show();
                 return;
             }
-            s.CurrentMasterCipher.clear();
             [[fallthrough]];
         case StartBranch::NormalStart:
         case StartBranch::OpenRequest:

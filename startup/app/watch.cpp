@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup/watch.h"
+#include "startup/app/watch.h"
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -20,10 +20,10 @@
 #include "platform/widgets/instances.h"
 #include "startup/commandline.h"
 #include "startup/mailbox.h"
-#include "startup/state.h"
 #include "startup/watchoption.h"
 #include "store/folderdb.h"
 #include "store/folderrow.h"
+#include "store/location.h"
 #include "store/statements.h"
 
 namespace bv {
@@ -123,8 +123,7 @@ void Watcher::WalkAway(const QString& why) {
 int RunWatcher(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     LoadTranslations();
-    ProcessState& s = State();
-    s.DocumentsPath = GetDocumentsPath();
+    SetDocumentsFolder(GetDocumentsPath());
     QDir::setCurrent(paths::HomeFolder());
     if (!HideAllOnLockWanted()) return 0;
     // One watcher a session: a second start ends at once.

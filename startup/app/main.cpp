@@ -15,8 +15,8 @@
 #include "platform/widgets/help.h"
 #include "platform/widgets/instances.h"
 #include "platform/widgets/windowfonts.h"
-#include "startup/launch.h"
-#include "startup/watch.h"
+#include "startup/app/launch.h"
+#include "startup/app/watch.h"
 
 namespace {
 
