@@ -13,7 +13,6 @@
 #include "platform/error.h"
 #include "platform/messagebox.h"
 #include "platform/widgets/windowfonts.h"
-#include "store/statements.h"
 #include "ui/flexgrid.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
@@ -43,7 +42,7 @@ void FormLocker::Refresh(bool selectFirst, std::optional<std::vector<FolderRow>>
     folders_->Empty();
     try {
         std::vector<FolderRow> rows =
-            listed ? std::move(*listed) : ReadFolderRows(*FolderDatabase(), sql::AllFolders());
+            listed ? std::move(*listed) : ReadAllFolders(*FolderDatabase());
         if (!rows.empty()) {
             textTipLocker_->hide();
             const int firstKey = rows.front().key;
