@@ -2,6 +2,7 @@
 #include "store/folderrow.h"
 
 #include "platform/database.h"
+#include "store/statements.h"
 
 namespace bv {
 
@@ -29,6 +30,14 @@ std::vector<FolderRow> ReadFolderRows(db::Database& database, const QString& sql
     rows.reserve(size_t(rs->RecordCount()));
     for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) rows.push_back(FolderRowOf(*rs));
     return rows;
+}
+
+std::vector<FolderRow> ReadAllFolders(db::Database& database) {
+    return ReadFolderRows(database, sql::AllFolders());
+}
+
+void DeleteFolderRow(db::Database& database, int key) {
+    database.Execute(sql::DeleteFolder(key));
 }
 
 }  // namespace bv

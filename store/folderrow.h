@@ -34,4 +34,10 @@ void AddFolderRecord(db::Recordset& rs, const FolderRow& folder);
 // caller holds no record set while it works through them.
 std::vector<FolderRow> ReadFolderRows(db::Database& database, const QString& sql);
 
+// Every folder of the list, in stored order.
+std::vector<FolderRow> ReadAllFolders(db::Database& database);
+
+// Takes the folder's row out of the list; the folder itself stays where it is.
+void DeleteFolderRow(db::Database& database, int key);
+
 }  // namespace bv

@@ -79,6 +79,36 @@ TEST_F(UiTest, SelectingARowOffersHideOrUnhideByItsState) {
     EXPECT_EQ(Grid()->CellPicture(0, 1).cacheKey(), PictureKey("ImageUnlock"));
 }
 
+// The folder the commands take is the row the grid highlights: a row clicked
+// off (Ctrl and a click) is selected no more, and Remove asks for one.
+TEST_F(UiTest, ARowClickedOffIsNoLongerTheSelectedFolder) {
+    AddFolder(1, QStringLiteral("First"));
+    const QString second = AddFolder(2, QStringLiteral("Second"));
+    FormLocker& f = Open();
+    const auto click = [this](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, modifiers,
+                          Grid()->visualRect(Grid()->model()->index(row, 4)).center());
+    };
+    click(1, {});
+    EXPECT_EQ(f.SelectedKey(), 2);
+    EXPECT_EQ(Text("TextFolder"), QStringLiteral("Second"));
+
+    click(1, Qt::ControlModifier);
+    EXPECT_FALSE(Grid()->selectionModel()->hasSelection());
+    EXPECT_EQ(f.SelectedKey(), 0);
+    EXPECT_EQ(f.SelectedName(), QString());
+    EXPECT_EQ(Text("TextFolder"), QString());
+    f.RemoveFolder();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Please select a folder to be delete.  "));
+    EXPECT_EQ(RowCount(), 2);
+    EXPECT_TRUE(QFile::exists(second));
+
+    click(1, {});
+    EXPECT_EQ(f.SelectedKey(), 2);
+    EXPECT_EQ(Text("TextFolder"), QStringLiteral("Second"));
+}
+
 TEST_F(UiTest, HideAndUnhideSelectedUpdateDiskRowAndDatabase) {
     const QString folder = AddFolder(4, QStringLiteral("Work/Plans"));
     FormLocker& f = Open();

@@ -32,7 +32,7 @@ FlexGrid::FlexGrid(const QString& name, QWidget* parent) : QTableView(parent) {
 void FlexGrid::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        if (!byProgram_) Q_EMIT RowColChange();
+        if (!byProgram_ && !pressing_) Q_EMIT RowColChange();
     });
 }
 
@@ -57,11 +57,20 @@ bool FlexGrid::viewportEvent(QEvent* e) {
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
+    // A press moves the current cell before it selects the row: the move
+    // reports once the press is done, when the selection shows the row.
     const QModelIndex before = currentIndex();
+    pressing_ = true;
     QTableView::mousePressEvent(e);
+    pressing_ = false;
     const QModelIndex clicked = indexAt(e->position().toPoint());
-    // A move of the current cell has reported already.
-    if (clicked.isValid() && currentIndex() == before) Q_EMIT RowColChange();
+    if (clicked.isValid() || currentIndex() != before) Q_EMIT RowColChange();
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
+    const QItemSelection before = selectionModel()->selection();
+    QTableView::mouseReleaseEvent(e);
+    if (selectionModel()->selection() != before) Q_EMIT RowColChange();
 }
 
 int FlexGrid::Row() const {

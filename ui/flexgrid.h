@@ -44,9 +44,12 @@ protected:
     // A click on the current row reports too: the panel beside the grid may
     // show another folder after a refresh that selected nothing.
     void mousePressEvent(QMouseEvent* e) override;
+    // A Ctrl-click takes a row's selection off as the button is let go.
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     bool byProgram_ = false;
+    bool pressing_ = false;  // a mouse press is under way
 };
 
 }  // namespace bv

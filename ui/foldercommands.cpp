@@ -10,7 +10,6 @@
 #include "platform/texts.h"
 #include "platform/widgets/dialogsupport.h"
 #include "platform/widgets/pickers.h"
-#include "store/statements.h"
 #include "ui/flexgrid.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
@@ -88,7 +87,7 @@ void FormLocker::RemoveFolder() {
                    tr("Remove Folder"), MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes)
             return;
         const BusyPointer pointer(this, imageRemove_);
-        FolderDatabase()->Execute(sql::DeleteFolder(folder->key));
+        DeleteFolderRow(*FolderDatabase(), folder->key);
         DoEvents(3001);
         Refresh(true);
     });

@@ -2,6 +2,7 @@
 #include "ui/foldergrid.h"
 
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 
 #include "platform/error.h"
 #include "ui/flexgrid.h"
@@ -54,6 +55,15 @@ void FolderGrid::MakeCurrent(int row) {
 
 void FolderGrid::MakeFirstRowCurrent() {
     grid_.SetCurrentCell(0, FolderModel::kState);
+}
+
+int FolderGrid::SelectedRow() const {
+    const QModelIndexList selected = grid_.selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+void FolderGrid::ClearSelection() {
+    grid_.selectionModel()->clearSelection();
 }
 
 }  // namespace bv

@@ -38,6 +38,11 @@ public:
     void MakeCurrent(int row);
     // After a fill: the first row current, on its state cell.
     void MakeFirstRowCurrent();
+    // The row the grid has selected, -1 when none: the one record of which
+    // folder is selected, so what is highlighted is what the commands take.
+    int SelectedRow() const;
+    // No row selected; the current cell stays where it is.
+    void ClearSelection();
 
 private:
     FlexGrid& grid_;

@@ -21,7 +21,6 @@
 #include "security/dialogs/frmchangepassword.h"
 #include "startup/state.h"
 #include "store/listidentity.h"
-#include "store/statements.h"
 #include "ui/flexgrid.h"
 #include "ui/foldergrid.h"
 #include "ui/pictures.h"
@@ -242,7 +241,7 @@ void FormLocker::Form_Load() {
     // window for rows a killed process or a power cut left behind; commands
     // wait for the check.
     std::optional<std::vector<FolderRow>> rows;
-    step([this, &rows] { rows = ReadFolderRows(*FolderDatabase(), sql::AllFolders()); });
+    step([this, &rows] { rows = ReadAllFolders(*FolderDatabase()); });
     step([this, &rows] { Refresh(true, rows); });
     if (rows)
         StartLoadCheck(std::move(*rows), list);

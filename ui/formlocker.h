@@ -51,10 +51,11 @@ public:
     // show and whenever one of the program's own dialogs closes over it.
     void Form_Activate();
 
-    // The selection record of the grid.
-    int SelectedRow() const { return selectedRow_; }
-    int SelectedKey() const { return selectedKey_; }
-    QString SelectedName() const { return selectedName_; }
+    // The selection record, read from the grid's selection: the row (-1
+    // when none), its folder's key (0 when none) and name.
+    int SelectedRow() const;
+    int SelectedKey() const;
+    QString SelectedName() const;
     // While one command runs, the others do nothing.
     bool Busy() const { return guard_.Busy(); }
     // The rows shown at load have been checked against the disk. A command
@@ -217,9 +218,6 @@ private:
     Session session_;
     DatabaseSlot database_;
     db::Workspace* workspace_ = nullptr;
-    int selectedRow_ = 0;
-    int selectedKey_ = 0;
-    QString selectedName_;
     bool tipIdle_ = false;
     bool activatedOnce_ = false;
     bool activated_ = false;  // the first activation has run

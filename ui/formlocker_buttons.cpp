@@ -95,10 +95,10 @@ void FormLocker::BuildButtons() {
         connect(button, &PictureButton::Focused, this, [this, button] {
             ShowTip(button);
             int top = 0, height = 0;
-            button->setAccessibleDescription(ButtonTip(button, selectedName_, &top, &height));
+            button->setAccessibleDescription(ButtonTip(button, SelectedName(), &top, &height));
         });
         int top = 0, height = 0;
-        button->setAccessibleDescription(ButtonTip(button, selectedName_, &top, &height));
+        button->setAccessibleDescription(ButtonTip(button, SelectedName(), &top, &height));
     }
     imageU_->hide();
     // Tab leaves the grid for the buttons, in the order they are read.
@@ -159,11 +159,11 @@ void FormLocker::HoverOn(PictureButton* button) {
 
 void FormLocker::ShowTip(const PictureButton* button) {
     int top = 0, height = 0;
-    const QString tip = ButtonTip(button, selectedName_, &top, &height);
+    const QString tip = ButtonTip(button, SelectedName(), &top, &height);
     textTip_->setGeometry(TwipsRect(4830, top, 4215, height));
     // The same tip with the folder's name shortened to `width` pixels.
     const auto shortened = [&](const QFont& font, int width) {
-        const QString name = QFontMetrics(font).elidedText(selectedName_, Qt::ElideMiddle, width);
+        const QString name = QFontMetrics(font).elidedText(SelectedName(), Qt::ElideMiddle, width);
         return ButtonTip(button, name, &top, &height);
     };
     SetTipText(tip, shortened);

@@ -13,7 +13,6 @@
 #include "platform/error.h"
 #include "platform/messagebox.h"
 #include "platform/widgets/windowfonts.h"
-#include "store/statements.h"
 #include "ui/flexgrid.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
@@ -27,9 +26,24 @@ constexpr int kGridTop = 1080;
 }  // namespace
 
 std::optional<FolderRow> FormLocker::SelectedFolder() const {
-    if (selectedKey_ == 0 || selectedRow_ < 0 || selectedRow_ >= folders_->Rows())
-        return std::nullopt;
-    return folders_->RowAt(selectedRow_);
+    // The buttons ask for the name while the window is built, before the grid.
+    const int row = folders_ ? folders_->SelectedRow() : -1;
+    if (row < 0) return std::nullopt;
+    return folders_->RowAt(row);
+}
+
+int FormLocker::SelectedRow() const {
+    return folders_ ? folders_->SelectedRow() : -1;
+}
+
+int FormLocker::SelectedKey() const {
+    const std::optional<FolderRow> folder = SelectedFolder();
+    return folder ? folder->key : 0;
+}
+
+QString FormLocker::SelectedName() const {
+    const std::optional<FolderRow> folder = SelectedFolder();
+    return folder ? folder->name : QString();
 }
 
 void FormLocker::ShowFolderState(const FolderRow& folder, bool hidden) {
@@ -38,19 +52,16 @@ void FormLocker::ShowFolderState(const FolderRow& folder, bool hidden) {
 }
 
 void FormLocker::Refresh(bool selectFirst, std::optional<std::vector<FolderRow>> listed) {
-    const int keptKey = selectFirst ? 0 : selectedKey_;
+    const int keptKey = selectFirst ? 0 : SelectedKey();
     grid_->hide();
     folders_->Empty();
     try {
         std::vector<FolderRow> rows =
-            listed ? std::move(*listed) : ReadFolderRows(*FolderDatabase(), sql::AllFolders());
+            listed ? std::move(*listed) : ReadAllFolders(*FolderDatabase());
         if (!rows.empty()) {
             textTipLocker_->hide();
-            const int firstKey = rows.front().key;
             folders_->Fill(std::move(rows));
             folders_->MakeFirstRowCurrent();
-            selectedRow_ = 0;
-            selectedKey_ = firstKey;
             grid_->show();
             // The highlighted row, the details and the commands name one
             // folder: the one selected before, while it is listed.
@@ -61,7 +72,6 @@ void FormLocker::Refresh(bool selectFirst, std::optional<std::vector<FolderRow>>
             grid_->show();
             ClearDetails();
             textTipLocker_->show();
-            selectedRow_ = 0;
         }
     } catch (const std::exception& e) {
         grid_->show();
@@ -69,7 +79,7 @@ void FormLocker::Refresh(bool selectFirst, std::optional<std::vector<FolderRow>>
     }
 }
 
-// Nothing selected: the details panel empty and no folder in the record.
+// Nothing selected: the details panel empty and no row highlighted.
 void FormLocker::ClearDetails() {
     textFolder_->clear();
     textFolder_->setToolTip(QString());
@@ -77,21 +87,19 @@ void FormLocker::ClearDetails() {
     textPath_->clear();
     textPath_->setToolTip(QString());
     imageStatus_->hide();
-    selectedName_.clear();
-    selectedKey_ = 0;
+    folders_->ClearSelection();
 }
 
 void FormLocker::RowSelection() {
     try {
-        if (folders_->Rows() == 0) {
+        // A row the grid does not highlight is not selected, whatever cell
+        // is current.
+        const int row = folders_->SelectedRow();
+        if (row < 0) {
             ClearDetails();
             return;
         }
-        selectedRow_ = grid_->Row();
-        const FolderRow folder = folders_->RowAt(selectedRow_);
-        selectedKey_ = folder.key;
-        selectedName_ = folder.name;
-        MoveArrow(selectedRow_);
+        MoveArrow(row);
         DetailsUpdate();
     } catch (const std::exception& e) {
         MsgBox(HandlerErrorText(e, 31));
@@ -144,7 +152,9 @@ void FormLocker::ShowPath(const QString& path) {
 
 void FormLocker::DetailsUpdate() {
     try {
-        const FolderRow folder = folders_->RowAt(selectedRow_);
+        const int row = folders_->SelectedRow();
+        if (row < 0) return;
+        const FolderRow folder = folders_->RowAt(row);
         // A name too long for its box is shortened in the middle, never cut
         // mid-letter, and the whole name is its tooltip.
         const QString shown =

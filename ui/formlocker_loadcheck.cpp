@@ -92,7 +92,7 @@ bool FormLocker::WaitsForLoadCheck(void (FormLocker::*command)()) {
     // still waiting, so that they run in the order pressed.
     if (std::exchange(dispatching_, false)) return false;
     if (loadChecked_ && waiting_.empty()) return false;
-    waiting_.push_back({command, selectedKey_});
+    waiting_.push_back({command, SelectedKey()});
     SetBusyPointer(true);
     return true;
 }
@@ -105,7 +105,7 @@ void FormLocker::RunWaitingCommands() {
         waiting_.erase(waiting_.begin());
         // The check, or a command before this one, may have read the list
         // again: the command is for the folder selected when it was pressed.
-        if (waiting.selectedKey != selectedKey_) {
+        if (waiting.selectedKey != SelectedKey()) {
             const int row = folders_->RowOfKey(waiting.selectedKey);
             if (row >= 0) {
                 folders_->MakeCurrent(row);

@@ -31,7 +31,6 @@ void FormLocker::ResumeSelected() {
         if (row < 0) return;
         folders_->ShowState(row, false);
         folders_->ShowName(row, newName);
-        if (selectedKey_ == folder.key) selectedName_ = newName;
     }).ResumeSelected();
 }
 
