@@ -20,6 +20,7 @@
 #include "startup/mailbox.h"
 #include "store/folderdb.h"
 #include "store/location.h"
+#include "ui/outcomewords.h"
 
 namespace bv {
 namespace {
@@ -101,13 +102,14 @@ void DialogLocked::Load() {
     // move, its undo and its cleaning. The passes run while the dialog is
     // still unseen.
     const AddResult result = AddFolderToList(
-        folderPath_, [this] { return database_; }, *workspace_, 10001);
+        folderPath_, [this] { return database_; }, *workspace_, ShowOutcome, 10001);
     switch (result.outcome) {
         case AddOutcome::Added:
         case AddOutcome::HiddenAgain:
             break;
         case AddOutcome::NotHidden:
-            // HideFolder has said why, or the folder was gone and there is nothing to say.
+            // Its failure was shown as it happened, or the folder was gone and there is nothing to
+            // say.
             CloseConnection();
             return Unload();
         case AddOutcome::DriveRoot: {

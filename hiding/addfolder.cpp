@@ -130,7 +130,7 @@ std::optional<AddOutcome> RefusedPath(const QString& chosen) {
 }  // namespace
 
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
-                          db::Workspace& workspace, int passes,
+                          db::Workspace& workspace, const OutcomeSink& report, int passes,
                           const std::function<bool(int key)>& shown) {
     // Stored normalised (no ".", "..", doubled or trailing "/"), so one
     // folder cannot be listed twice under two spellings.
@@ -163,7 +163,7 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
             AddFolderRecord(*database->OpenRecordset(sql::NoFolders()), folder);
         }
         DoEvents(passes);
-        moved = HideFolder(chosen, folder.key, list, passes);
+        moved = HideFolder(chosen, folder.key, list, passes, report);
     } catch (...) {
         workspace.Rollback();
         throw;

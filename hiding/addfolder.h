@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "hiding/outcome.h"
 #include "store/folderdb.h"
 #include "store/folderrow.h"
 
@@ -45,12 +46,13 @@ struct AddResult {
 // the move, and the transaction is committed only when the folder is in its
 // holding entry. When the commit fails after the move, the folder is moved
 // back and a CommandError says so. After a hide the desktop's traces of the
-// folder are cleaned. Each window shows the outcome in its own words.
+// folder are cleaned. Each window shows the outcome in its own words; a hide
+// that fails goes to `report` the moment it fails.
 // `shown`, when given, tells whether the window shows a key's row: a folder
 // listed under a row it does not show (another process listed it meanwhile)
 // is left as it is, since the user cannot see what Add would do to it.
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
-                          db::Workspace& workspace, int passes = 0,
+                          db::Workspace& workspace, const OutcomeSink& report, int passes = 0,
                           const std::function<bool(int key)>& shown = {});
 
 // The warning both windows show for a refusal they word alike (a listed

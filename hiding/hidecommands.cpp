@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hiding/hidecommands.h"
 
-#include <QCoreApplication>
 #include <map>
 
 #include "hiding/hidefolder.h"
@@ -12,7 +11,6 @@
 #include "hiding/walklock.h"
 #include "hiding/walksnapshot.h"
 #include "platform/events.h"
-#include "platform/messagebox.h"
 #include "platform/texts.h"
 #include "platform/traces.h"
 #include "store/listidentity.h"
@@ -20,17 +18,17 @@
 #include "store/statements.h"
 
 namespace bv {
-void HideCommands::HideSelected() {
-    RunSelected(true);
+WalkOutcome HideCommands::HideSelected(const WalkReporter& report) {
+    return RunSelected(true, report);
 }
-void HideCommands::UnhideSelected() {
-    RunSelected(false);
+WalkOutcome HideCommands::UnhideSelected(const WalkReporter& report) {
+    return RunSelected(false, report);
 }
-void HideCommands::HideAll() {
-    RunAll(true);
+WalkOutcome HideCommands::HideAll(const WalkReporter& report) {
+    return RunAll(true, report);
 }
-void HideCommands::UnhideAll() {
-    RunAll(false);
+WalkOutcome HideCommands::UnhideAll(const WalkReporter& report) {
+    return RunAll(false, report);
 }
 
 void HideCommands::Guarded(int errorNumber, const std::function<void()>& body) {
@@ -42,13 +40,17 @@ ConnectionSource HideCommands::Connection() {
     return [this] { return host_.FolderDatabase(); };
 }
 
-void HideCommands::RunSelected(bool hide) {
+WalkOutcome HideCommands::RunSelected(bool hide, const WalkReporter& report) {
+    WalkOutcome outcome;
     const std::optional<FolderRow> folder = host_.SelectedFolder();
-    if (!folder) return;
+    if (!folder) return outcome;
     bool hidden = false;
     Guarded(hide ? 10 : 20, [&] {
-        const FolderPlace place = MoveAndRecord(*folder, hide, 101, Connection(),
-                                                ListIdentityOf(*host_.FolderDatabase()));
+        const RecordedMove moved =
+            MoveAndRecord(*folder, hide, 101, Connection(), ListIdentityOf(*host_.FolderDatabase()),
+                          report.folder);
+        outcome.folders.push_back(moved.outcome);
+        const FolderPlace place = moved.place;
         DoEvents(1);
         // A folder found in neither place keeps its row, silently.
         if (place == FolderPlace::InHolding || place == FolderPlace::AtPlace)
@@ -57,10 +59,13 @@ void HideCommands::RunSelected(bool hide) {
         hidden = hide && place == FolderPlace::InHolding;
     });
     if (hidden) traces::ForgetFolders({folder->FullPath()});
+    return outcome;
 }
 
-void HideCommands::RunAll(bool hide) {
-    QStringList missing, hidden;
+WalkOutcome HideCommands::RunAll(bool hide, const WalkReporter& report) {
+    WalkOutcome outcome;
+    QStringList& missing = outcome.missing;
+    QStringList hidden;
     Guarded(hide ? 2701 : 30, [&] {
         // One walk at a time across the program's processes: the window's
         // and the watcher's at a screen lock would otherwise move the same
@@ -72,9 +77,8 @@ void HideCommands::RunAll(bool hide) {
         std::future<fs::OpenFiles> picture = WalkSnapshot::TakeEarly();
         // Rows left behind by a killed process would otherwise be walked
         // wrongly: a folder already back at its place would warn of itself.
-        const RepairReport repaired = RepairList(Connection(), host_.FolderWorkspace());
-        if (!repaired.Empty())
-            MsgBox(RepairText(repaired), QString(), MsgButtons::OK, MsgIcon::Information);
+        outcome.repaired = RepairList(Connection(), host_.FolderWorkspace());
+        if (!outcome.repaired.Empty() && report.repaired) report.repaired(outcome.repaired);
         // Read whole before the walk: the updates made while walking do not
         // change the set walked, and no record set is held across a reopen.
         const std::vector<FolderRow> rows = ReadFolderRows(
@@ -93,15 +97,18 @@ void HideCommands::RunAll(bool hide) {
                 }
             }
         }
-        std::map<QString, FolderRow> hiddenNow;  // by place
+        std::map<QString, std::pair<FolderRow, size_t>> hiddenNow;  // by place, with its outcome
         for (const FolderRow& folder : rows) {
             openFiles.Walk(folder.FullPath(), folder.key);
-            const FolderPlace place = MoveAndRecord(folder, hide, 1001, Connection(), list);
+            const RecordedMove moved =
+                MoveAndRecord(folder, hide, 1001, Connection(), list, report.folder);
             openFiles.Walk(QString(), 0);
+            outcome.folders.push_back(moved.outcome);
+            const FolderPlace place = moved.place;
             if (place == FolderPlace::Neither) missing << folder.FullPath();
             if (hide && place == FolderPlace::InHolding) {
                 hidden << folder.FullPath();
-                hiddenNow[folder.FullPath()] = folder;
+                hiddenNow[folder.FullPath()] = {folder, outcome.folders.size() - 1};
             }
             if (place == FolderPlace::InHolding || place == FolderPlace::AtPlace)
                 host_.ShowFolderState(folder, place == FolderPlace::InHolding);
@@ -112,8 +119,12 @@ void HideCommands::RunAll(bool hide) {
         for (WalkSnapshot::Held& held : openFiles.HeldAfterWalk()) {
             const auto folder = hiddenNow.find(held.folder);
             if (folder == hiddenNow.end()) continue;
-            const FolderRow& row = folder->second;
-            if (!ReturnHeldFolder(row.FullPath(), row.key, std::move(held.holders))) continue;
+            const FolderRow& row = folder->second.first;
+            std::optional<FolderOutcome> back =
+                ReturnHeldFolder(row.FullPath(), row.key, std::move(held.holders));
+            if (!back) continue;
+            outcome.folders[folder->second.second] = *back;
+            if (report.folder) report.folder(*back);
             hidden.removeAll(row.FullPath());
             host_.FolderDatabase()->Execute(sql::MarkVisible(row.key));
         }
@@ -121,23 +132,8 @@ void HideCommands::RunAll(bool hide) {
     });
     // Once for the whole walk: each cache is read once, not once a folder.
     if (!hidden.isEmpty()) traces::ForgetFolders(hidden);
-    if (!missing.isEmpty())
-        MsgBox(MissingFoldersText(missing),
-               QCoreApplication::translate("bv::HideCommands", "Warning"), MsgButtons::OK,
-               MsgIcon::Exclamation);
-}
-
-QString MissingFoldersText(const QStringList& paths) {
-    QString text = QCoreApplication::translate(
-                       "bv::HideCommands",
-                       "These folders were found neither at their place nor in their holding "
-                       "folder, so the list keeps their state: ") +
-                   CrLf + CrLf;
-    for (const QString& path : paths) text += QStringLiteral("      ") + path + CrLf;
-    return text + CrLf +
-           QCoreApplication::translate(
-               "bv::HideCommands",
-               "Check that their drive is plugged in and mounted, then try again.");
+    if (!missing.isEmpty() && report.missing) report.missing(missing);
+    return outcome;
 }
 
 }  // namespace bv

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "hiding/commandguard.h"
+#include "hiding/outcome.h"
+#include "hiding/repair.h"
 #include "store/folderdb.h"
 #include "store/folderrow.h"
 
@@ -31,6 +33,22 @@ public:
     virtual void SetBusyPointer(bool busy) = 0;
 };
 
+// Where a command tells its caller what happened, each at the moment it is
+// known; an empty one is not told.
+struct WalkReporter {
+    OutcomeSink folder;  // each folder whose move failed, the moment it failed
+    std::function<void(const RepairReport&)> repaired;  // rows set right before a walk
+    std::function<void(const QStringList&)> missing;    // folders found nowhere, after it
+};
+
+// What a command did: every folder it worked on, in the order it did, with
+// the outcome it ended with (a folder a walk moved back appears so).
+struct WalkOutcome {
+    RepairReport repaired;
+    std::vector<FolderOutcome> folders;
+    QStringList missing;  // found neither at their place nor in their entry
+};
+
 // The four commands that hide and unhide the selected folder or all folders.
 // Each fixes the folders it works on when it starts; the file system changes
 // first and the list follows what the disk then shows.
@@ -38,14 +56,14 @@ class HideCommands {
 public:
     HideCommands(FolderListHost& host, CommandGuard& guard) : host_(host), guard_(guard) {}
 
-    void HideSelected();
-    void UnhideSelected();
-    void HideAll();
-    void UnhideAll();
+    WalkOutcome HideSelected(const WalkReporter& report);
+    WalkOutcome UnhideSelected(const WalkReporter& report);
+    WalkOutcome HideAll(const WalkReporter& report);
+    WalkOutcome UnhideAll(const WalkReporter& report);
 
 private:
-    void RunSelected(bool hide);
-    void RunAll(bool hide);
+    WalkOutcome RunSelected(bool hide, const WalkReporter& report);
+    WalkOutcome RunAll(bool hide, const WalkReporter& report);
     // The busy pointer around a command; a command refused because another
     // runs leaves it on, and the running one restores it when it ends.
     void Guarded(int errorNumber, const std::function<void()>& body);
@@ -54,9 +72,5 @@ private:
     FolderListHost& host_;
     CommandGuard& guard_;
 };
-
-// The message after a walk that found folders neither at their place nor in
-// their holding entry; their rows keep their state.
-QString MissingFoldersText(const QStringList& paths);
 
 }  // namespace bv

@@ -14,7 +14,6 @@
 #include "platform/error.h"
 #include "platform/events.h"
 #include "platform/filesystem.h"
-#include "platform/messagebox.h"
 #include "platform/openfiles.h"
 #include "platform/texts.h"
 #include "platform/traces.h"
@@ -22,80 +21,41 @@
 namespace bv {
 namespace {
 
-// Who holds the folder, after the warning's own text: a restart is seldom
-// needed once the user knows which program to close.
-QString HeldOpenBy(const RuntimeError& e) {
-    const auto* inUse = dynamic_cast<const fs::FolderInUseError*>(&e);
-    if (!inUse || inUse->Holders().empty()) return QString();
-    constexpr size_t kNamed = 5;
-    const std::vector<fs::FolderHolder>& holders = inUse->Holders();
-    QString text = CrLf + CrLf + QCoreApplication::translate("bv::HideFolder", "Held open by:");
-    for (size_t i = 0; i < holders.size() && i < kNamed; ++i) {
-        const QString name = holders[i].program.isEmpty()
-                                 ? QCoreApplication::translate("bv::HideFolder", "(ended)")
-                                 : holders[i].program;
-        text +=
-            CrLf + name + QStringLiteral(" (") + QString::number(holders[i].pid) + QLatin1Char(')');
-    }
-    if (holders.size() > kNamed)
-        text += CrLf + QCoreApplication::translate("bv::HideFolder", "and %1 more")
-                           .arg(holders.size() - kNamed);
-    return text;
-}
-
-// Files whose paths are too long to read and that could not be looked for in
-// the folder are not counted; when the hide is refused all the same, their
-// holders are named too.
-QString UncheckedBy(const QString& folderPath) {
-    QString text;
-    for (const fs::FolderHolder& holder : fs::UncheckedHolders(folderPath))
-        text +=
-            CrLf + QCoreApplication::translate("bv::HideFolder",
-                                               "A program holds a file whose path is too long to "
-                                               "check: %1 (%2)")
-                       .arg(holder.program, QString::number(holder.pid));
-    return text.isEmpty() ? text : CrLf + text;
-}
-
-void ShowHideFailure(const RuntimeError& e, const QString& folderPath) {
+// What a failed hide tells: a folder the system would not let go is in use
+// (by the holders the move found, and the holders of files too long to check).
+FolderOutcome HideFailure(const RuntimeError& e, const QString& folderPath) {
+    FolderOutcome out;
+    out.path = folderPath;
     if (e.Number() == kErrAccessDenied) {
-        MsgBox(QCoreApplication::translate("bv::HideFolder",
-                                           "One or more files in this folder is in using, \r\n"
-                                           "this folder cannot be hidden now, \r\n"
-                                           "please reboot the computer and try again. ") +
-                   CrLf + CrLf + folderPath + HeldOpenBy(e) + UncheckedBy(folderPath),
-               QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
-               MsgIcon::Exclamation);
+        out.kind = FolderOutcome::Kind::InUse;
+        if (const auto* inUse = dynamic_cast<const fs::FolderInUseError*>(&e))
+            out.holders = inUse->Holders();
+        out.unchecked = fs::UncheckedHolders(folderPath);
     } else {
-        MsgBox(HandlerErrorText(e, 43), QString(), MsgButtons::OK, MsgIcon::Critical);
+        out.kind = FolderOutcome::Kind::HideFailed;
     }
+    out.errorNumber = e.Number();
+    out.description = e.Description();
+    return out;
 }
 
-void ShowSameFolderWarning(const QString& targetPath) {
-    MsgBox(QCoreApplication::translate("bv::HideFolder",
-                                       "There are a same folder has existed, please rename it "
-                                       "first: \r\n\r\n      %1\r\n\r\n or use the following "
-                                       "menu to resume this hidden folder to a new location. "
-                                       "\r\n\r\n      Operate | Resume the Selected Folder")
-               .arg(targetPath),
-           QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
-           MsgIcon::Exclamation);
+FolderOutcome UnhideFailure(const RuntimeError& e, const QString& targetPath) {
+    FolderOutcome out;
+    out.kind = FolderOutcome::Kind::UnhideFailed;
+    out.path = targetPath;
+    if (const auto* inUse = dynamic_cast<const fs::FolderInUseError*>(&e))
+        out.holders = inUse->Holders();
+    out.errorNumber = e.Number();
+    out.description = e.Description();
+    return out;
 }
 
-void ShowUnhideFailure(const RuntimeError& e) {
-    MsgBox(QCoreApplication::translate("bv::HideFolder", "Error: %1").arg(e.Description()) + CrLf +
-               CrLf +
-               QCoreApplication::translate("bv::HideFolder",
-                                           "This folder cannot be unhidden now, \r\n"
-                                           "please reboot the computer and try again. ") +
-               CrLf + CrLf +
-               QCoreApplication::translate(
-                   "bv::HideFolder",
-                   "If the error continue, please use the menu \"Operate | Resume All Hidden "
-                   "Folder\".") +
-               HeldOpenBy(e),
-           QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
-           MsgIcon::Exclamation);
+MoveResult Failed(FolderOutcome outcome, const OutcomeSink& report) {
+    MoveResult s;
+    s.HideFailed = true;
+    s.outcome = std::move(outcome);
+    if (report) report(s.outcome);
+    return s;
 }
 
 // A leftover entry of the same key: an empty one goes, a full one is set
@@ -131,8 +91,10 @@ void ClearEntry(const HeldFolder& held, const QString& entryName, const QString&
 
 }  // namespace
 
-MoveResult HideFolder(const QString& folderPath, int key, const QString& list, int passesAfter) {
+MoveResult HideFolder(const QString& folderPath, int key, const QString& list, int passesAfter,
+                      const OutcomeSink& report) {
     MoveResult s;
+    s.outcome.path = folderPath;
     bool passesMade = false;
     std::optional<HeldFolder> held;
     try {
@@ -181,44 +143,49 @@ MoveResult HideFolder(const QString& folderPath, int key, const QString& list, i
                 // It cannot go back (its place was taken meanwhile): it stays
                 // hidden, and is recorded so.
                 s.HideSucceeded = true;
+                s.outcome.kind = FolderOutcome::Kind::Hidden;
                 return s;
             }
             throw fs::FolderInUseError(std::move(holders));
         }
         s.HideSucceeded = true;
+        s.outcome.kind = FolderOutcome::Kind::Hidden;
     } catch (const RuntimeError& e) {
-        s.HideFailed = true;
         // A holding folder this hide made for nothing does not stay behind.
         if (held && held->created) RemoveUnusedHolding(*held);
-        ShowHideFailure(e, folderPath);
+        s = Failed(HideFailure(e, folderPath), report);
     }
     if (!passesMade) DoEvents(passesAfter);
     return s;
 }
 
-bool ReturnHeldFolder(const QString& folderPath, int key, std::vector<fs::FolderHolder> holders) {
+std::optional<FolderOutcome> ReturnHeldFolder(const QString& folderPath, int key,
+                                              std::vector<fs::FolderHolder> holders) {
     try {
         const QString holding = PrimaryHoldingFolder(folderPath);
         const std::optional<HeldFolder> held = OpenHoldingForUnhide(holding);
-        if (!held) return false;
+        if (!held) return std::nullopt;
         RenameFolderAt(At{held->folder.Fd(), EntryName(key)}, At{AT_FDCWD, folderPath});
         journal::Forget(holding, EntryName(key));
     } catch (const RuntimeError&) {
-        return false;
+        return std::nullopt;
     }
-    ShowHideFailure(fs::FolderInUseError(std::move(holders)), folderPath);
-    return true;
+    FolderOutcome out = HideFailure(fs::FolderInUseError(std::move(holders)), folderPath);
+    out.kind = FolderOutcome::Kind::MovedBackInUse;
+    return out;
 }
 
 MoveResult UnhideFolder(const QString& listedPlace, int key, const QString& list,
-                        const QString& target) {
+                        const QString& target, const OutcomeSink& report) {
     const QString targetPath = target.isEmpty() ? listedPlace : target;
     MoveResult s;
+    s.outcome.path = targetPath;
     try {
         if (fs::FolderExists(targetPath)) {
-            ShowSameFolderWarning(targetPath);
-            s.HideFailed = true;
-            return s;
+            FolderOutcome out;
+            out.kind = FolderOutcome::Kind::SameFolderExists;
+            out.path = targetPath;
+            return Failed(std::move(out), report);
         }
         for (const QString& holding :
              {PrimaryHoldingFolder(listedPlace), AlternateHoldingFolder(listedPlace)}) {
@@ -231,21 +198,23 @@ MoveResult UnhideFolder(const QString& listedPlace, int key, const QString& list
             if (!held || !CheckEntryToMove(*held, EntryName(key))) continue;
             const EntryVerdict verdict = CheckEntryOrigin(*held, EntryName(key), listedPlace, list);
             if (!verdict.MayMove()) {
-                MsgBox(EntryRefusedText(verdict, entry, listedPlace),
-                       QCoreApplication::translate("bv::HideFolder", "Warning"), MsgButtons::OK,
-                       MsgIcon::Exclamation);
-                s.HideFailed = true;
-                return s;
+                FolderOutcome out;
+                out.kind = FolderOutcome::Kind::EntryRefused;
+                out.path = targetPath;
+                out.verdict = verdict;
+                out.entry = entry;
+                out.listedPlace = listedPlace;
+                return Failed(std::move(out), report);
             }
             EnsureParentFolder(targetPath);
             MoveFolderAt(At{held->folder.Fd(), EntryName(key)}, entry, At{AT_FDCWD, targetPath});
             journal::Forget(holding, EntryName(key));
             s.HideSucceeded = true;
+            s.outcome.kind = FolderOutcome::Kind::Unhidden;
             return s;
         }
     } catch (const RuntimeError& e) {
-        s.HideFailed = true;
-        ShowUnhideFailure(e);
+        return Failed(UnhideFailure(e, targetPath), report);
     }
     return s;
 }

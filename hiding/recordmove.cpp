@@ -46,25 +46,27 @@ CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool
     }
 }
 
-FolderPlace MoveAndRecord(const FolderRow& folder, bool hide, int passes,
-                          const ConnectionSource& connection, const QString& list) {
+RecordedMove MoveAndRecord(const FolderRow& folder, bool hide, int passes,
+                           const ConnectionSource& connection, const QString& list,
+                           const OutcomeSink& report) {
     const QString path = folder.FullPath();
     // An unhide takes the folder from the first entry that holds it; an
     // undo must know which one to put it back into.
     const QString cameFrom = hide ? QString() : ExistingHoldingEntry(folder);
     MoveResult result;
     if (hide) {
-        result = HideFolder(path, folder.key, list, passes);
+        result = HideFolder(path, folder.key, list, passes, report);
     } else {
-        result = UnhideFolder(path, folder.key, list);
+        result = UnhideFolder(path, folder.key, list, QString(), report);
         DoEvents(passes);
     }
     const bool moved = result.HideSucceeded;
 
-    const FolderPlace place = LocateFolder(folder);
-    if (place != FolderPlace::InHolding && place != FolderPlace::AtPlace) return place;
+    RecordedMove recorded{LocateFolder(folder), std::move(result.outcome)};
+    const FolderPlace place = recorded.place;
+    if (place != FolderPlace::InHolding && place != FolderPlace::AtPlace) return recorded;
     const bool nowHidden = place == FolderPlace::InHolding;
-    if (!moved && nowHidden == folder.hidden) return place;  // the row already says so
+    if (!moved && nowHidden == folder.hidden) return recorded;  // the row already says so
     try {
         connection()->Execute(nowHidden ? sql::MarkHidden(folder.key)
                                         : sql::MarkVisible(folder.key));
@@ -73,7 +75,7 @@ FolderPlace MoveAndRecord(const FolderRow& folder, bool hide, int passes,
         throw UndoneMove(e, folder, nowHidden, nowHidden ? ExistingHoldingEntry(folder) : cameFrom,
                          list);
     }
-    return place;
+    return recorded;
 }
 
 }  // namespace bv

@@ -3,6 +3,7 @@
 
 #include "hiding/commandguard.h"
 #include "hiding/folderplace.h"
+#include "hiding/outcome.h"
 #include "store/folderdb.h"
 
 namespace bv {
@@ -13,9 +14,14 @@ namespace bv {
 // it stands at its place and no entry holds it. When neither is found the row
 // keeps its state. When the row cannot be written after this command moved
 // the folder, the move is undone and a CommandError tells what became of it.
-// Returns where the folder was found.
-FolderPlace MoveAndRecord(const FolderRow& folder, bool hide, int passes,
-                          const ConnectionSource& connection, const QString& list);
+// A move that fails goes to `report` the moment it fails.
+struct RecordedMove {
+    FolderPlace place = FolderPlace::Neither;  // where the folder was found
+    FolderOutcome outcome;                     // what the move made of it
+};
+RecordedMove MoveAndRecord(const FolderRow& folder, bool hide, int passes,
+                           const ConnectionSource& connection, const QString& list,
+                           const OutcomeSink& report);
 
 // Moves a folder back after the list could not record its move: out of its
 // holding entry to its place (after a hide), or from its place back into the

@@ -10,6 +10,7 @@
 #include "startup/state.h"
 #include "tests/support/files.h"
 #include "tests/support/testhome.h"
+#include "ui/outcomewords.h"
 
 namespace bv::test {
 
@@ -34,9 +35,12 @@ protected:
         return path;
     }
 
-    // Runs one hide or unhide and keeps what became of it.
-    void Hide(const QString& path, int key) { last_ = HideFolder(path, key, list); }
-    void Unhide(const QString& path, int key) { last_ = UnhideFolder(path, key, list); }
+    // Runs one hide or unhide and keeps what became of it; a failure is
+    // shown in the window's words, as the windows show it.
+    void Hide(const QString& path, int key) { last_ = HideFolder(path, key, list, 0, ShowOutcome); }
+    void Unhide(const QString& path, int key) {
+        last_ = UnhideFolder(path, key, list, QString(), ShowOutcome);
+    }
     bool Succeeded() const { return last_.HideSucceeded; }
     bool Failed() const { return last_.HideFailed; }
 

@@ -111,7 +111,8 @@ const test::RegisterChild hideChild("hide", [](const QStringList& args) {
                     int(call.icon));
         return MsgAnswer::OK;
     });
-    const MoveResult result = HideFolder(args.value(0), args.value(1).toInt(), QString());
+    const MoveResult result =
+        HideFolder(args.value(0), args.value(1).toInt(), QString(), 0, ShowOutcome);
     std::printf("SUCCEEDED %d FAILED %d\n", result.HideSucceeded, result.HideFailed);
     return 0;
 });

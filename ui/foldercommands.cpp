@@ -13,6 +13,7 @@
 #include "ui/flexgrid.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
+#include "ui/outcomewords.h"
 #include "ui/shapes.h"
 
 namespace bv {
@@ -49,7 +50,7 @@ void FormLocker::AddFolder() {
         const QString chosen = shell::BrowseForFolder(this, tr("Please select source folder:"));
         if (chosen.isEmpty()) return;
         const AddResult result = AddFolderToList(
-            chosen, [this] { return FolderDatabase(); }, *workspace_, 0,
+            chosen, [this] { return FolderDatabase(); }, *workspace_, ShowOutcome, 0,
             [this](int key) { return folders_->RowOfKey(key) >= 0; });
         if (!ShowAddOutcome(result)) return;
         // Only the row the add changed is drawn, not the whole list again,

@@ -72,6 +72,9 @@ FormLocker::FormLocker(const Session& session, QWidget* parent)
     folders_ = std::make_unique<FolderGrid>(*grid_, imageLocked_->pixmap(), imageUnlock_->pixmap());
     BuildMenus();
     setFixedSize(Px(kClientWidth), Px(kClientHeight) + menuBar()->sizeHint().height());
+    // The resume of one folder does not take its unhide's outcome itself:
+    // its failure is shown here, as the window's other commands show theirs.
+    SetUntakenOutcomeSink(ShowOutcome);
     Form_Load();
 }
 

@@ -13,6 +13,7 @@
 #include "hiding/repair.h"
 #include "security/session.h"
 #include "store/folderdb.h"
+#include "ui/outcomewords.h"
 
 class QAction;
 class QDateTime;
@@ -83,16 +84,18 @@ public:
 
     // The folder commands of the buttons and menus.
     void HideSelected() {
-        if (!WaitsForLoadCheck(&FormLocker::HideSelected)) hideCommands_.HideSelected();
+        if (!WaitsForLoadCheck(&FormLocker::HideSelected))
+            hideCommands_.HideSelected(ShownReporter());
     }
     void UnhideSelected() {
-        if (!WaitsForLoadCheck(&FormLocker::UnhideSelected)) hideCommands_.UnhideSelected();
+        if (!WaitsForLoadCheck(&FormLocker::UnhideSelected))
+            hideCommands_.UnhideSelected(ShownReporter());
     }
     void HideAll() {
-        if (!WaitsForLoadCheck(&FormLocker::HideAll)) hideCommands_.HideAll();
+        if (!WaitsForLoadCheck(&FormLocker::HideAll)) hideCommands_.HideAll(ShownReporter());
     }
     void UnhideAll() {
-        if (!WaitsForLoadCheck(&FormLocker::UnhideAll)) hideCommands_.UnhideAll();
+        if (!WaitsForLoadCheck(&FormLocker::UnhideAll)) hideCommands_.UnhideAll(ShownReporter());
     }
     void AddFolder();
     void RemoveFolder();

@@ -24,7 +24,7 @@
 #include "store/folderdb.h"
 #include "store/folderrow.h"
 #include "store/location.h"
-#include "store/statements.h"
+#include "ui/outcomewords.h"
 
 namespace bv {
 namespace {
@@ -74,9 +74,10 @@ AwayWalk HideAllWhileAway() {
     try {
         ListWithoutWindow list(db::Workspace::Default());
         CommandGuard guard;
-        HideCommands(list, guard).HideAll();
-        for (const FolderRow& row : ReadFolderRows(*list.FolderDatabase(), sql::VisibleFolders()))
-            if (QDir(row.FullPath()).exists()) walk.stayedVisible << row.FullPath();
+        // Every message of the walk goes where the watcher's boxes go: the log.
+        const WalkOutcome outcome = HideCommands(list, guard).HideAll(ShownReporter());
+        for (const FolderOutcome& folder : outcome.folders)
+            if (folder.Told()) walk.stayedVisible << folder.path;
         walk.ran = true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brackenvale --watch: %s\n", e.what());
