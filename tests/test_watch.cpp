@@ -96,7 +96,8 @@ TEST_F(WatchTest, WithTheOptionOffNothingMoves) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !off.isEmpty(); }, 120000));  // and it ends
 }
 
-// A folder a program holds stays in view, and one notification names it.
+// A folder a program holds stays in view, and one notification names it
+// with the program that holds it.
 TEST_F(WatchTest, AFolderHeldOpenStaysVisibleAndIsNamed) {
     test::PrivateBus bus;
     if (!bus.Running()) GTEST_SKIP() << "no dbus-daemon to run a private session bus";
@@ -114,6 +115,7 @@ TEST_F(WatchTest, AFolderHeldOpenStaysVisibleAndIsNamed) {
     test::PrivateBus::SendActiveChanged(desktop, QStringLiteral("org.freedesktop.ScreenSaver"),
                                         true);
     ASSERT_TRUE(Walked(walked));
+    const qint64 holderPid = holder.processId();
     holder.kill();
     holder.waitForFinished();
     EXPECT_TRUE(QFileInfo(held).isDir());
@@ -122,6 +124,10 @@ TEST_F(WatchTest, AFolderHeldOpenStaysVisibleAndIsNamed) {
     EXPECT_EQ(Status(2), 1);
     ASSERT_EQ(notifications.bodies.size(), 1);
     EXPECT_TRUE(notifications.bodies[0].contains(held)) << notifications.bodies[0].toStdString();
+    // Named with its reason: the program that holds it.
+    EXPECT_TRUE(notifications.bodies[0].contains(
+        QStringLiteral("%1 is in use by sleep (%2).").arg(held).arg(holderPid)))
+        << notifications.bodies[0].toStdString();
     EXPECT_FALSE(notifications.bodies[0].contains(free));
 }
 

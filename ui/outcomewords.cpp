@@ -98,6 +98,45 @@ std::optional<OutcomeWords> WordsOf(const FolderOutcome& o) {
     return std::nullopt;
 }
 
+QString ReasonOf(const FolderOutcome& o) {
+    switch (o.kind) {
+        case Kind::InUse:
+        case Kind::MovedBackInUse: {
+            QStringList holders;
+            for (const std::vector<fs::FolderHolder>* list : {&o.holders, &o.unchecked})
+                for (const fs::FolderHolder& holder : *list)
+                    holders << QCoreApplication::translate("bv::OutcomeWords", "%1 (%2)")
+                                   .arg(holder.program.isEmpty() ? QCoreApplication::translate(
+                                                                       "bv::HideFolder", "(ended)")
+                                                                 : holder.program,
+                                        QString::number(holder.pid));
+            if (holders.isEmpty())
+                return QCoreApplication::translate("bv::OutcomeWords", "%1 is in use.").arg(o.path);
+            return QCoreApplication::translate("bv::OutcomeWords", "%1 is in use by %2.")
+                .arg(o.path, holders.join(QStringLiteral(", ")));
+        }
+        case Kind::HideFailed:
+        case Kind::UnhideFailed:
+            return QCoreApplication::translate("bv::OutcomeWords", "%1 could not be moved: %2")
+                .arg(o.path, o.description);
+        case Kind::SameFolderExists:
+            return QCoreApplication::translate("bv::OutcomeWords",
+                                               "%1 is taken by another folder of the same name.")
+                .arg(o.path);
+        case Kind::EntryRefused:
+            return QCoreApplication::translate(
+                       "bv::OutcomeWords",
+                       "%1 stays hidden: its holding entry %2 was hidden from another place.")
+                .arg(o.path, o.entry);
+        case Kind::Missing:
+            return QCoreApplication::translate("bv::OutcomeWords", "%1 was not found.").arg(o.path);
+        case Kind::Hidden:
+        case Kind::Unhidden:
+            break;
+    }
+    return o.path;
+}
+
 void ShowOutcome(const FolderOutcome& outcome) {
     if (const std::optional<OutcomeWords> words = WordsOf(outcome))
         MsgBox(words->text, words->title, words->buttons, words->icon);

@@ -26,6 +26,10 @@ std::optional<OutcomeWords> WordsOf(const FolderOutcome& outcome);
 // the hide and unhide commands.
 void ShowOutcome(const FolderOutcome& outcome);
 
+// One sentence naming the folder of an outcome and why it stayed where it
+// was (who holds it, what stopped it): the watcher's notification lists them.
+QString ReasonOf(const FolderOutcome& outcome);
+
 // A command's reporter that shows each of its messages in a box at its
 // moment: a failed folder, the rows the repair set right, the folders missing.
 WalkReporter ShownReporter();

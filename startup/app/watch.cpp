@@ -52,6 +52,7 @@ private:
     std::shared_ptr<db::Database> database_;
 };
 
+// Each folder with why it stayed, one a line.
 QString WhatStayed(const QStringList& folders) {
     return QCoreApplication::translate("bv::Watch",
                                        "These listed folders are in use or could not be hidden, "
@@ -77,7 +78,10 @@ AwayWalk HideAllWhileAway() {
         // Every message of the walk goes where the watcher's boxes go: the log.
         const WalkOutcome outcome = HideCommands(list, guard).HideAll(ShownReporter());
         for (const FolderOutcome& folder : outcome.folders)
-            if (folder.Told()) walk.stayedVisible << folder.path;
+            if (folder.Told()) {
+                walk.stayedVisible << folder.path;
+                walk.reasons << ReasonOf(folder);
+            }
         walk.ran = true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brackenvale --watch: %s\n", e.what());
@@ -113,7 +117,7 @@ void Watcher::WalkAway(const QString& why) {
     events_.WalkDone();
     if (!walk.stayedVisible.isEmpty()) {
         const QString summary = QCoreApplication::translate("bv::Watch", "Folders left in view");
-        const QString body = WhatStayed(walk.stayedVisible);
+        const QString body = WhatStayed(walk.reasons);
         if (!NotifyDesktop(session_, summary, body))
             std::fprintf(stderr, "brackenvale --watch (%s): %s\n", qPrintable(why),
                          qPrintable(body));

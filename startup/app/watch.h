@@ -15,6 +15,7 @@ namespace bv {
 struct AwayWalk {
     bool ran = false;  // false: the list could not be opened, or the option is off
     QStringList stayedVisible;
+    QStringList reasons;  // one sentence a folder in stayedVisible: it and why it stayed
 };
 
 // Hides every listed folder as Hide All does (the same walk: its checks,
