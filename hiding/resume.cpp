@@ -19,6 +19,7 @@
 #include "platform/error.h"
 #include "platform/events.h"
 #include "platform/filesystem.h"
+#include "platform/handlernumbers.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
@@ -228,7 +229,7 @@ void ResumeCommands::ResumeSelected() {
     const bool inAnother = guard_.Busy();
     host_.SetBusyPointer(true);
     guard_.RunRegardless(
-        20, MsgIcon::None,
+        handler::kResumeSelected, MsgIcon::None,
         [&] {
             const ResumeTarget target = FreeResumeTarget(*folder);
             if (MsgBox(ResumeSelectedQuestion(target.path),
@@ -263,7 +264,7 @@ void ResumeCommands::ResumeSelected() {
 }
 
 void ResumeCommands::ResumeAll() {
-    guard_.RunRegardless(29, MsgIcon::None, [&] {
+    guard_.RunRegardless(handler::kResumeAll, MsgIcon::None, [&] {
         ResumeContext context;
         if (ClockOverride()) context.now = ClockOverride();
         if (MsgBox(ResumeAllQuestion(AnnouncedResumeName(context.now())),

@@ -8,6 +8,7 @@
 #include "hiding/journal.h"
 #include "hiding/resume.h"
 #include "platform/error.h"
+#include "platform/handlernumbers.h"
 #include "tests/hidingfixture.h"
 #include "tests/support/childentry.h"
 #include "tests/support/drive.h"
@@ -332,7 +333,7 @@ TEST(ResumeNames, TheFirstFreeNumberFromTwo) {
 }
 
 TEST(ResumeGuard, RecoveryRunsInsideAnotherCommandAndLeavesItsFlag) {
-    CommandGuard guard;
+    CommandGuard guard([](const HandlerFailure&) {});
     bool ranInside = false, othersKeptOut = false, stillBusyAfter = false;
     guard.Run(1, MsgIcon::None, [&] {
         guard.RunRegardless(2, MsgIcon::None, [&] {
@@ -345,6 +346,25 @@ TEST(ResumeGuard, RecoveryRunsInsideAnotherCommandAndLeavesItsFlag) {
     EXPECT_TRUE(othersKeptOut);
     EXPECT_TRUE(stillBusyAfter);
     EXPECT_FALSE(guard.Busy());
+}
+
+TEST(ResumeGuard, AFailureGoesToTheWindowWithItsNumberAfterTheCleanUp) {
+    const test::MsgBoxRecorder boxes;
+    std::vector<HandlerFailure> failures;
+    bool cleanedFirst = false, cleaned = false;
+    CommandGuard guard([&](const HandlerFailure& failure) {
+        cleanedFirst = cleaned;
+        failures.push_back(failure);
+    });
+    guard.RunRegardless(
+        handler::kResumeSelected, MsgIcon::Critical,
+        [] { throw CommandError(RuntimeError(5, QStringLiteral("Bad")), QStringLiteral("After")); },
+        [&] { cleaned = true; });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(cleanedFirst);
+    EXPECT_EQ(HandlerFailureText(failures[0]), QStringLiteral("Bad --- 20\r\n\r\nAfter"));
+    EXPECT_EQ(failures[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(boxes.calls.empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/translations.h"
+#include "platform/widgets/dialogsupport.h"
 #include "platform/widgets/instances.h"
 #include "startup/commandline.h"
 #include "startup/mailbox.h"
@@ -73,7 +74,7 @@ AwayWalk HideAllWhileAway() {
     if (!HideAllOnLockWanted()) return walk;
     try {
         ListWithoutWindow list(db::Workspace::Default());
-        CommandGuard guard;
+        CommandGuard guard(ShowFailure);
         HideCommands(list, guard).HideAll();
         for (const FolderRow& row : ReadFolderRows(*list.FolderDatabase(), sql::VisibleFolders()))
             if (QDir(row.FullPath()).exists()) walk.stayedVisible << row.FullPath();
