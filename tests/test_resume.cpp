@@ -31,6 +31,9 @@ protected:
         ResumeContext context;
         context.now = [] { return kWhen; };
         context.open = [this](const QString& folder) { opened << folder; };
+        context.failed = [this](const ResumeFailure& failure) {
+            failures << ResumeFailureText(failure);
+        };
         context.rows = std::move(rows);
         ResumeAllDrives(context, drives);
     }
@@ -78,7 +81,14 @@ protected:
                QStringLiteral("\r\n\r\nResume this following folder failed:\r\n\r\n") + target;
     }
 
+    // The one failure the walk reported (an empty text when there was none).
+    QString OnlyFailure() const {
+        EXPECT_EQ(failures.size(), 1);
+        return failures.isEmpty() ? QString() : failures.back();
+    }
+
     QStringList opened;
+    QStringList failures;  // the text of each "Resume Failed" message, in order
 };
 
 TEST_F(ResumeTest, EveryDriveGetsAResumeFolderAndOnlyOneHoldingFoldersOpens) {
@@ -95,6 +105,7 @@ TEST_F(ResumeTest, EveryDriveGetsAResumeFolderAndOnlyOneHoldingFoldersOpens) {
     ResumeAll({home.Home(), stick});
 
     const QString resumed = home.Home() + QLatin1Char('/') + kResumeName;
+    EXPECT_TRUE(failures.isEmpty());
     EXPECT_TRUE(boxes.calls.empty());
     EXPECT_FALSE(QFile::exists(Holding()));
     // Moved whole, never copied: the same folders under the new name.
@@ -124,6 +135,7 @@ TEST_F(ResumeTest, BothHoldingFoldersInOneSecondGetNamesOfTheirOwn) {
     EXPECT_TRUE(QFileInfo(resumed + QStringLiteral("/Folder1")).isDir());
     EXPECT_EQ(InodeOf(resumed + QStringLiteral("_2/Folder2")), alternateEntry);
     EXPECT_FALSE(QFileInfo::exists(Alternate()));
+    EXPECT_TRUE(failures.isEmpty());
     EXPECT_TRUE(boxes.calls.empty());
     EXPECT_EQ(opened, QStringList({resumed, resumed + QStringLiteral("_2")}));
 }
@@ -150,7 +162,7 @@ TEST_F(ResumeTest, AResumeNameThatIsTakenIsSkippedNeverReplacedOrFollowed) {
     const ino_t holding = InodeOf(Holding());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        boxes.calls.clear();
+        failures.clear();
         c.take(target, elsewhere);
         const ino_t taken = InodeOf(target);
 
@@ -161,7 +173,7 @@ TEST_F(ResumeTest, AResumeNameThatIsTakenIsSkippedNeverReplacedOrFollowed) {
         EXPECT_EQ(InodeOf(target + QStringLiteral("_2")), holding);
         EXPECT_EQ(InodeOf(target), taken);
         EXPECT_TRUE(QDir(elsewhere).isEmpty());
-        EXPECT_TRUE(boxes.calls.empty());
+        EXPECT_TRUE(failures.isEmpty());
         ASSERT_TRUE(QDir().rename(target + QStringLiteral("_2"), Holding()));
         QFile::remove(Holding() + QLatin1Char('/') + ResumingMarkName);
         QFile::remove(target);
@@ -178,7 +190,7 @@ TEST_F(ResumeTest, AHoldingFolderInUseStaysWhereItIs) {
     ResumeAll({home.Home()});
 
     EXPECT_EQ(InodeOf(Holding()), holding);
-    EXPECT_EQ(OnlyBox().text,
+    EXPECT_EQ(OnlyFailure(),
               Failure(SystemErrorText(EACCES), home.Home() + QLatin1Char('/') + kResumeName));
     EXPECT_TRUE(ResumeFolders(home.Home()).isEmpty());
 }
@@ -186,6 +198,7 @@ TEST_F(ResumeTest, AHoldingFolderInUseStaysWhereItIs) {
 TEST_F(ResumeTest, NoHoldingFolderAnywhereMovesAndShowsNothing) {
     home.MakeFolder(QStringLiteral("Plain"));
     ResumeAll({home.Home()});
+    EXPECT_TRUE(failures.isEmpty());
     EXPECT_TRUE(boxes.calls.empty());
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(ResumeFolders(home.Home()).isEmpty());
@@ -267,7 +280,7 @@ TEST_F(ResumeTest, AHoldingFolderThatIsNotTheUsersOwnIsNotResumed) {
     const QString target = home.Home() + QLatin1Char('/') + kResumeName;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        boxes.calls.clear();
+        failures.clear();
         switch (c.planted) {
             case Planted::LinkToAFolder:
                 QFile::link(home.Home() + QStringLiteral("/Theirs"), Holding());
@@ -294,7 +307,7 @@ TEST_F(ResumeTest, AHoldingFolderThatIsNotTheUsersOwnIsNotResumed) {
         EXPECT_EQ(InodeOf(Holding()), planted);
         EXPECT_FALSE(QFile::exists(target));
         EXPECT_TRUE(QFileInfo(theirs).isDir());
-        EXPECT_EQ(OnlyBox().text,
+        EXPECT_EQ(OnlyFailure(),
                   Failure(QStringLiteral("The holding folder is not safe to use (") +
                               QLatin1String(c.why) + QStringLiteral("): ") + Holding(),
                           target));
