@@ -228,7 +228,7 @@ void FormLocker::Form_Load() {
         textPath_->clear();
         imageStatus_->hide();
     });
-    step([this] { OpenFolderDatabase(database_, *workspace_); });
+    step([this] { ReopenFolderDatabase(); });
     // A login has made the list's identity; opened directly on a list that
     // has none yet, it is made or brought back here, as the logins do.
     QString list;
@@ -300,7 +300,7 @@ void FormLocker::SetBusyPointer(bool busy) {
 }
 
 void FormLocker::ReopenFolderDatabase() {
-    OpenFolderDatabase(database_, *workspace_);
+    if (const auto failure = OpenFolderDatabase(database_, *workspace_)) ShowFailure(*failure);
 }
 
 }  // namespace bv

@@ -124,7 +124,11 @@ void Watcher::WalkAway(const QString& why) {
 int RunWatcher(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     LoadTranslations();
-    SetDocumentsFolder(GetDocumentsPath());
+    // No window yet: a documents folder that had to be guessed is told on
+    // standard error.
+    const DocumentsFolderFound documents = GetDocumentsPath();
+    if (!documents.problem.isEmpty()) MsgBox(documents.problem);
+    SetDocumentsFolder(documents.path);
     QDir::setCurrent(paths::HomeFolder());
     if (!HideAllOnLockWanted()) return 0;
     // One watcher a session: a second start ends at once.
