@@ -224,7 +224,7 @@ void Startup() {
     const double window = paints[paints.size() / 2];
     const double plain = bench::MedianSecondsPerCall(5, 1, [] {
         DatabaseSlot slot;
-        OpenFolderDatabase(slot, db::Workspace::Default());
+        (void)OpenFolderDatabase(slot, db::Workspace::Default());
         PlainModel model;
         model.Fill(ReadFolderRows(*slot, sql::AllFolders()));
         QTableView view;

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     int rows = 0;
     const double open = bench::SecondsPerCall(50, [&] {
         DatabaseSlot slot;
-        OpenFolderDatabase(slot, db::Workspace::Default());
+        (void)OpenFolderDatabase(slot, db::Workspace::Default());
         auto rs = slot->OpenRecordset(sql::AllFolders(), db::dbOpenSnapshot, db::dbReadOnly);
         rs->MoveLast();
         for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) rows += rs->Field(0).toInt() > 0;

@@ -13,6 +13,7 @@
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/events.h"
+#include "platform/handlernumbers.h"
 #include "platform/messagebox.h"
 #include "platform/texts.h"
 #include "platform/widgets/dialogsupport.h"
@@ -76,7 +77,7 @@ bool DialogLocked::Form_Load() {
     try {
         Load();
     } catch (const std::exception& e) {
-        QString text = HandlerErrorText(e, 1);
+        QString text = HandlerErrorText(e, handler::kHideDialogLoad);
         if (auto* more = dynamic_cast<const CommandError*>(&e))
             text += CrLf + CrLf + more->Afterword();
         // An uncommitted row never stays: the transaction goes with the connection.

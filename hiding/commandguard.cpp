@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hiding/commandguard.h"
 
+#include <optional>
 #include <utility>
-
-#include "platform/texts.h"
 
 namespace bv {
 
@@ -23,17 +22,17 @@ void CommandGuard::Execute(int errorNumber, MsgIcon icon, const std::function<vo
                            const std::function<void()>& cleanup) {
     const bool wasBusy = std::exchange(busy_, true);
     ++runs_;
-    QString error;
+    std::optional<HandlerFailure> failure;
     try {
         body();
     } catch (const std::exception& e) {
-        error = HandlerErrorText(e, errorNumber);
+        failure = FailureOf(e, errorNumber, icon);
         if (auto* more = dynamic_cast<const CommandError*>(&e))
-            error += CrLf + CrLf + more->Afterword();
+            failure->afterword = more->Afterword();
     }
     busy_ = wasBusy;
     if (cleanup) cleanup();
-    if (!error.isEmpty()) MsgBox(error, QString(), MsgButtons::OK, icon);
+    if (failure && show_) show_(*failure);
 }
 
 }  // namespace bv

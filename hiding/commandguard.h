@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/error.h"
+#include "platform/handlerfailure.h"
 #include "platform/messagebox.h"
 
 namespace bv {
@@ -26,6 +27,10 @@ private:
 // one; while a command runs, every other command does nothing.
 class CommandGuard {
 public:
+    // How the window that owns the guard shows a command's failure.
+    using FailureShower = std::function<void(const HandlerFailure& failure)>;
+    explicit CommandGuard(FailureShower show) : show_(std::move(show)) {}
+
     bool Busy() const { return busy_ || holds_ > 0; }
     // A command (recovery included) is running now.
     bool Running() const { return busy_; }
@@ -38,8 +43,8 @@ public:
     void Release() { --holds_; }
 
     // Runs `body` unless another command runs (then it returns false at once).
-    // `cleanup` runs after the body, also after an error; then an error is
-    // shown as "<description> --- <errorNumber>" with OK and `icon`.
+    // `cleanup` runs after the body, also after an error; then an error goes
+    // to the window's shower with `errorNumber` and `icon`.
     bool Run(int errorNumber, MsgIcon icon, const std::function<void()>& body,
              const std::function<void()>& cleanup = {});
 
@@ -54,6 +59,7 @@ private:
     void Execute(int errorNumber, MsgIcon icon, const std::function<void()>& body,
                  const std::function<void()>& cleanup);
 
+    FailureShower show_;
     bool busy_ = false;
     int holds_ = 0;
     int runs_ = 0;

@@ -46,7 +46,6 @@ std::optional<FolderOutcome> ReturnHeldFolder(const QString& folderPath, int key
 // stopped it, which goes to `report`. An entry on no holding folder of that
 // drive changes nothing and reports nothing.
 MoveResult UnhideFolder(const QString& listedPlace, int key, const QString& list,
-                        const QString& targetPath = QString(),
-                        const OutcomeSink& report = UntakenOutcomeSink());
+                        const QString& targetPath = QString(), const OutcomeSink& report = {});
 
 }  // namespace bv

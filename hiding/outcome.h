@@ -43,10 +43,4 @@ struct FolderOutcome {
 // that the caller's words come at the moment the folder's fate is settled.
 using OutcomeSink = std::function<void(const FolderOutcome&)>;
 
-// Where the outcomes go of a caller that does not take them itself (the
-// resume of one folder): the main window hands them to its words. Empty
-// until it does, and then nothing is told.
-void SetUntakenOutcomeSink(OutcomeSink sink);
-const OutcomeSink& UntakenOutcomeSink();
-
 }  // namespace bv

@@ -19,7 +19,7 @@
 #include "platform/error.h"
 #include "platform/events.h"
 #include "platform/filesystem.h"
-#include "platform/messagebox.h"
+#include "platform/handlernumbers.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "store/listidentity.h"
@@ -31,21 +31,6 @@ namespace {
 std::function<QDateTime()>& ClockOverride() {
     static std::function<QDateTime()> clock;
     return clock;
-}
-
-QString ResumeSelectedQuestion(const QString& target) {
-    return QCoreApplication::translate(
-               "bv::Resume", "This program will resume the hidden folder to a new location:") +
-           CrLf + CrLf + target + CrLf + CrLf +
-           QCoreApplication::translate("bv::Resume", "Do you want to continue?");
-}
-
-void ShowResumeFailure(const RuntimeError& e, const QString& target) {
-    MsgBox(e.Description() + CrLf + CrLf +
-               QCoreApplication::translate("bv::Resume", "Resume this following folder failed:") +
-               CrLf + CrLf + target,
-           QCoreApplication::translate("bv::Resume", "Resume Failed"), MsgButtons::OK,
-           MsgIcon::Critical);
 }
 
 // Anything standing under the name takes it, a file or a dangling link too:
@@ -151,6 +136,19 @@ QString ResumeAllQuestion(const QString& announcedName) {
            CrLf + CrLf + QCoreApplication::translate("bv::Resume", "Do you want to continue ?");
 }
 
+QString ResumeSelectedQuestion(const QString& target) {
+    return QCoreApplication::translate(
+               "bv::Resume", "This program will resume the hidden folder to a new location:") +
+           CrLf + CrLf + target + CrLf + CrLf +
+           QCoreApplication::translate("bv::Resume", "Do you want to continue?");
+}
+
+QString ResumeFailureText(const ResumeFailure& failure) {
+    return failure.description + CrLf + CrLf +
+           QCoreApplication::translate("bv::Resume", "Resume this following folder failed:") +
+           CrLf + CrLf + failure.target;
+}
+
 std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
                                            const QString& holdingFolder) {
     if (!fs::FolderExists(holdingFolder)) {
@@ -192,7 +190,7 @@ std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const Q
         ShowResumeFolder(context, target);
         return target;
     } catch (const RuntimeError& e) {
-        ShowResumeFailure(e, target);
+        if (context.failed) context.failed(ResumeFailure{e.Description(), target});
     }
     return std::nullopt;
 }
@@ -220,7 +218,7 @@ ResumeTarget FreeResumeTarget(const FolderRow& folder) {
     return {base + QString::number(n), folder.name + QString::number(n)};
 }
 
-void ResumeCommands::ResumeSelected() {
+void ResumeCommands::ResumeSelected(const ResumeConfirm& confirm) {
     const std::optional<FolderRow> folder = host_.SelectedFolder();
     if (!folder || !folder->hidden) return;
     // Inside another command (it let events run) that command still owns the
@@ -228,19 +226,17 @@ void ResumeCommands::ResumeSelected() {
     const bool inAnother = guard_.Busy();
     host_.SetBusyPointer(true);
     guard_.RunRegardless(
-        20, MsgIcon::None,
+        handler::kResumeSelected, MsgIcon::None,
         [&] {
             const ResumeTarget target = FreeResumeTarget(*folder);
-            if (MsgBox(ResumeSelectedQuestion(target.path),
-                       QCoreApplication::translate("bv::Resume", "Resume"), MsgButtons::YesNo,
-                       MsgIcon::Exclamation) != MsgAnswer::Yes)
-                return;
+            if (!confirm(target.path)) return;
             // Where an undo puts it back if the list cannot record the move.
             const QString cameFrom = ExistingHoldingEntry(*folder);
             const QString list = ListIdentityOf(*host_.FolderDatabase());
             // Beside the place its journal line names, never beside another.
-            const bool moved =
-                UnhideFolder(folder->FullPath(), folder->key, list, target.path).HideSucceeded;
+            const bool moved = UnhideFolder(folder->FullPath(), folder->key, list, target.path,
+                                            window_.unhideFailed)
+                                   .HideSucceeded;
             DoEvents(101);
             if (moved) {
                 try {
@@ -262,15 +258,13 @@ void ResumeCommands::ResumeSelected() {
         });
 }
 
-void ResumeCommands::ResumeAll() {
-    guard_.RunRegardless(29, MsgIcon::None, [&] {
+void ResumeCommands::ResumeAll(const ResumeConfirm& confirm) {
+    guard_.RunRegardless(handler::kResumeAll, MsgIcon::None, [&] {
         ResumeContext context;
         if (ClockOverride()) context.now = ClockOverride();
-        if (MsgBox(ResumeAllQuestion(AnnouncedResumeName(context.now())),
-                   QCoreApplication::translate("bv::Resume", "Resume Folders"), MsgButtons::YesNo,
-                   MsgIcon::Exclamation) != MsgAnswer::Yes)
-            return;
+        if (!confirm(AnnouncedResumeName(context.now()))) return;
         context.open = window_.open;
+        context.failed = window_.failed;
         // A list that cannot be read is what this command is for: the
         // journals in the holding folders are then all there is.
         try {

@@ -10,6 +10,7 @@
 
 #include "hiding/commandguard.h"
 #include "hiding/hidecommands.h"
+#include "hiding/outcome.h"
 #include "hiding/resumemark.h"
 #include "store/folderrow.h"
 
@@ -22,11 +23,21 @@ namespace bv {
 // Opens a folder in the desktop's file manager.
 using FolderOpener = std::function<void(const QString& folder)>;
 
+// A holding folder that could not be resumed: why, and the resume folder it
+// was to become. It stays where it was.
+struct ResumeFailure {
+    QString description;
+    QString target;
+};
+using ResumeFailureReport = std::function<void(const ResumeFailure& failure)>;
+
 // What a walk over the drives needs besides the drives themselves.
 struct ResumeContext {
     // The local date and time of each move; its stamp names the resume folder.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     FolderOpener open;
+    // Told of each failure as it happens, before the walk goes on.
+    ResumeFailureReport failed;
     // The list as it was before the walk: a holding folder made where no
     // journal was kept gets one from these rows, so the resume folder still
     // tells which entry was which folder once the list is emptied.
@@ -41,6 +52,10 @@ struct ResumeContext {
 QString AnnouncedResumeName(const QDateTime& when);
 // The confirmation of "Resume All Hidden Folders".
 QString ResumeAllQuestion(const QString& announcedName);
+// The confirmation of "Resume the Selected Folder", naming where it goes.
+QString ResumeSelectedQuestion(const QString& target);
+// The text of the "Resume Failed" message.
+QString ResumeFailureText(const ResumeFailure& failure);
 
 // Turns one holding folder (directly at `driveRoot`) into a visible resume
 // folder <driveRoot>/Brackenvale_Resume_<stamp>, or the first free
@@ -53,8 +68,8 @@ QString ResumeAllQuestion(const QString& announcedName);
 // holds entries another list hid (a stick shared by two lists), only this
 // list's entries move, each into a fresh resume folder made for them, and the
 // others stay with their journal lines. Nothing when there is no holding
-// folder; any failure shows its own "Resume Failed" message and leaves the
-// holding folder where it was. Returns the resume folder, or nothing when
+// folder; any failure goes to the context's report and leaves the holding
+// folder where it was. Returns the resume folder, or nothing when
 // nothing moved.
 std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
                                            const QString& holdingFolder);
@@ -78,7 +93,16 @@ struct ResumeWindow {
     FolderOpener open;
     // The selected row now shows the folder visible under its new name.
     std::function<void(const FolderRow& folder, const QString& newName)> showRenamed;
+    // A holding folder Resume All could not resume, at the moment it failed.
+    ResumeFailureReport failed;
+    // What became of the folder Resume Selected tried to bring back, when it
+    // could not.
+    OutcomeSink unhideFailed;
 };
+
+// Asks the user whether to go on, naming the place (the resumed folder's new
+// path, or the resume folder's announced name); true for yes.
+using ResumeConfirm = std::function<bool(const QString& place)>;
 
 // The two recovery commands of the main window. Neither is refused while
 // another command runs (see CommandGuard::RunRegardless).
@@ -87,8 +111,8 @@ public:
     ResumeCommands(FolderListHost& host, CommandGuard& guard, ResumeWindow window)
         : host_(host), guard_(guard), window_(std::move(window)) {}
 
-    void ResumeSelected();
-    void ResumeAll();
+    void ResumeSelected(const ResumeConfirm& confirm);
+    void ResumeAll(const ResumeConfirm& confirm);
 
 private:
     FolderListHost& host_;

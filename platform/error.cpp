@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/error.h"
 
+#include "platform/handlerfailure.h"
+#include "platform/texts.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -13,6 +16,16 @@ QString DescriptionOf(const std::exception& e) {
 
 QString HandlerErrorText(const std::exception& e, int handlerNumber) {
     return DescriptionOf(e) + QStringLiteral(" --- ") + QString::number(handlerNumber);
+}
+
+HandlerFailure FailureOf(const std::exception& e, int handler, MsgIcon icon) {
+    return HandlerFailure{handler, DescriptionOf(e), QString(), icon};
+}
+
+QString HandlerFailureText(const HandlerFailure& failure) {
+    QString text = failure.description + QStringLiteral(" --- ") + QString::number(failure.handler);
+    if (!failure.afterword.isEmpty()) text += CrLf + CrLf + failure.afterword;
+    return text;
 }
 
 QString SystemErrorText(int errnum) {

@@ -6,7 +6,6 @@
 
 #include "platform/error.h"
 #include "platform/filesystem.h"
-#include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "platform/texts.h"
@@ -65,15 +64,15 @@ QString ExpandLongPath(const QString& path) {
     }
 }
 
-QString GetDocumentsPath() {
+DocumentsFolderFound GetDocumentsPath() {
     // The XDG setting may hold a relative path or an empty one; neither is a
     // folder the store can live in.
     const QString documents = shell::DocumentsFolder();
     if (documents.startsWith(paths::kSeparator) && documents != QStringLiteral("/"))
-        return QDir::cleanPath(documents);
-    const QString fallback = paths::HomeFolder() + QStringLiteral("/Documents");
-    MsgBox(QCoreApplication::translate("bv::CommandLine", "The documents folder cannot be found."));
-    return fallback;
+        return {QDir::cleanPath(documents), QString()};
+    return {
+        paths::HomeFolder() + QStringLiteral("/Documents"),
+        QCoreApplication::translate("bv::CommandLine", "The documents folder cannot be found.")};
 }
 
 }  // namespace bv

@@ -34,8 +34,12 @@ CommandLine ReadCommandLine(const QString& commandLine);
 // lookup itself fails. A relative path is taken from the working directory.
 QString ExpandLongPath(const QString& path);
 
-// The user's documents folder. When none can be had, $HOME/Documents, after a
-// message box with the reason.
-QString GetDocumentsPath();
+// The user's documents folder, or when none can be had $HOME/Documents with
+// the reason for the user, who is told before anything else happens.
+struct DocumentsFolderFound {
+    QString path;
+    QString problem;  // empty when the documents folder was found
+};
+DocumentsFolderFound GetDocumentsPath();
 
 }  // namespace bv

@@ -8,7 +8,7 @@
 #include "platform/error.h"
 #include "platform/events.h"
 #include "platform/filesystem.h"
-#include "platform/messagebox.h"
+#include "platform/handlernumbers.h"
 #include "platform/texts.h"
 #include "store/location.h"
 #include "store/statements.h"
@@ -54,17 +54,18 @@ std::shared_ptr<db::Database> OpenFolderList(db::Workspace& workspace) {
     }
 }
 
-void OpenFolderDatabase(DatabaseSlot& slot, db::Workspace& workspace) {
+std::optional<HandlerFailure> OpenFolderDatabase(DatabaseSlot& slot, db::Workspace& workspace) {
     const QString path = DatabasePath();
-    if (!fs::FileExists(path)) return;
+    if (!fs::FileExists(path)) return std::nullopt;
     try {
         CloseFolderDatabase(slot);
         DoEvents(1);
         workspace.Close();
         slot = OpenFolderList(workspace);
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, 47));
+        return FailureOf(e, handler::kOpenFolderDatabase);
     }
+    return std::nullopt;
 }
 
 void CloseFolderDatabase(DatabaseSlot& slot) {

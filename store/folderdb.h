@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/database.h"
+#include "platform/handlerfailure.h"
 
 namespace bv {
 
@@ -23,8 +25,10 @@ using ConnectionSource = std::function<std::shared_ptr<db::Database>()>;
 std::shared_ptr<db::Database> OpenFolderList(db::Workspace& workspace);
 
 // Opens DatabasePath into the slot. A missing file is not an error (the slot
-// keeps what it held); a failure shows " --- 47".
-void OpenFolderDatabase(DatabaseSlot& slot, db::Workspace& workspace);
+// keeps what it held); a failure comes back, numbered as the opener's, for
+// the window to show.
+[[nodiscard]] std::optional<HandlerFailure> OpenFolderDatabase(DatabaseSlot& slot,
+                                                               db::Workspace& workspace);
 // Closes the slot's connection, ignoring every failure.
 void CloseFolderDatabase(DatabaseSlot& slot);
 

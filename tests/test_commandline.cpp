@@ -104,10 +104,12 @@ TEST_F(HomeTest, ExpandLongPathTakesANameBeginningWithAColonFromTheWorkingDirect
 }
 
 TEST_F(HomeTest, DocumentsPathFollowsTheUserDirsSetting) {
-    EXPECT_EQ(GetDocumentsPath(), home.Home() + QStringLiteral("/Documents"));
+    EXPECT_EQ(GetDocumentsPath().path, home.Home() + QStringLiteral("/Documents"));
     home.MakeFile(QStringLiteral(".config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
     home.MakeFolder(QStringLiteral("Papers"));
-    EXPECT_EQ(GetDocumentsPath(), home.Home() + QStringLiteral("/Papers"));
+    const DocumentsFolderFound papers = GetDocumentsPath();
+    EXPECT_EQ(papers.path, home.Home() + QStringLiteral("/Papers"));
+    EXPECT_TRUE(papers.problem.isEmpty());
     EXPECT_TRUE(boxes.calls.empty());
 }
 
@@ -116,10 +118,11 @@ TEST_F(HomeTest, AnUnusableDocumentsSettingFallsBackWithAMessage) {
          {"XDG_DOCUMENTS_DIR=\"relative/docs\"\n", "XDG_DOCUMENTS_DIR=\"\"\n"}) {
         boxes.calls.clear();
         home.MakeFile(QStringLiteral(".config/user-dirs.dirs"), setting);
-        EXPECT_EQ(GetDocumentsPath(), home.Home() + QStringLiteral("/Documents")) << setting;
-        ASSERT_EQ(boxes.calls.size(), 1u);
-        EXPECT_EQ(boxes.calls[0].text, QStringLiteral("The documents folder cannot be found."));
-        EXPECT_EQ(boxes.calls[0].icon, MsgIcon::None);
+        const DocumentsFolderFound documents = GetDocumentsPath();
+        EXPECT_EQ(documents.path, home.Home() + QStringLiteral("/Documents")) << setting;
+        EXPECT_EQ(documents.problem, QStringLiteral("The documents folder cannot be found."));
+        // The entry procedure tells it; reading shows nothing.
+        EXPECT_TRUE(boxes.calls.empty());
     }
 }
 

@@ -107,6 +107,8 @@ TEST_F(SubvolumeTest, TheRepairAndResumeAllFindTheHoldingFolderAtTheSubvolumesTo
     context.rows = rows;
     context.rowsRead = true;
     context.list = list;
+    QStringList failures;
+    context.failed = [&](const ResumeFailure& failure) { failures << ResumeFailureText(failure); };
     const QString subResume = sub + QLatin1Char('/') + kResumeName;
     const QString homeResume = btrfs.Home() + QLatin1Char('/') + kResumeName;
     EXPECT_THAT(ResumeAllDrives(context, paths::Drives()),
@@ -120,6 +122,7 @@ TEST_F(SubvolumeTest, TheRepairAndResumeAllFindTheHoldingFolderAtTheSubvolumesTo
     ASSERT_EQ(resumed.size(), 2) << resumed.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(resumed.filter(subResume + QStringLiteral("/Folder1")).size(), 1);
     EXPECT_EQ(resumed.filter(homeResume + QStringLiteral("/Folder2")).size(), 1);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(boxes.calls.empty());
 }
 

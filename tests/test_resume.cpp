@@ -8,6 +8,7 @@
 #include "hiding/journal.h"
 #include "hiding/resume.h"
 #include "platform/error.h"
+#include "platform/handlernumbers.h"
 #include "tests/hidingfixture.h"
 #include "tests/support/childentry.h"
 #include "tests/support/drive.h"
@@ -30,6 +31,9 @@ protected:
         ResumeContext context;
         context.now = [] { return kWhen; };
         context.open = [this](const QString& folder) { opened << folder; };
+        context.failed = [this](const ResumeFailure& failure) {
+            failures << ResumeFailureText(failure);
+        };
         context.rows = std::move(rows);
         ResumeAllDrives(context, drives);
     }
@@ -77,7 +81,14 @@ protected:
                QStringLiteral("\r\n\r\nResume this following folder failed:\r\n\r\n") + target;
     }
 
+    // The one failure the walk reported (an empty text when there was none).
+    QString OnlyFailure() const {
+        EXPECT_EQ(failures.size(), 1);
+        return failures.isEmpty() ? QString() : failures.back();
+    }
+
     QStringList opened;
+    QStringList failures;  // the text of each "Resume Failed" message, in order
 };
 
 TEST_F(ResumeTest, EveryDriveGetsAResumeFolderAndOnlyOneHoldingFoldersOpens) {
@@ -94,6 +105,7 @@ TEST_F(ResumeTest, EveryDriveGetsAResumeFolderAndOnlyOneHoldingFoldersOpens) {
     ResumeAll({home.Home(), stick});
 
     const QString resumed = home.Home() + QLatin1Char('/') + kResumeName;
+    EXPECT_TRUE(failures.isEmpty());
     EXPECT_TRUE(boxes.calls.empty());
     EXPECT_FALSE(QFile::exists(Holding()));
     // Moved whole, never copied: the same folders under the new name.
@@ -123,6 +135,7 @@ TEST_F(ResumeTest, BothHoldingFoldersInOneSecondGetNamesOfTheirOwn) {
     EXPECT_TRUE(QFileInfo(resumed + QStringLiteral("/Folder1")).isDir());
     EXPECT_EQ(InodeOf(resumed + QStringLiteral("_2/Folder2")), alternateEntry);
     EXPECT_FALSE(QFileInfo::exists(Alternate()));
+    EXPECT_TRUE(failures.isEmpty());
     EXPECT_TRUE(boxes.calls.empty());
     EXPECT_EQ(opened, QStringList({resumed, resumed + QStringLiteral("_2")}));
 }
@@ -149,7 +162,7 @@ TEST_F(ResumeTest, AResumeNameThatIsTakenIsSkippedNeverReplacedOrFollowed) {
     const ino_t holding = InodeOf(Holding());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        boxes.calls.clear();
+        failures.clear();
         c.take(target, elsewhere);
         const ino_t taken = InodeOf(target);
 
@@ -160,7 +173,7 @@ TEST_F(ResumeTest, AResumeNameThatIsTakenIsSkippedNeverReplacedOrFollowed) {
         EXPECT_EQ(InodeOf(target + QStringLiteral("_2")), holding);
         EXPECT_EQ(InodeOf(target), taken);
         EXPECT_TRUE(QDir(elsewhere).isEmpty());
-        EXPECT_TRUE(boxes.calls.empty());
+        EXPECT_TRUE(failures.isEmpty());
         ASSERT_TRUE(QDir().rename(target + QStringLiteral("_2"), Holding()));
         QFile::remove(Holding() + QLatin1Char('/') + ResumingMarkName);
         QFile::remove(target);
@@ -177,7 +190,7 @@ TEST_F(ResumeTest, AHoldingFolderInUseStaysWhereItIs) {
     ResumeAll({home.Home()});
 
     EXPECT_EQ(InodeOf(Holding()), holding);
-    EXPECT_EQ(OnlyBox().text,
+    EXPECT_EQ(OnlyFailure(),
               Failure(SystemErrorText(EACCES), home.Home() + QLatin1Char('/') + kResumeName));
     EXPECT_TRUE(ResumeFolders(home.Home()).isEmpty());
 }
@@ -185,6 +198,7 @@ TEST_F(ResumeTest, AHoldingFolderInUseStaysWhereItIs) {
 TEST_F(ResumeTest, NoHoldingFolderAnywhereMovesAndShowsNothing) {
     home.MakeFolder(QStringLiteral("Plain"));
     ResumeAll({home.Home()});
+    EXPECT_TRUE(failures.isEmpty());
     EXPECT_TRUE(boxes.calls.empty());
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(ResumeFolders(home.Home()).isEmpty());
@@ -266,7 +280,7 @@ TEST_F(ResumeTest, AHoldingFolderThatIsNotTheUsersOwnIsNotResumed) {
     const QString target = home.Home() + QLatin1Char('/') + kResumeName;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        boxes.calls.clear();
+        failures.clear();
         switch (c.planted) {
             case Planted::LinkToAFolder:
                 QFile::link(home.Home() + QStringLiteral("/Theirs"), Holding());
@@ -293,7 +307,7 @@ TEST_F(ResumeTest, AHoldingFolderThatIsNotTheUsersOwnIsNotResumed) {
         EXPECT_EQ(InodeOf(Holding()), planted);
         EXPECT_FALSE(QFile::exists(target));
         EXPECT_TRUE(QFileInfo(theirs).isDir());
-        EXPECT_EQ(OnlyBox().text,
+        EXPECT_EQ(OnlyFailure(),
                   Failure(QStringLiteral("The holding folder is not safe to use (") +
                               QLatin1String(c.why) + QStringLiteral("): ") + Holding(),
                           target));
@@ -332,7 +346,7 @@ TEST(ResumeNames, TheFirstFreeNumberFromTwo) {
 }
 
 TEST(ResumeGuard, RecoveryRunsInsideAnotherCommandAndLeavesItsFlag) {
-    CommandGuard guard;
+    CommandGuard guard([](const HandlerFailure&) {});
     bool ranInside = false, othersKeptOut = false, stillBusyAfter = false;
     guard.Run(1, MsgIcon::None, [&] {
         guard.RunRegardless(2, MsgIcon::None, [&] {
@@ -345,6 +359,25 @@ TEST(ResumeGuard, RecoveryRunsInsideAnotherCommandAndLeavesItsFlag) {
     EXPECT_TRUE(othersKeptOut);
     EXPECT_TRUE(stillBusyAfter);
     EXPECT_FALSE(guard.Busy());
+}
+
+TEST(ResumeGuard, AFailureGoesToTheWindowWithItsNumberAfterTheCleanUp) {
+    const test::MsgBoxRecorder boxes;
+    std::vector<HandlerFailure> failures;
+    bool cleanedFirst = false, cleaned = false;
+    CommandGuard guard([&](const HandlerFailure& failure) {
+        cleanedFirst = cleaned;
+        failures.push_back(failure);
+    });
+    guard.RunRegardless(
+        handler::kResumeSelected, MsgIcon::Critical,
+        [] { throw CommandError(RuntimeError(5, QStringLiteral("Bad")), QStringLiteral("After")); },
+        [&] { cleaned = true; });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(cleanedFirst);
+    EXPECT_EQ(HandlerFailureText(failures[0]), QStringLiteral("Bad --- 20\r\n\r\nAfter"));
+    EXPECT_EQ(failures[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(boxes.calls.empty());
 }
 
 }  // namespace

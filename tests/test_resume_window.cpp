@@ -245,6 +245,15 @@ TEST_F(ResumeWindowTest, APlantedLinkAsAnEntryIsRefusedByEveryWayOut) {
         EXPECT_TRUE(std::any_of(boxes.calls.begin(), boxes.calls.end(), [](const MsgBoxCall& call) {
             return call.text.contains(QStringLiteral("symbolic link"));
         })) << (boxes.calls.empty() ? "" : boxes.calls.back().text.toStdString());
+        if (c.run == &FormLocker::ResumeAll) {
+            // The walk's failure, shown by the window as it happens, after the question.
+            ASSERT_GE(boxes.calls.size(), 2u);
+            EXPECT_TRUE(boxes.calls[1].text.contains(
+                QStringLiteral("\r\n\r\nResume this following folder failed:\r\n\r\n")));
+            EXPECT_EQ(boxes.calls[1].title, QStringLiteral("Resume Failed"));
+            EXPECT_EQ(boxes.calls[1].buttons, MsgButtons::OK);
+            EXPECT_EQ(boxes.calls[1].icon, MsgIcon::Critical);
+        }
         EXPECT_FALSE(QFileInfo::exists(place));
         EXPECT_TRUE(QFileInfo(entry).isSymLink());
         EXPECT_EQ(QFileInfo(entry).symLinkTarget(), target);

@@ -144,7 +144,7 @@ TEST_F(StoreTest, TheListsIdentityIsMadeOnceAndSurvivesTheLossOfEitherCopy) {
 
 TEST_F(StoreTest, OpenerLeavesTheSlotAloneWhenThereIsNoFile) {
     DatabaseSlot slot;
-    OpenFolderDatabase(slot, db::Workspace::Default());
+    EXPECT_FALSE(OpenFolderDatabase(slot, db::Workspace::Default()));
     EXPECT_FALSE(slot);
     EXPECT_TRUE(boxes.calls.empty());
 }
@@ -153,11 +153,14 @@ TEST_F(StoreTest, OpenerReportsAFileThatIsNotADatabaseAndLeavesIt) {
     const QByteArray junk(4096, 'z');
     home.MakeFile(QStringLiteral("Documents/.brackenvale/folders.db"), junk);
     DatabaseSlot slot;
-    OpenFolderDatabase(slot, db::Workspace::Default());
-    ASSERT_EQ(boxes.calls.size(), 1u);
-    EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 47")))
-        << boxes.calls[0].text.toStdString();
-    EXPECT_EQ(boxes.calls[0].icon, MsgIcon::None);
+    const std::optional<HandlerFailure> failure =
+        OpenFolderDatabase(slot, db::Workspace::Default());
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(HandlerFailureText(*failure).endsWith(QStringLiteral(" --- 47")))
+        << HandlerFailureText(*failure).toStdString();
+    EXPECT_EQ(failure->icon, MsgIcon::None);
+    // The window shows it; the store shows nothing.
+    EXPECT_TRUE(boxes.calls.empty());
     EXPECT_EQ(ReadAll(database()), junk);
 }
 
@@ -166,7 +169,7 @@ class StatementsTest : public StoreTest {
 protected:
     void SetUp() override {
         ProvisionFolderStore();
-        OpenFolderDatabase(slot, db::Workspace::Default());
+        ASSERT_FALSE(OpenFolderDatabase(slot, db::Workspace::Default()));
         ASSERT_TRUE(slot);
     }
     void AddRow(int key, const QString& name, const QString& parent, int status) {

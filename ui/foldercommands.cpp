@@ -6,6 +6,7 @@
 #include "hiding/addfolder.h"
 #include "hiding/folderplace.h"
 #include "platform/events.h"
+#include "platform/handlernumbers.h"
 #include "platform/messagebox.h"
 #include "platform/texts.h"
 #include "platform/widgets/dialogsupport.h"
@@ -46,7 +47,7 @@ bool ShowAddOutcome(const AddResult& result) {
 
 void FormLocker::AddFolder() {
     if (WaitsForLoadCheck(&FormLocker::AddFolder) || guard_.Busy()) return;
-    guard_.Run(9, MsgIcon::Critical, [&] {
+    guard_.Run(handler::kAddFolder, MsgIcon::Critical, [&] {
         const QString chosen = shell::BrowseForFolder(this, tr("Please select source folder:"));
         if (chosen.isEmpty()) return;
         const AddResult result = AddFolderToList(
@@ -71,7 +72,7 @@ void FormLocker::AddFolder() {
 
 void FormLocker::RemoveFolder() {
     if (WaitsForLoadCheck(&FormLocker::RemoveFolder)) return;
-    guard_.Run(18, MsgIcon::None, [this] {
+    guard_.Run(handler::kRemoveFolder, MsgIcon::None, [this] {
         const std::optional<FolderRow> folder = SelectedFolder();
         if (!folder) {
             Warn(tr("Please select a folder to be delete.  "), tr("Remove Folder"));
@@ -96,7 +97,7 @@ void FormLocker::RemoveFolder() {
 
 void FormLocker::OpenFolder() {
     if (WaitsForLoadCheck(&FormLocker::OpenFolder)) return;
-    guard_.Run(17, MsgIcon::None, [this] {
+    guard_.Run(handler::kOpenFolder, MsgIcon::None, [this] {
         const std::optional<FolderRow> folder = SelectedFolder();
         if (!folder) {
             Warn(tr("Please select folder to be open on the privete folders list"));

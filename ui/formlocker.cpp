@@ -74,7 +74,6 @@ FormLocker::FormLocker(const Session& session, QWidget* parent)
     setFixedSize(Px(kClientWidth), Px(kClientHeight) + menuBar()->sizeHint().height());
     // The resume of one folder does not take its unhide's outcome itself:
     // its failure is shown here, as the window's other commands show theirs.
-    SetUntakenOutcomeSink(ShowOutcome);
     Form_Load();
 }
 
@@ -231,7 +230,7 @@ void FormLocker::Form_Load() {
         textPath_->clear();
         imageStatus_->hide();
     });
-    step([this] { OpenFolderDatabase(database_, *workspace_); });
+    step([this] { ReopenFolderDatabase(); });
     // A login has made the list's identity; opened directly on a list that
     // has none yet, it is made or brought back here, as the logins do.
     QString list;
@@ -303,7 +302,7 @@ void FormLocker::SetBusyPointer(bool busy) {
 }
 
 void FormLocker::ReopenFolderDatabase() {
-    OpenFolderDatabase(database_, *workspace_);
+    if (const auto failure = OpenFolderDatabase(database_, *workspace_)) ShowFailure(*failure);
 }
 
 }  // namespace bv

@@ -11,6 +11,7 @@
 #include "hiding/commandguard.h"
 #include "hiding/hidecommands.h"
 #include "hiding/repair.h"
+#include "platform/widgets/dialogsupport.h"
 #include "security/session.h"
 #include "store/folderdb.h"
 #include "ui/outcomewords.h"
@@ -236,7 +237,7 @@ private:
     };
     std::vector<WaitingCommand> waiting_;  // pressed while the check ran
     bool dispatching_ = false;             // a waiting command is being run
-    CommandGuard guard_;
+    CommandGuard guard_{ShowFailure};
     HideCommands hideCommands_{*this, guard_};
 };
 

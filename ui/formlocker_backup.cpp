@@ -5,6 +5,7 @@
 #include "hiding/entryorigin.h"
 #include "platform/events.h"
 #include "platform/filesystem.h"
+#include "platform/handlernumbers.h"
 #include "platform/messagebox.h"
 #include "platform/texts.h"
 #include "platform/widgets/pickers.h"
@@ -58,7 +59,7 @@ QString DisagreeingRowsText(const QStringList& rows) {
 // writes to it. A restore waits for no command: it is refused while one runs,
 // as it would replace the list under the command's records.
 void FormLocker::Backup() {
-    guard_.RunRegardless(561, MsgIcon::Critical, [this] {
+    guard_.RunRegardless(handler::kBackup, MsgIcon::Critical, [this] {
         // This command's failures carry a title of their own.
         try {
             const std::optional<QString> destination = shell::SaveFileDialog(
@@ -72,7 +73,8 @@ void FormLocker::Backup() {
             MsgBox(tr("Folder hide information had been backed up to \"%1\"").arg(*destination),
                    tr("Backup Succeed !"), MsgButtons::OK, MsgIcon::Information);
         } catch (const std::exception& e) {
-            MsgBox(HandlerErrorText(e, 561), tr("Error"), MsgButtons::OK, MsgIcon::Critical);
+            MsgBox(HandlerErrorText(e, handler::kBackup), tr("Error"), MsgButtons::OK,
+                   MsgIcon::Critical);
         }
     });
 }
@@ -81,7 +83,7 @@ void FormLocker::Restore() {
     if (WaitsForLoadCheck(&FormLocker::Restore)) return;
     bool storeClosed = false;
     guard_.Run(
-        28, MsgIcon::Critical,
+        handler::kRestore, MsgIcon::Critical,
         [&] {
             const std::optional<QString> source = shell::OpenFileDialog(
                 this, BackupFilter(), tr("Please enter the backup file name"), BackupName);

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/error.h"
+#include "platform/handlernumbers.h"
 #include "platform/messagebox.h"
 #include "platform/widgets/windowfonts.h"
 #include "ui/flexgrid.h"
@@ -75,7 +76,7 @@ void FormLocker::Refresh(bool selectFirst, std::optional<std::vector<FolderRow>>
         }
     } catch (const std::exception& e) {
         grid_->show();
-        MsgBox(HandlerErrorText(e, 32));
+        MsgBox(HandlerErrorText(e, handler::kRefreshList));
     }
 }
 
@@ -102,7 +103,7 @@ void FormLocker::RowSelection() {
         MoveArrow(row);
         DetailsUpdate();
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, 31));
+        MsgBox(HandlerErrorText(e, handler::kRowSelection));
     }
 }
 
@@ -175,7 +176,7 @@ void FormLocker::DetailsUpdate() {
         imageStatus_->show();
         textTip_->clear();
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, 36));
+        MsgBox(HandlerErrorText(e, handler::kDetailsUpdate));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "platform/handlernumbers.h"
 #include "platform/messagebox.h"
 #include "platform/texts.h"
 #include "platform/widgets/help.h"
@@ -22,7 +23,7 @@ const QString kOverviewPage = QStringLiteral("GlimmerdockOverView.htm");
 // The help window and the links change nothing: they open also while a
 // command runs, as the user may want help with it.
 void FormLocker::ShowHowTo() {
-    guard_.RunRegardless(21, MsgIcon::Critical, [this] {
+    guard_.RunRegardless(handler::kHelpHowTo, MsgIcon::Critical, [this] {
         if (!help::DisplayTopic(this, help::Topic(kOverviewPage)))
             MsgBox(tr("Can not open help file !"));
     });
@@ -32,7 +33,7 @@ void FormLocker::ShowHowTo() {
 // window's own help, at the top of their contents, with no web address and no
 // browser in between.
 void FormLocker::ShowContents() {
-    guard_.RunRegardless(22, MsgIcon::Critical, [this] {
+    guard_.RunRegardless(handler::kHelpContents, MsgIcon::Critical, [this] {
         if (!help::DisplayContents(this)) MsgBox(tr("Can not open help file !"));
     });
 }
@@ -40,7 +41,7 @@ void FormLocker::ShowContents() {
 // The desktop has no minimised start: the link opens as the desktop opens it.
 // Its errors are caught like those of Contents, under a number of its own.
 void FormLocker::ShowWeb() {
-    guard_.RunRegardless(23, MsgIcon::Critical, [] {
+    guard_.RunRegardless(handler::kHelpWeb, MsgIcon::Critical, [] {
         OpenOrSay(stored::WebSiteLink(), tr("The page could not be opened:"));
     });
 }

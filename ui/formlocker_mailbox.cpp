@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/events.h"
+#include "platform/handlernumbers.h"
 #include "platform/messagebox.h"
 #include "platform/texts.h"
 #include "startup/mailbox.h"
@@ -48,7 +49,8 @@ void FormLocker::Timer2_Timer() {
     } catch (const std::exception& e) {
         // Not handled: it stays for the next tick.
         if (taken) PutBackMailbox(*taken);
-        MsgBox(HandlerErrorText(e, 4002), QString(), MsgButtons::OK, MsgIcon::Critical);
+        MsgBox(HandlerErrorText(e, handler::kMailboxTimer), QString(), MsgButtons::OK,
+               MsgIcon::Critical);
     }
 }
 

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery from the menu: the commands themselves live in the hiding engine;
 // the window gives them the desktop's file manager and its grid.
+#include <QCoreApplication>
+
 #include "hiding/resume.h"
+#include "platform/messagebox.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
+#include "ui/outcomewords.h"
 
 namespace bv {
 
@@ -15,10 +19,20 @@ void FormLocker::OpenResumeFolder(const QString& folder) {
 
 namespace {
 
+void ShowResumeFailure(const ResumeFailure& failure) {
+    MsgBox(ResumeFailureText(failure), QCoreApplication::translate("bv::Resume", "Resume Failed"),
+           MsgButtons::OK, MsgIcon::Critical);
+}
+
+bool Agrees(const QString& question, const QString& title) {
+    return MsgBox(question, title, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::Yes;
+}
+
 ResumeCommands Commands(FormLocker& window, CommandGuard& guard,
                         std::function<void(const FolderRow&, const QString&)> showRenamed) {
     return ResumeCommands(window, guard,
-                          ResumeWindow{&FormLocker::OpenResumeFolder, std::move(showRenamed)});
+                          ResumeWindow{&FormLocker::OpenResumeFolder, std::move(showRenamed),
+                                       &ShowResumeFailure, &ShowOutcome});
 }
 
 }  // namespace
@@ -31,11 +45,17 @@ void FormLocker::ResumeSelected() {
         if (row < 0) return;
         folders_->ShowState(row, false);
         folders_->ShowName(row, newName);
-    }).ResumeSelected();
+    }).ResumeSelected([](const QString& target) {
+        return Agrees(ResumeSelectedQuestion(target),
+                      QCoreApplication::translate("bv::Resume", "Resume"));
+    });
 }
 
 void FormLocker::ResumeAll() {
-    Commands(*this, guard_, {}).ResumeAll();
+    Commands(*this, guard_, {}).ResumeAll([](const QString& announcedName) {
+        return Agrees(ResumeAllQuestion(announcedName),
+                      QCoreApplication::translate("bv::Resume", "Resume Folders"));
+    });
 }
 
 }  // namespace bv

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/dialogsupport.h"
 
+#include "platform/messagebox.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -10,6 +12,10 @@
 #include <QScreen>
 
 namespace bv {
+
+void ShowFailure(const HandlerFailure& failure) {
+    MsgBox(HandlerFailureText(failure), QString(), MsgButtons::OK, failure.icon);
+}
 
 QLineEdit* MakePasswordBox(const QString& name, int maxLength, QWidget* parent) {
     auto* box = new QLineEdit(parent);

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "platform/handlerfailure.h"
+
 class QBoxLayout;
 class QPushButton;
 
@@ -21,6 +23,10 @@ struct OkCancel {
     QPushButton* cancel;
 };
 OkCancel AddOkCancel(QDialog* dialog, QBoxLayout* layout);
+
+// The box of a handler's failure: its text with OK and its icon, under the
+// application title.
+void ShowFailure(const HandlerFailure& failure);
 
 // Centres a window on its screen (the dialogs do it each time they become active).
 void CentreOnScreen(QWidget* window);

@@ -9,6 +9,7 @@
 
 #include "platform/database.h"
 #include "platform/error.h"
+#include "platform/handlernumbers.h"
 #include "platform/messagebox.h"
 #include "platform/texts.h"
 #include "security/dialogs/dialoglook.h"
@@ -43,7 +44,7 @@ frmChangePassword::frmChangePassword(Session& session, QWidget* parent)
     try {
         database_ = OpenFolderList(db::Workspace::Default());
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, 51));
+        MsgBox(HandlerErrorText(e, handler::kChangePasswordLoad));
     }
 }
 
@@ -72,7 +73,7 @@ void frmChangePassword::cmdOK_Click() {
         change = ChangeMasterPassword(*database_, db::Workspace::Default(), session_,
                                       txtPassword_->text());
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, 50));
+        MsgBox(HandlerErrorText(e, handler::kChangePasswordOk));
         return;
     }
     if (change == PasswordChange::CheckFailed) {

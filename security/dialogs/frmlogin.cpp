@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/events.h"
+#include "platform/handlernumbers.h"
 #include "platform/messagebox.h"
 #include "platform/widgets/help.h"
 #include "security/dialogs/passwordentry.h"
@@ -46,7 +47,7 @@ void frmLogin::Form_Load() {
         OpenOwnList(label1_);
         txtPassword_->setReadOnly(false);
     } catch (const std::exception& e) {
-        ReportListNotOpened(e, 53, label1_);
+        ReportListNotOpened(e, handler::kLoginLoad, label1_);
     }
 }
 
@@ -56,7 +57,7 @@ void frmLogin::cmdOK_Click() {
     std::optional<BusyPointer> pointer(std::in_place, this);
     const auto report = [&pointer](const std::exception& e) {
         pointer.reset();
-        MsgBox(HandlerErrorText(e, 52));
+        MsgBox(HandlerErrorText(e, handler::kLoginOk));
     };
     std::optional<Session> accepted;
     try {
@@ -86,7 +87,8 @@ void frmLogin::cmdHelp_Click() {
         if (!help::DisplayTopic(this, help::Topic(stored::HelpAddress())))
             MsgBox(tr("Can not open help file !"));
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, 101), QString(), MsgButtons::OK, MsgIcon::Critical);
+        MsgBox(HandlerErrorText(e, handler::kLoginHelp), QString(), MsgButtons::OK,
+               MsgIcon::Critical);
         EndProgram();
     }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/error.h"
 #include "platform/events.h"
+#include "platform/handlernumbers.h"
 #include "platform/messagebox.h"
 #include "security/dialogs/frmchangepassword.h"
 #include "security/dialogs/passwordentry.h"
@@ -39,7 +40,7 @@ void frmLogin2::Form_Load() {
     try {
         OpenOwnList(label1_);
     } catch (const std::exception& e) {
-        ReportListNotOpened(e, 55, label1_);
+        ReportListNotOpened(e, handler::kShortLoginLoad, label1_);
     }
 }
 
@@ -48,7 +49,7 @@ void frmLogin2::cmdOK_Click() {
     try {
         accepted = AcceptTypedPassword(database_.get(), txtPassword_->text());
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, 54));
+        MsgBox(HandlerErrorText(e, handler::kShortLoginOk));
         return;
     }
     if (!accepted) {
@@ -72,7 +73,7 @@ void frmLogin2::cmdOK_Click() {
     try {
         if (openHideDialog_) openHideDialog_(session_);
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, 54));
+        MsgBox(HandlerErrorText(e, handler::kShortLoginOk));
         EndProgram();
     }
 }

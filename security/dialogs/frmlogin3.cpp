@@ -6,6 +6,7 @@
 
 #include "platform/database.h"
 #include "platform/error.h"
+#include "platform/handlernumbers.h"
 #include "platform/messagebox.h"
 #include "security/dialogs/passwordentry.h"
 #include "store/masterpassword.h"
@@ -33,7 +34,7 @@ void frmLogin3::Form_Load(const QString& source) {
         StoredMasterCipher(*database_);  // a file without one is refused here
     } catch (const std::exception& e) {
         CloseConnection();
-        MsgBox(HandlerErrorText(e, 5));
+        MsgBox(HandlerErrorText(e, handler::kRestoreLoginLoad));
     }
 }
 
@@ -44,7 +45,7 @@ void frmLogin3::cmdOK_Click() {
             AcceptTypedPassword(database_.get(), txtPassword_->text(), PasswordUse::BackupFile);
     } catch (const std::exception& e) {
         session_ = Session();
-        MsgBox(HandlerErrorText(e, 4));
+        MsgBox(HandlerErrorText(e, handler::kRestoreLoginOk));
         return;
     }
     if (!accepted) {

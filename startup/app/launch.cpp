@@ -40,6 +40,13 @@ void RefuseMissingFolder(const QString& requested) {
     EndProgram();
 }
 
+// The documents folder, the user told first when it had to be guessed.
+QString DocumentsFolderTold() {
+    const DocumentsFolderFound documents = GetDocumentsPath();
+    if (!documents.problem.isEmpty()) MsgBox(documents.problem);
+    return documents.path;
+}
+
 void ShowRunning() {
     MsgBox(QCoreApplication::translate("bv::Launch", "Brackenvale has running.    "),
            QCoreApplication::translate("bv::Launch", "Running"), MsgButtons::OK,
@@ -50,7 +57,7 @@ void ShowRunning() {
 
 void Main(const QString& commandLine) {
     State().ThemeBackColor = 0xFFFFEE;
-    SetDocumentsFolder(GetDocumentsPath());
+    SetDocumentsFolder(DocumentsFolderTold());
 
     const CommandLine s = ReadCommandLine(commandLine);
     // Read the command line first (a relative folder there is the caller's),

@@ -17,6 +17,7 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/translations.h"
+#include "platform/widgets/dialogsupport.h"
 #include "platform/widgets/instances.h"
 #include "startup/commandline.h"
 #include "startup/mailbox.h"
@@ -74,7 +75,7 @@ AwayWalk HideAllWhileAway() {
     if (!HideAllOnLockWanted()) return walk;
     try {
         ListWithoutWindow list(db::Workspace::Default());
-        CommandGuard guard;
+        CommandGuard guard(ShowFailure);
         // Every message of the walk goes where the watcher's boxes go: the log.
         const WalkOutcome outcome = HideCommands(list, guard).HideAll(ShownReporter());
         for (const FolderOutcome& folder : outcome.folders)
@@ -128,7 +129,11 @@ void Watcher::WalkAway(const QString& why) {
 int RunWatcher(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     LoadTranslations();
-    SetDocumentsFolder(GetDocumentsPath());
+    // No window yet: a documents folder that had to be guessed is told on
+    // standard error.
+    const DocumentsFolderFound documents = GetDocumentsPath();
+    if (!documents.problem.isEmpty()) MsgBox(documents.problem);
+    SetDocumentsFolder(documents.path);
     QDir::setCurrent(paths::HomeFolder());
     if (!HideAllOnLockWanted()) return 0;
     // One watcher a session: a second start ends at once.
