@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/error.h"
+#include "platform/fd.h"
 
 namespace bv::journal {
 namespace {
@@ -122,14 +123,7 @@ bool AppendAt(int dir, const QByteArray& text) {
     const int fd =
         ::openat(dir, Native(FileName).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
-    qsizetype done = 0;
-    bool ok = true;
-    while (ok && done < text.size()) {
-        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
-        if (n < 0 && errno != EINTR) ok = false;
-        if (n > 0) done += n;
-    }
-    ok = ok && ::fdatasync(fd) == 0;
+    const bool ok = WriteAll(fd, text) && ::fdatasync(fd) == 0;
     ::close(fd);
     return ok;
 }
@@ -144,13 +138,7 @@ void WriteAt(int dir, const FullLines& lines) {
                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) ThrowSystemError(errno);
     const QByteArray text = Format(lines);
-    qsizetype done = 0;
-    while (done < text.size() && error == 0) {
-        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
-        if (n < 0 && errno != EINTR) error = errno;
-        if (n > 0) done += n;
-    }
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (!WriteAll(fd, text) || ::fsync(fd) != 0) error = errno;
     ::close(fd);
     if (error == 0 && ::renameat(dir, temp.constData(), dir, name.constData()) != 0) error = errno;
     if (error == 0) ::fsync(dir);

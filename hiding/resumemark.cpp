@@ -12,6 +12,7 @@
 #include "hiding/holdingcheck.h"
 #include "hiding/layout.h"
 #include "platform/error.h"
+#include "platform/fd.h"
 #include "platform/paths.h"
 
 namespace bv {
@@ -40,12 +41,10 @@ void LeaveResumingMark(int dir, const QString& list) {
     const int fd = ::openat(dir, QFile::encodeName(ResumingMarkName).constData(),
                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) ThrowSystemError(errno);
-    const QByteArray text = list.toLatin1();
-    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    const bool flushed = written && ::fsync(fd) == 0;
+    const bool flushed = WriteAll(fd, list.toLatin1()) && ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
-    if (!flushed) ThrowSystemError(written ? error : EIO);
+    if (!flushed) ThrowSystemError(error);
 }
 
 std::vector<UnfinishedResume> UnfinishedResumes(const QString& list) {

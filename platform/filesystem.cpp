@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "platform/error.h"
+#include "platform/fd.h"
 
 namespace bv::fs {
 namespace {
@@ -19,14 +20,6 @@ namespace {
 QByteArray Native(const QString& path) {
     return QFile::encodeName(path);
 }
-
-// Closes a descriptor on every path out of a function.
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 struct Dir {
     DIR* dir = nullptr;
@@ -37,18 +30,6 @@ struct Dir {
 
 bool IsDotEntry(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
-void WriteAll(int fd, const char* data, ssize_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowSystemError(errno);
-        }
-        data += n;
-        size -= n;
-    }
 }
 
 RenameHook& TheRenameHook() {
@@ -162,7 +143,7 @@ void CopyFile(const QString& from, const QString& to, bool overwrite, int mode) 
                 if (errno == EINTR) continue;
                 ThrowSystemError(errno);
             }
-            WriteAll(out.fd, buffer, n);
+            if (!WriteAll(out.fd, QByteArrayView(buffer, n))) ThrowSystemError(errno);
         }
         if (::fsync(out.fd) != 0) ThrowSystemError(errno);
         if (overwrite) {

@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 
+#include "platform/fd.h"
 #include "platform/filesystem.h"
 #include "platform/filesystemkind.h"
 
@@ -31,24 +32,6 @@ void SetDosAttributes(const QString& path, bool hidden) {
         ::ioctl(fd, FAT_IOCTL_SET_ATTRIBUTES, &attrs);
     }
     ::close(fd);
-}
-
-// Closes a descriptor on every path out of a function.
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-bool WriteAll(int fd, const QByteArray& data) {
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno != EINTR) return false;
-        if (n > 0) done += n;
-    }
-    return true;
 }
 
 // Rewrites the parent's .hidden whole and atomically, keeping its other lines.

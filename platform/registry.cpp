@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/fd.h"
 #include "platform/filesystem.h"
 #include "platform/paths.h"
 
@@ -27,21 +28,6 @@ constexpr char kTag[] = "BVREG1 ";
 // Far above any value the program stores; a larger file is not read.
 constexpr qint64 kMaxValueFile = 16 * 1024 * 1024;
 constexpr char kTempPrefix[] = ".bvreg-";
-
-// Closes a descriptor on every path out of a function.
-struct Fd {
-    int fd = -1;
-    Fd() = default;
-    explicit Fd(int f) : fd(f) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() { Reset(); }
-    void Reset(int f = -1) {
-        if (fd >= 0) ::close(fd);
-        fd = f;
-    }
-    int Release() { return std::exchange(fd, -1); }
-};
 
 QByteArray Native(const QString& s) {
     return QFile::encodeName(s);
@@ -127,19 +113,6 @@ int OpenKey(Hive hive, const QString& subKey, bool create, int* result) {
     return 0;
 }
 
-bool WriteAll(int fd, const char* data, qint64 size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
 struct StoredValue {
     int type = 0;
     QByteArray data;
@@ -214,8 +187,7 @@ int WriteTemporary(int dirFd, const QByteArray& content, QByteArray* temp) {
         if (fd.fd < 0 && (errno != EEXIST || attempt == 100)) return errno;
     }
     int status = 0;
-    if (::fchmod(fd.fd, 0600) != 0 || !WriteAll(fd.fd, content.constData(), content.size()) ||
-        ::fsync(fd.fd) != 0)
+    if (::fchmod(fd.fd, 0600) != 0 || !WriteAll(fd.fd, content) || ::fsync(fd.fd) != 0)
         status = errno;
     if (status != 0) ::unlinkat(dirFd, temp->constData(), 0);
     return status;

@@ -10,16 +10,10 @@
 #include <cerrno>
 
 #include "platform/error.h"
+#include "platform/fd.h"
 
 namespace bv::fs {
 namespace {
-
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 [[noreturn]] void FolderInTheWay(const QString& path) {
     throw RuntimeError(kErrFileExists,
@@ -36,17 +30,6 @@ struct Fd {
         SystemErrorNumber(errnum),
         QCoreApplication::translate("bv::fs", "The file %1 could not be written: %2.")
             .arg(path, SystemErrorText(errnum)));
-}
-
-bool WriteAll(int fd, const char* data, qsizetype size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        data += n;
-        size -= n;
-    }
-    return true;
 }
 
 }  // namespace
@@ -79,9 +62,8 @@ void WriteFileInPlace(const QString& path, const QByteArray& bytes, std::optiona
         if (out.fd < 0 && (errno != EEXIST || attempt == 100)) NotWritten(path, errno);
     }
     int status = 0;
-    if ((mode && ::fchmod(out.fd, *mode) != 0) ||
-        !WriteAll(out.fd, bytes.constData(), bytes.size()) || ::fsync(out.fd) != 0 ||
-        ::renameat(dir.fd, temp.constData(), dir.fd, name.constData()) != 0)
+    if ((mode && ::fchmod(out.fd, *mode) != 0) || !WriteAll(out.fd, bytes) ||
+        ::fsync(out.fd) != 0 || ::renameat(dir.fd, temp.constData(), dir.fd, name.constData()) != 0)
         status = errno;
     if (status != 0) {
         ::unlinkat(dir.fd, temp.constData(), 0);
