@@ -290,12 +290,9 @@ void Rename(const QString& holdingFolder, const QString& entryName, const QStrin
 }
 
 void Supplement(const QString& holdingFolder, const Lines& lines, const QString& list) {
-    const LockedFolder folder(holdingFolder);
-    FullLines current = ReadAt(folder.fd());
-    bool added = false;
-    for (const auto& [entry, path] : lines)
-        added |= current.emplace(entry, Line{path, list.toLatin1()}).second;
-    if (added) WriteAt(folder.fd(), current);
+    FullLines full;
+    for (const auto& [entry, path] : lines) full.emplace(entry, Line{path, list.toLatin1()});
+    Supplement(holdingFolder, full);
 }
 
 void Supplement(const QString& holdingFolder, const FullLines& lines) {

@@ -249,8 +249,7 @@ RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connect
     // longer names what it moved), and the other lists' entries are named.
     const auto written = [&plan](const RepairReport& report) {
         for (const QString& folder : plan.finishedResumes) ForgetResumingMark(folder);
-        RememberNamed(report.otherLists);
-        RememberNamed(report.setAside);
+        RememberNamed(report.otherLists + report.setAside);
         return report;
     };
     if (!plan.report.Changed()) return written(plan.report);
