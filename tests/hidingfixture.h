@@ -8,6 +8,7 @@
 
 #include "hiding/hidefolder.h"
 #include "startup/state.h"
+#include "store/folderrow.h"
 #include "tests/support/files.h"
 #include "tests/support/testhome.h"
 #include "ui/outcomewords.h"
@@ -33,6 +34,17 @@ protected:
         QFile::setPermissions(
             path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return path;
+    }
+
+    // The row of a hidden folder whose place is `fullPath`.
+    static FolderRow Row(int key, const QString& fullPath) {
+        FolderRow row;
+        const qsizetype cut = fullPath.lastIndexOf(QLatin1Char('/'));
+        row.key = key;
+        row.parentPath = fullPath.left(cut + 1);
+        row.name = fullPath.mid(cut + 1);
+        row.hidden = true;
+        return row;
     }
 
     // Runs one hide or unhide and keeps what became of it; a failure is

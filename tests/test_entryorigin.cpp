@@ -165,12 +165,7 @@ TEST_F(EntryOriginTest, AnEntrySetAsideIsJournalledAndNamedByTheRepair) {
     ASSERT_EQ(lines.count(aside[0]), 1u);
     EXPECT_EQ(lines.at(aside[0]).path, QFile::encodeName(folder));
 
-    FolderRow row;
-    row.key = 5;
-    row.parentPath = home.Home() + QLatin1Char('/');
-    row.name = QStringLiteral("Five");
-    row.hidden = true;
-    const RepairPlan plan = PlanRepair({row}, kOurs);
+    const RepairPlan plan = PlanRepair({Row(5, folder)}, kOurs);
     EXPECT_EQ(plan.report.setAside,
               QStringList{Holding() + QLatin1Char('/') + aside[0] + QStringLiteral("  (from ") +
                           folder + QLatin1Char(')')});

@@ -42,16 +42,6 @@ protected:
         return folder;
     }
 
-    static FolderRow Row(int key, const QString& fullPath) {
-        FolderRow row;
-        const qsizetype cut = fullPath.lastIndexOf(QLatin1Char('/'));
-        row.key = key;
-        row.parentPath = fullPath.left(cut + 1);
-        row.name = fullPath.mid(cut + 1);
-        row.hidden = true;
-        return row;
-    }
-
     test::BtrfsHome btrfs{home.Home() + QStringLiteral("/Btrfs"),
                           home.Home() + QStringLiteral("/../btrfs.img")};
 };

@@ -18,6 +18,32 @@ namespace {
 
 using test::HomeTest;
 
+struct RootCase {
+    QString path;
+    QString root;
+};
+// The drive root of each path, asked afresh, and twice over while answers
+// are remembered for a pass over many folders: the same answers.
+void ExpectDriveRoots(std::initializer_list<RootCase> roots) {
+    for (const bool remembered : {false, true}) {
+        std::optional<paths::DriveRootMemo> memo;
+        if (remembered) memo.emplace();
+        for (int pass = 0; pass < (remembered ? 2 : 1); ++pass)
+            for (const RootCase& c : roots)
+                EXPECT_EQ(paths::DriveRoot(c.path), c.root) << c.path << " " << remembered;
+    }
+}
+
+struct ChoiceCase {
+    QString path;
+    bool root;
+};
+// Whether choosing each path is choosing a drive root.
+void ExpectRootChoices(std::initializer_list<ChoiceCase> choices) {
+    for (const ChoiceCase& c : choices)
+        EXPECT_EQ(paths::IsDriveRootChoice(c.path), c.root) << c.path;
+}
+
 dev_t DeviceOf(const QString& path) {
     struct stat st {};
     ::stat(QFile::encodeName(path).constData(), &st);
@@ -158,35 +184,17 @@ TEST_F(BindMountTest, ABindMountOfTheHomeFileSystemIsADriveOfItsOwn) {
     EXPECT_NE(paths::MountId(Bound() + QStringLiteral("/Inner")), paths::MountId(h));
     EXPECT_EQ(paths::MountId(Source() + QStringLiteral("/Inner")), paths::MountId(h));
 
-    struct RootCase {
-        QString path;
-        QString root;
-    };
-    const RootCase roots[] = {{Bound() + QStringLiteral("/Inner"), Bound()},
-                              {Bound(), Bound()},
-                              {Bound() + QStringLiteral("/not/there"), Bound()},
-                              {h + QStringLiteral("/LinkToBound/Inner"), Bound()},
-                              {Source() + QStringLiteral("/Inner"), h},
-                              {h + QStringLiteral("/Work"), h}};
-    // Asked afresh, and twice over while answers are remembered for a pass
-    // over many folders: the same answers.
-    for (const bool remembered : {false, true}) {
-        std::optional<paths::DriveRootMemo> memo;
-        if (remembered) memo.emplace();
-        for (int pass = 0; pass < (remembered ? 2 : 1); ++pass)
-            for (const RootCase& c : roots)
-                EXPECT_EQ(paths::DriveRoot(c.path), c.root) << c.path << " " << remembered;
-    }
-
-    struct ChoiceCase {
-        QString path;
-        bool root;
-    };
-    for (const ChoiceCase& c :
-         {ChoiceCase{Bound(), true}, ChoiceCase{h + QStringLiteral("/LinkToBound"), true},
-          ChoiceCase{Bound() + QStringLiteral("/Inner"), false}, ChoiceCase{Source(), false},
-          ChoiceCase{h, true}})
-        EXPECT_EQ(paths::IsDriveRootChoice(c.path), c.root) << c.path;
+    ExpectDriveRoots({{Bound() + QStringLiteral("/Inner"), Bound()},
+                      {Bound(), Bound()},
+                      {Bound() + QStringLiteral("/not/there"), Bound()},
+                      {h + QStringLiteral("/LinkToBound/Inner"), Bound()},
+                      {Source() + QStringLiteral("/Inner"), h},
+                      {h + QStringLiteral("/Work"), h}});
+    ExpectRootChoices({{Bound(), true},
+                       {h + QStringLiteral("/LinkToBound"), true},
+                       {Bound() + QStringLiteral("/Inner"), false},
+                       {Source(), false},
+                       {h, true}});
 
     const QStringList drives = paths::Drives();
     ASSERT_FALSE(drives.isEmpty());
@@ -263,34 +271,18 @@ TEST_F(BtrfsHomeTest, ASubvolumeNotMountedOnItsOwnIsADriveOfItsOwn) {
     ASSERT_EQ(paths::MountId(sub), paths::MountId(h));
     ASSERT_NE(DeviceOf(sub), DeviceOf(h));
 
-    struct RootCase {
-        QString path;
-        QString root;
-    };
     // The home's folder first: a folder beside it asked next is on another device.
-    const RootCase roots[] = {{h + QStringLiteral("/Work"), h},
-                              {sub, sub},
-                              {sub + QStringLiteral("/Photos"), sub},
-                              {sub + QStringLiteral("/not/there"), sub},
-                              {h + QStringLiteral("/LinkToSub/Photos"), sub},
-                              {h + QStringLiteral("/Work/Data"), h}};
-    for (const bool remembered : {false, true}) {
-        std::optional<paths::DriveRootMemo> memo;
-        if (remembered) memo.emplace();
-        for (int pass = 0; pass < (remembered ? 2 : 1); ++pass)
-            for (const RootCase& c : roots)
-                EXPECT_EQ(paths::DriveRoot(c.path), c.root) << c.path << " " << remembered;
-    }
-
-    struct ChoiceCase {
-        QString path;
-        bool root;
-    };
-    for (const ChoiceCase& c :
-         {ChoiceCase{sub, true}, ChoiceCase{h + QStringLiteral("/LinkToSub"), true},
-          ChoiceCase{sub + QStringLiteral("/Photos"), false},
-          ChoiceCase{h + QStringLiteral("/Work"), false}, ChoiceCase{h, true}})
-        EXPECT_EQ(paths::IsDriveRootChoice(c.path), c.root) << c.path;
+    ExpectDriveRoots({{h + QStringLiteral("/Work"), h},
+                      {sub, sub},
+                      {sub + QStringLiteral("/Photos"), sub},
+                      {sub + QStringLiteral("/not/there"), sub},
+                      {h + QStringLiteral("/LinkToSub/Photos"), sub},
+                      {h + QStringLiteral("/Work/Data"), h}});
+    ExpectRootChoices({{sub, true},
+                       {h + QStringLiteral("/LinkToSub"), true},
+                       {sub + QStringLiteral("/Photos"), false},
+                       {h + QStringLiteral("/Work"), false},
+                       {h, true}});
 
     // Held at the subvolume's top the move is a rename; held at $HOME it fails.
     const QString holding = paths::JoinRoot(sub, QStringLiteral("Backup6271395048"));

@@ -60,16 +60,6 @@ protected:
         return first;
     }
 
-    static FolderRow Row(int key, const QString& fullPath) {
-        FolderRow row;
-        const qsizetype cut = fullPath.lastIndexOf(QLatin1Char('/'));
-        row.key = key;
-        row.parentPath = fullPath.left(cut + 1);
-        row.name = fullPath.mid(cut + 1);
-        row.hidden = true;
-        return row;
-    }
-
     static QStringList ResumeFolders(const QString& root) {
         return QDir(root).entryList({QStringLiteral("Brackenvale_Resume_*")},
                                     QDir::AllEntries | QDir::Hidden | QDir::System);
