@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <map>
 #include <optional>
 
 #include "hiding/folderplace.h"
@@ -16,9 +17,10 @@
 
 namespace bv {
 
-EntryVerdict CheckEntryOrigin(const HeldFolder& held, const QString& entryName,
-                              const QString& listedPlace, const QString& list) {
-    const std::optional<journal::Line> line = journal::FindLineAt(held.folder.Fd(), entryName);
+namespace {
+
+EntryVerdict VerdictOf(const std::optional<journal::Line>& line, const QString& listedPlace,
+                       const QString& list) {
     if (!line) return {};
     EntryVerdict verdict;
     verdict.journalPlace = QFile::decodeName(line->path);
@@ -31,6 +33,13 @@ EntryVerdict CheckEntryOrigin(const HeldFolder& held, const QString& entryName,
     else
         verdict.origin = EntryOrigin::Agrees;
     return verdict;
+}
+
+}  // namespace
+
+EntryVerdict CheckEntryOrigin(const HeldFolder& held, const QString& entryName,
+                              const QString& listedPlace, const QString& list) {
+    return VerdictOf(journal::FindLineAt(held.folder.Fd(), entryName), listedPlace, list);
 }
 
 QString EntryRefusedText(const EntryVerdict& verdict, const QString& entryPath,
@@ -52,22 +61,31 @@ QString EntryRefusedText(const EntryVerdict& verdict, const QString& entryPath,
 QStringList RowsAgainstJournals(const std::vector<FolderRow>& rows, const QString& list) {
     QStringList found;
     const HoldingListingMemo listings;
+    // Each holding folder's journal read once; none for one that is not the
+    // user's own, which moves nothing anyway.
+    std::map<QString, std::optional<journal::FullLines>> journals;
     for (const FolderRow& row : rows) {
         const QString entry = ExistingHoldingEntry(row);
         if (entry.isEmpty()) continue;
         const qsizetype cut = entry.lastIndexOf(QLatin1Char('/'));
-        try {
-            const std::optional<HeldFolder> held = OpenHoldingForUnhide(entry.left(cut));
-            if (!held) continue;
-            const EntryVerdict verdict =
-                CheckEntryOrigin(*held, entry.mid(cut + 1), row.FullPath(), list);
-            if (!verdict.MayMove())
-                found << QCoreApplication::translate("bv::EntryOrigin",
-                                                     "%1  (its holding folder names %2)")
-                             .arg(row.FullPath(), verdict.journalPlace);
-        } catch (const RuntimeError&) {
-            // A holding folder that is not the user's own moves nothing anyway.
+        const QString holding = entry.left(cut);
+        auto [it, fresh] = journals.try_emplace(holding);
+        if (fresh) {
+            try {
+                if (const std::optional<HeldFolder> held = OpenHoldingForUnhide(holding))
+                    it->second = journal::ReadLinesAt(held->folder.Fd());
+            } catch (const RuntimeError&) {
+            }
         }
+        if (!it->second) continue;
+        const auto line = it->second->find(entry.mid(cut + 1));
+        const EntryVerdict verdict =
+            VerdictOf(line == it->second->end() ? std::nullopt : std::optional(line->second),
+                      row.FullPath(), list);
+        if (!verdict.MayMove())
+            found << QCoreApplication::translate("bv::EntryOrigin",
+                                                 "%1  (its holding folder names %2)")
+                         .arg(row.FullPath(), verdict.journalPlace);
     }
     return found;
 }
