@@ -42,22 +42,6 @@ EntryVerdict CheckEntryOrigin(const HeldFolder& held, const QString& entryName,
     return VerdictOf(journal::FindLineAt(held.folder.Fd(), entryName), listedPlace, list);
 }
 
-QString EntryRefusedText(const EntryVerdict& verdict, const QString& entryPath,
-                         const QString& listedPlace) {
-    if (verdict.origin == EntryOrigin::OtherList)
-        return QCoreApplication::translate(
-                   "bv::EntryOrigin",
-                   "The hidden folder %1 was hidden from %2 by another private folders list, so "
-                   "this list does not move it to %3. It stays where it is.")
-            .arg(entryPath, verdict.journalPlace, listedPlace);
-    return QCoreApplication::translate(
-               "bv::EntryOrigin",
-               "The hidden folder %1 was hidden from %2, but the private folders list names %3 "
-               "as its place, so it is not moved there. It stays where it is; if the list was "
-               "restored from a backup, that backup may have been changed.")
-        .arg(entryPath, verdict.journalPlace, listedPlace);
-}
-
 QStringList RowsAgainstJournals(const std::vector<FolderRow>& rows, const QString& list) {
     QStringList found;
     const HoldingListingMemo listings;

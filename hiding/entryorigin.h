@@ -40,10 +40,6 @@ struct EntryVerdict {
 EntryVerdict CheckEntryOrigin(const HeldFolder& held, const QString& entryName,
                               const QString& listedPlace, const QString& list);
 
-// The warning for an entry that is refused: it names both places.
-QString EntryRefusedText(const EntryVerdict& verdict, const QString& entryPath,
-                         const QString& listedPlace);
-
 // Rows of the list whose hidden folders stand in a holding entry whose
 // journal line names another place or another list: "<listed place>  (its
 // holding folder names <journal place>)", for the restore to name.

@@ -74,7 +74,4 @@ RepairPlan PlanRepair(const std::vector<FolderRow>& rows, const QString& list);
 RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connection,
                          db::Workspace& workspace);
 
-// The one message that announces a repair.
-QString RepairText(const RepairReport& report);
-
 }  // namespace bv

@@ -126,29 +126,6 @@ QString AnnouncedResumeName(const QDateTime& when) {
     return name + QStringLiteral("xx") + paths::kSeparator;
 }
 
-QString ResumeAllQuestion(const QString& announcedName) {
-    return QCoreApplication::translate(
-               "bv::Resume",
-               "This operation will search all drives to find the hidden folders, \r\n\r\nresume "
-               "them to the folder: \r\n\r\n\"%1\"     \r\n\r\nwhich is located at the root "
-               "directory of each drive.")
-               .arg(announcedName) +
-           CrLf + CrLf + QCoreApplication::translate("bv::Resume", "Do you want to continue ?");
-}
-
-QString ResumeSelectedQuestion(const QString& target) {
-    return QCoreApplication::translate(
-               "bv::Resume", "This program will resume the hidden folder to a new location:") +
-           CrLf + CrLf + target + CrLf + CrLf +
-           QCoreApplication::translate("bv::Resume", "Do you want to continue?");
-}
-
-QString ResumeFailureText(const ResumeFailure& failure) {
-    return failure.description + CrLf + CrLf +
-           QCoreApplication::translate("bv::Resume", "Resume this following folder failed:") +
-           CrLf + CrLf + failure.target;
-}
-
 std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
                                            const QString& holdingFolder) {
     if (!fs::FolderExists(holdingFolder)) {

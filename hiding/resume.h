@@ -50,12 +50,6 @@ struct ResumeContext {
 // shown as "xx" since each move stamps its own: 7 December 2026 09:05 gives
 // "Brackenvale_Resume_202612795xx/".
 QString AnnouncedResumeName(const QDateTime& when);
-// The confirmation of "Resume All Hidden Folders".
-QString ResumeAllQuestion(const QString& announcedName);
-// The confirmation of "Resume the Selected Folder", naming where it goes.
-QString ResumeSelectedQuestion(const QString& target);
-// The text of the "Resume Failed" message.
-QString ResumeFailureText(const ResumeFailure& failure);
 
 // Turns one holding folder (directly at `driveRoot`) into a visible resume
 // folder <driveRoot>/Brackenvale_Resume_<stamp>, or the first free

@@ -19,6 +19,7 @@
 #include "store/location.h"
 #include "tests/hidingfixture.h"
 #include "tests/support/files.h"
+#include "ui/hidingtexts.h"
 
 namespace bv {
 namespace {

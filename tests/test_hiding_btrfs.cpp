@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "tests/hidingfixture.h"
 #include "tests/support/drive.h"
+#include "ui/hidingtexts.h"
 
 namespace bv {
 namespace {

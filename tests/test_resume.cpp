@@ -12,6 +12,7 @@
 #include "tests/hidingfixture.h"
 #include "tests/support/childentry.h"
 #include "tests/support/drive.h"
+#include "ui/hidingtexts.h"
 
 namespace bv {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/messagebox.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
+#include "ui/hidingtexts.h"
 
 namespace bv {
 namespace {

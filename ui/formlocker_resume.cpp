@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
+#include "ui/hidingtexts.h"
 #include "ui/outcomewords.h"
 
 namespace bv {

@@ -5,6 +5,7 @@
 
 #include "platform/error.h"
 #include "platform/texts.h"
+#include "ui/hidingtexts.h"
 
 namespace bv {
 namespace {

@@ -1,11 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one message that tells what a repair of the list found.
+// The longer messages of the hiding commands: a refused entry, a repair, the
+// resume questions and failures. The commands hand up what happened; these
+// put it into words for the windows.
+#include "ui/hidingtexts.h"
+
 #include <QCoreApplication>
 
-#include "hiding/repair.h"
 #include "platform/texts.h"
 
 namespace bv {
+
+QString EntryRefusedText(const EntryVerdict& verdict, const QString& entryPath,
+                         const QString& listedPlace) {
+    if (verdict.origin == EntryOrigin::OtherList)
+        return QCoreApplication::translate(
+                   "bv::EntryOrigin",
+                   "The hidden folder %1 was hidden from %2 by another private folders list, so "
+                   "this list does not move it to %3. It stays where it is.")
+            .arg(entryPath, verdict.journalPlace, listedPlace);
+    return QCoreApplication::translate(
+               "bv::EntryOrigin",
+               "The hidden folder %1 was hidden from %2, but the private folders list names %3 "
+               "as its place, so it is not moved there. It stays where it is; if the list was "
+               "restored from a backup, that backup may have been changed.")
+        .arg(entryPath, verdict.journalPlace, listedPlace);
+}
+
+QString ResumeAllQuestion(const QString& announcedName) {
+    return QCoreApplication::translate(
+               "bv::Resume",
+               "This operation will search all drives to find the hidden folders, \r\n\r\nresume "
+               "them to the folder: \r\n\r\n\"%1\"     \r\n\r\nwhich is located at the root "
+               "directory of each drive.")
+               .arg(announcedName) +
+           CrLf + CrLf + QCoreApplication::translate("bv::Resume", "Do you want to continue ?");
+}
+
+QString ResumeSelectedQuestion(const QString& target) {
+    return QCoreApplication::translate(
+               "bv::Resume", "This program will resume the hidden folder to a new location:") +
+           CrLf + CrLf + target + CrLf + CrLf +
+           QCoreApplication::translate("bv::Resume", "Do you want to continue?");
+}
+
+QString ResumeFailureText(const ResumeFailure& failure) {
+    return failure.description + CrLf + CrLf +
+           QCoreApplication::translate("bv::Resume", "Resume this following folder failed:") +
+           CrLf + CrLf + failure.target;
+}
 
 QString RepairText(const RepairReport& report) {
     QString text;

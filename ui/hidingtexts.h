@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "hiding/entryorigin.h"
+#include "hiding/repair.h"
+#include "hiding/resume.h"
+
+namespace bv {
+
+// The warning for an entry that is refused: it names both places.
+QString EntryRefusedText(const EntryVerdict& verdict, const QString& entryPath,
+                         const QString& listedPlace);
+
+// The one message that announces a repair.
+QString RepairText(const RepairReport& report);
+
+// The confirmation of "Resume All Hidden Folders".
+QString ResumeAllQuestion(const QString& announcedName);
+// The confirmation of "Resume the Selected Folder", naming where it goes.
+QString ResumeSelectedQuestion(const QString& target);
+// The text of the "Resume Failed" message.
+QString ResumeFailureText(const ResumeFailure& failure);
+
+}  // namespace bv
