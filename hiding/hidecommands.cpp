@@ -11,6 +11,7 @@
 #include "hiding/walklock.h"
 #include "hiding/walksnapshot.h"
 #include "platform/events.h"
+#include "platform/handlernumbers.h"
 #include "platform/texts.h"
 #include "platform/traces.h"
 #include "store/listidentity.h"
@@ -45,7 +46,7 @@ WalkOutcome HideCommands::RunSelected(bool hide, const WalkReporter& report) {
     const std::optional<FolderRow> folder = host_.SelectedFolder();
     if (!folder) return outcome;
     bool hidden = false;
-    Guarded(hide ? 10 : 20, [&] {
+    Guarded(hide ? handler::kHideSelected : handler::kUnhideSelected, [&] {
         const RecordedMove moved =
             MoveAndRecord(*folder, hide, 101, Connection(), ListIdentityOf(*host_.FolderDatabase()),
                           report.folder);
@@ -66,7 +67,7 @@ WalkOutcome HideCommands::RunAll(bool hide, const WalkReporter& report) {
     WalkOutcome outcome;
     QStringList& missing = outcome.missing;
     QStringList hidden;
-    Guarded(hide ? 2701 : 30, [&] {
+    Guarded(hide ? handler::kHideAll : handler::kUnhideAll, [&] {
         // One walk at a time across the program's processes: the window's
         // and the watcher's at a screen lock would otherwise move the same
         // folders at once. The other one is waited for, events going on.

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "platform/error.h"
+#include "platform/handlernumbers.h"
 #include "platform/texts.h"
 #include "ui/hidingtexts.h"
 
@@ -63,7 +64,8 @@ std::optional<OutcomeWords> WordsOf(const FolderOutcome& o) {
                     CrLf + CrLf + o.path + HeldOpenBy(o.holders) + UncheckedBy(o.unchecked),
                 Warning(), MsgButtons::OK, MsgIcon::Exclamation};
         case Kind::HideFailed:
-            return OutcomeWords{HandlerErrorText(RuntimeError(o.errorNumber, o.description), 43),
+            return OutcomeWords{HandlerErrorText(RuntimeError(o.errorNumber, o.description),
+                                                 handler::kHideOneFolder),
                                 QString(), MsgButtons::OK, MsgIcon::Critical};
         case Kind::SameFolderExists:
             return OutcomeWords{
