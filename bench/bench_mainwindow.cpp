@@ -40,10 +40,13 @@ using namespace bv;
 
 namespace {
 
+// The scratch list every measure works on, set up once by main.
+StoreLocation scratchList;
+
 // Rows in the list; with `onDisk`, their folders exist below the home too.
 void FillList(const QString& home, int rows, bool onDisk) {
     sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(DatabasePath()).constData(), &db);
+    sqlite3_open(QFile::encodeName(scratchList.Database()).constData(), &db);
     sqlite3_exec(db, "begin; delete from TBMAIN;", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "insert into TBMAIN values (?, ?, ?, 0)", -1, &insert, nullptr);
@@ -127,7 +130,7 @@ void GridRefresh() {
     const long before = StatusKb("VmRSS:");
     FillList(QString(), 10000, false);
     {
-        FormLocker window;
+        FormLocker window(Session{QString(), false, scratchList});
         window.show();
         QApplication::processEvents();
         test::WaitForLoadCheck(window);
@@ -158,7 +161,7 @@ void GridRefresh() {
 // each folder there and back, and each row's update committed on its own
 // through the program's own connection, as a move must be before the next.
 double WalkFloor(const QString& home, int folders, int passes, bool hide) {
-    FormLocker window;
+    FormLocker window(Session{QString(), false, scratchList});
     window.show();
     const double events = bench::SecondsPerCall(1, [&] {
         for (int i = 0; i < folders; ++i) DoEvents(passes);
@@ -172,7 +175,8 @@ double WalkFloor(const QString& home, int folders, int passes, bool hide) {
             ::rename(aside.constData(), from.constData());
         }
     });
-    const std::shared_ptr<db::Database> db = db::Workspace::Default().OpenDatabase(DatabasePath());
+    const std::shared_ptr<db::Database> db =
+        db::Workspace::Default().OpenDatabase(scratchList.Database());
     const double updates = bench::SecondsPerCall(1, [&] {
         for (int key = 1; key <= folders; ++key)
             db->Execute(hide ? sql::MarkHidden(key) : sql::MarkVisible(key));
@@ -187,7 +191,7 @@ void Walks(const QString& home, int folders, bool writer) {
     if (writer) busyDisk.emplace(home, 100);
     const double hideFloor = WalkFloor(home, folders, 1001 + 1001 + 1, true);
     const double unhideFloor = WalkFloor(home, folders, 1001 + 1, false);
-    FormLocker window;
+    FormLocker window(Session{QString(), false, scratchList});
     window.show();
     QApplication::processEvents();
     test::WaitForLoadCheck(window);
@@ -213,7 +217,7 @@ void Startup() {
     std::vector<double> paints;
     for (int run = 0; run < 5; ++run) {
         const auto start = std::chrono::steady_clock::now();
-        FormLocker form;
+        FormLocker form(Session{QString(), false, scratchList});
         form.show();
         QApplication::processEvents();
         paints.push_back(
@@ -224,7 +228,7 @@ void Startup() {
     const double window = paints[paints.size() / 2];
     const double plain = bench::MedianSecondsPerCall(5, 1, [] {
         DatabaseSlot slot;
-        (void)OpenFolderDatabase(slot, db::Workspace::Default());
+        (void)OpenFolderDatabase(slot, scratchList, db::Workspace::Default());
         PlainModel model;
         model.Fill(ReadFolderRows(*slot, sql::AllFolders()));
         QTableView view;
@@ -240,7 +244,7 @@ void Startup() {
 // its own: the floor under adding folders one by one.
 double RawInserts(int rows, bool oneTransaction) {
     sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(DatabasePath()).constData(), &db);
+    sqlite3_open(QFile::encodeName(scratchList.Database()).constData(), &db);
     // The program's own setting: a commit does not wait for the disk.
     sqlite3_exec(db, "pragma journal_mode=WAL; pragma synchronous=NORMAL", nullptr, nullptr,
                  nullptr);
@@ -273,7 +277,7 @@ void Adds(const QString& home, int count) {
     for (int i = 1; i <= count; ++i) QDir().mkpath(parent + QString::number(i));
     int next = 0;
     shell::SetFolderPicker([&](const QString&) { return parent + QString::number(++next); });
-    FormLocker window;
+    FormLocker window(Session{QString(), false, scratchList});
     window.show();
     QApplication::processEvents();
     test::WaitForLoadCheck(window);
@@ -304,7 +308,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::ScratchHome home;
-    bench::SetUpScratchList(home);
+    scratchList = bench::SetUpScratchList(home);
 
     QStringList args = app.arguments().mid(1);
     // Adds and walks look at open files: timed beside a stand-in for a busy

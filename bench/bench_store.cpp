@@ -42,7 +42,7 @@ void FillFolders(const QString& path, int rows) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::ScratchHome home;
-    SetDocumentsFolder(home.Home() + QStringLiteral("/Documents"));
+    const StoreLocation list{home.Home() + QStringLiteral("/Documents")};
 
     const QString password = QStringLiteral("correct horse battery staple, and then some!!");
     const QString master = EncryptText(QStringLiteral("47251"), CipherKind::Master);
@@ -57,12 +57,12 @@ int main(int argc, char** argv) {
         "DecryptText, 46 characters, Card (derives CardKey)",
         bench::SecondsPerCall(2000, [&] { DecryptText(card, CipherKind::Card, master); }));
 
-    ProvisionFolderStore();
-    FillFolders(DatabasePath(), 10000);
+    ProvisionFolderStore(list);
+    FillFolders(list.Database(), 10000);
     int rows = 0;
     const double open = bench::SecondsPerCall(50, [&] {
         DatabaseSlot slot;
-        (void)OpenFolderDatabase(slot, db::Workspace::Default());
+        (void)OpenFolderDatabase(slot, list, db::Workspace::Default());
         auto rs = slot->OpenRecordset(sql::AllFolders(), db::dbOpenSnapshot, db::dbReadOnly);
         rs->MoveLast();
         for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) rows += rs->Field(0).toInt() > 0;

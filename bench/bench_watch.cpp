@@ -30,11 +30,14 @@ using namespace bv;
 
 namespace {
 
+// The scratch list the walks work on, set up once by main.
+StoreLocation scratchList;
+
 constexpr int kFolders = 100;
 
 // kFolders visible folders listed, under keys from `first` on.
 void ListFolders(const QString& home, int first) {
-    const std::shared_ptr<db::Database> db = OpenFolderList(db::Workspace::Default());
+    const std::shared_ptr<db::Database> db = OpenFolderList(scratchList, db::Workspace::Default());
     db->Execute(QStringLiteral("delete from TBMAIN"));
     for (int key = first; key < first + kFolders; ++key) {
         const QString name = QStringLiteral("Folder number %1").arg(key);
@@ -51,7 +54,7 @@ void ListFolders(const QString& home, int first) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::ScratchHome home;
-    bench::SetUpScratchList(home);
+    scratchList = bench::SetUpScratchList(home);
     SetHideAllOnLockWanted(true, QStringLiteral("/usr/bin/brackenvale"));
     std::optional<bench::StandInDesktop> desktop;
     if (!app.arguments().contains(QStringLiteral("--quiet-machine"))) desktop.emplace(home.Home());
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QDBusConnection sender = bus.Connect();
-    Watcher watcher(bus.Connect(), QDBusConnection(QString()));
+    Watcher watcher(scratchList, bus.Connect(), QDBusConnection(QString()));
     QSignalSpy walked(&watcher, &Watcher::Walked);
     std::vector<double> heard, direct;
     int first = 1;
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
 
         ListFolders(home.Home(), first + kFolders);
         clock.restart();
-        HideAllWhileAway();
+        HideAllWhileAway(scratchList);
         direct.push_back(clock.nsecsElapsed() / 1e9);
     }
     bench::Report("signal to the last of 100 folders hidden (median of 5)", bench::Median(heard),

@@ -12,13 +12,14 @@ namespace bv::bench {
 
 // The program's list set up in a scratch home, as a first start leaves it;
 // every message box the work would show is written to standard error.
-inline void SetUpScratchList(const ScratchHome& home) {
-    SetDocumentsFolder(home.Home() + QStringLiteral("/Documents"));
+inline StoreLocation SetUpScratchList(const ScratchHome& home) {
+    const StoreLocation location{home.Home() + QStringLiteral("/Documents")};
     SetMsgBoxAnswerer([](const MsgBoxCall& call) {
         std::fprintf(stderr, "message: %s\n", qPrintable(call.text));
         return MsgAnswer::OK;
     });
-    ProvisionFolderStore();
+    ProvisionFolderStore(location);
+    return location;
 }
 
 }  // namespace bv::bench

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "hiding/addfolder.h"
 #include "hiding/commandguard.h"
@@ -41,8 +42,8 @@ void PaintAsNote(QWidget* box) {
 
 }  // namespace
 
-DialogLocked::DialogLocked(const QString& folderPath, QWidget* parent)
-    : QDialog(parent), folderPath_(folderPath) {
+DialogLocked::DialogLocked(const QString& folderPath, StoreLocation location, QWidget* parent)
+    : QDialog(parent), folderPath_(folderPath), location_(std::move(location)) {
     setObjectName(QStringLiteral("DialogLocked"));
     setWindowTitle(tr("Succeed"));
     setFixedSize(5370 / 15, 2325 / 15);
@@ -97,13 +98,13 @@ void DialogLocked::Load() {
     CentreOnScreen(this);
 
     workspace_ = &db::Workspace::Default();
-    database_ = OpenFolderList(*workspace_);
+    database_ = OpenFolderList(location_, *workspace_);
 
     // The same use case as the main window's Add: its checks, its row, its
     // move, its undo and its cleaning. The passes run while the dialog is
     // still unseen.
     const AddResult result = AddFolderToList(
-        folderPath_, [this] { return database_; }, *workspace_, ShowOutcome, 10001);
+        folderPath_, [this] { return database_; }, *workspace_, location_, ShowOutcome, 10001);
     switch (result.outcome) {
         case AddOutcome::Added:
         case AddOutcome::HiddenAgain:
@@ -159,8 +160,8 @@ void DialogLocked::CloseConnection() {
     database_.reset();
 }
 
-void ShowDialogLocked(const QString& folderPath) {
-    auto* dialog = new DialogLocked(folderPath);
+void ShowDialogLocked(const QString& folderPath, const StoreLocation& location) {
+    auto* dialog = new DialogLocked(folderPath, location);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (dialog->Form_Load()) dialog->show();
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+#include "store/location.h"
+
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -24,7 +26,7 @@ class Workspace;
 class DialogLocked : public QDialog {
     Q_OBJECT
 public:
-    explicit DialogLocked(const QString& folderPath, QWidget* parent = nullptr);
+    DialogLocked(const QString& folderPath, StoreLocation location, QWidget* parent = nullptr);
     ~DialogLocked() override;
 
     // Runs the load; true when the folder was hidden and the dialog may show.
@@ -41,6 +43,7 @@ private:
     void CloseConnection();
 
     QString folderPath_;
+    StoreLocation location_;
     QLineEdit* Text5_;
     QPlainTextEdit* Text1_;
     QPushButton* OKButton_;
@@ -51,6 +54,6 @@ private:
 
 // Creates the dialog, runs its load and shows it when the folder was hidden;
 // otherwise the dialog is gone and the program has been told to end.
-void ShowDialogLocked(const QString& folderPath);
+void ShowDialogLocked(const QString& folderPath, const StoreLocation& location);
 
 }  // namespace bv

@@ -37,9 +37,9 @@ bool SameOrInside(const QString& path, const QString& folder) {
 // The folders that are the program's own: hiding one of them, a folder in
 // them or (for the data folder) one that holds it would scatter hidden
 // folders or hide the list itself. Asked of the path as given and with its
-// links resolved, so a link does not lead around the rule.
-std::optional<AddOutcome> OwnFolder(const QString& chosen) {
-    const QString data = DataFolderPath();
+// links resolved, so a link does not lead around the rule. `data` is the
+// list's data folder.
+std::optional<AddOutcome> OwnFolder(const QString& chosen, const QString& data) {
     if (SameOrInside(chosen, data) || SameOrInside(data, chosen)) return AddOutcome::InDataFolder;
     try {
         if (SameOrInside(chosen, PrimaryHoldingFolder(chosen)) ||
@@ -51,10 +51,10 @@ std::optional<AddOutcome> OwnFolder(const QString& chosen) {
     return std::nullopt;
 }
 
-std::optional<AddOutcome> OwnFolderByAnyName(const QString& chosen) {
-    if (auto own = OwnFolder(chosen)) return own;
+std::optional<AddOutcome> OwnFolderByAnyName(const QString& chosen, const QString& data) {
+    if (auto own = OwnFolder(chosen, data)) return own;
     const QString resolved = QFileInfo(chosen).canonicalFilePath();
-    if (!resolved.isEmpty() && resolved != chosen) return OwnFolder(resolved);
+    if (!resolved.isEmpty() && resolved != chosen) return OwnFolder(resolved, data);
     return std::nullopt;
 }
 
@@ -119,10 +119,10 @@ int FreeKey(const QString& chosen, int key) {
     return key;
 }
 
-std::optional<AddOutcome> RefusedPath(const QString& chosen) {
+std::optional<AddOutcome> RefusedPath(const QString& chosen, const QString& data) {
     if (!chosen.contains(paths::kSeparator) || paths::IsDriveRootChoice(chosen))
         return AddOutcome::DriveRoot;
-    if (auto own = OwnFolderByAnyName(chosen)) return own;
+    if (auto own = OwnFolderByAnyName(chosen, data)) return own;
     if (auto unfit = UnfitName(chosen)) return unfit;
     return NoFolderThere(chosen);
 }
@@ -130,12 +130,13 @@ std::optional<AddOutcome> RefusedPath(const QString& chosen) {
 }  // namespace
 
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
-                          db::Workspace& workspace, const OutcomeSink& report, int passes,
+                          db::Workspace& workspace, const StoreLocation& location,
+                          const OutcomeSink& report, int passes,
                           const std::function<bool(int key)>& shown) {
     // Stored normalised (no ".", "..", doubled or trailing "/"), so one
     // folder cannot be listed twice under two spellings.
     chosen = QDir::cleanPath(chosen.section(QChar(0), 0, 0));
-    if (auto refused = RefusedPath(chosen)) return {*refused, 0, chosen};
+    if (auto refused = RefusedPath(chosen, location.DataFolder())) return {*refused, 0, chosen};
     std::optional<int> listedKey;
     if (auto related = ListedRelation(chosen, *connection(), &listedKey)) return *related;
     if (listedKey && shown && !shown(*listedKey))

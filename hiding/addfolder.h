@@ -52,7 +52,8 @@ struct AddResult {
 // listed under a row it does not show (another process listed it meanwhile)
 // is left as it is, since the user cannot see what Add would do to it.
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
-                          db::Workspace& workspace, const OutcomeSink& report, int passes = 0,
+                          db::Workspace& workspace, const StoreLocation& location,
+                          const OutcomeSink& report, int passes = 0,
                           const std::function<bool(int key)>& shown = {});
 
 // The warning both windows show for a refusal they word alike (a listed

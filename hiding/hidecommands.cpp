@@ -71,14 +71,15 @@ WalkOutcome HideCommands::RunAll(bool hide, const WalkReporter& report) {
         // One walk at a time across the program's processes: the window's
         // and the watcher's at a screen lock would otherwise move the same
         // folders at once. The other one is waited for, events going on.
-        const WalkLock walking;
+        const WalkLock walking(host_.FolderLocation());
         // The picture of open files is taken while the list is checked: it is
         // as old at the first move as it is at the later ones anyway, and a
         // folder a program took hold of since goes back after the walk.
         std::future<fs::OpenFiles> picture = WalkSnapshot::TakeEarly();
         // Rows left behind by a killed process would otherwise be walked
         // wrongly: a folder already back at its place would warn of itself.
-        outcome.repaired = RepairList(Connection(), host_.FolderWorkspace());
+        outcome.repaired =
+            RepairList(Connection(), host_.FolderWorkspace(), host_.FolderLocation());
         if (!outcome.repaired.Empty() && report.repaired) report.repaired(outcome.repaired);
         // Read whole before the walk: the updates made while walking do not
         // change the set walked, and no record set is held across a reopen.

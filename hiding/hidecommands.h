@@ -23,6 +23,8 @@ public:
     // The window's current connection; raises when it has none.
     virtual std::shared_ptr<db::Database> FolderDatabase() = 0;
     virtual db::Workspace& FolderWorkspace() = 0;
+    // Where the list lives: its data folder keeps the walk's lock.
+    virtual const StoreLocation& FolderLocation() const = 0;
     // The selected row as a record; nothing when no folder is selected.
     virtual std::optional<FolderRow> SelectedFolder() const = 0;
     // The grid row that shows this folder now (found by its key) shows the state.

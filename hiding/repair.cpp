@@ -149,8 +149,10 @@ void RememberNamed(const QStringList& fresh) {
 
 }  // namespace
 
-RepairReport RepairList(const ConnectionSource& connection, db::Workspace& workspace) {
-    return RepairList(ReadFolderRows(*connection(), sql::AllFolders()), connection, workspace);
+RepairReport RepairList(const ConnectionSource& connection, db::Workspace& workspace,
+                        const StoreLocation& location) {
+    return RepairList(ReadFolderRows(*connection(), sql::AllFolders()), connection, workspace,
+                      location);
 }
 
 RepairPlan PlanRepair(const std::vector<FolderRow>& rows, const QString& list) {
@@ -244,7 +246,7 @@ Checked CheckAgain(const RepairPlan& plan, db::Database& database) {
 }  // namespace
 
 RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connection,
-                         db::Workspace& workspace) {
+                         db::Workspace& workspace, const StoreLocation& location) {
     // Once the list is written: a stopped resume is finished (the list no
     // longer names what it moved), and the other lists' entries are named.
     const auto written = [&plan](const RepairReport& report) {
@@ -255,7 +257,7 @@ RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connect
     if (!plan.report.Changed()) return written(plan.report);
     // No walk of another process moves folders between the look and the
     // writing.
-    const WalkLock walking;
+    const WalkLock walking(location);
     const std::shared_ptr<db::Database> database = connection();
     workspace.BeginTrans();
     Checked checked;
@@ -275,8 +277,9 @@ RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connect
 }
 
 RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSource& connection,
-                        db::Workspace& workspace) {
-    return ApplyRepair(PlanRepair(rows, ListIdentityOf(*connection())), connection, workspace);
+                        db::Workspace& workspace, const StoreLocation& location) {
+    return ApplyRepair(PlanRepair(rows, ListIdentityOf(*connection())), connection, workspace,
+                       location);
 }
 
 }  // namespace bv

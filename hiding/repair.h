@@ -39,11 +39,12 @@ struct RepairReport {
 // rows whose folders stand in its resume folder go. A folder found in neither place
 // keeps its row. Every change is written in one transaction;
 // no folder is ever moved.
-RepairReport RepairList(const ConnectionSource& connection, db::Workspace& workspace);
+RepairReport RepairList(const ConnectionSource& connection, db::Workspace& workspace,
+                        const StoreLocation& location);
 // The same for the rows already read from the list; the report says whether
 // they still stand as read.
 RepairReport RepairList(const std::vector<FolderRow>& rows, const ConnectionSource& connection,
-                        db::Workspace& workspace);
+                        db::Workspace& workspace, const StoreLocation& location);
 
 // The repair in two halves: what the disk says of the rows, found without
 // touching the list (so it may run beside the window, on a thread of its
@@ -72,6 +73,6 @@ RepairPlan PlanRepair(const std::vector<FolderRow>& rows, const QString& list);
 // Writes what still holds of the plan; the report says what was written.
 // Raises when the walk lock cannot be had: nothing is written then.
 RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connection,
-                         db::Workspace& workspace);
+                         db::Workspace& workspace, const StoreLocation& location);
 
 }  // namespace bv

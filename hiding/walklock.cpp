@@ -19,12 +19,12 @@ int& HeldHere() {
 
 }  // namespace
 
-WalkLock::WalkLock(int waitMs) {
+WalkLock::WalkLock(const StoreLocation& location, int waitMs) {
     if (HeldHere() > 0) {
         ++HeldHere();
         return;
     }
-    const QString path = DataFolderPath() + QStringLiteral("/.walking");
+    const QString path = location.DataFolder() + QStringLiteral("/.walking");
     lock_ = std::make_unique<FileLock>(path, waitMs, [] { DoEvents(1); });
     if (!lock_->Opened())
         throw RuntimeError(kErrPathFileAccess,

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "store/location.h"
+
 namespace bv {
 
 class FileLock;
@@ -16,7 +18,8 @@ class FileLock;
 // first), it holds nothing more.
 class WalkLock {
 public:
-    explicit WalkLock(int waitMs = kWaitMs);
+    // The lock file lives in the list's data folder, so each list has its own.
+    explicit WalkLock(const StoreLocation& location, int waitMs = kWaitMs);
     ~WalkLock();
     WalkLock(const WalkLock&) = delete;
     WalkLock& operator=(const WalkLock&) = delete;

@@ -127,11 +127,12 @@ void CheckFolderStoreFile(const QString& path) {
     database->Close();
 }
 
-void BackupFolderStore(const QString& destination) {
-    db::WriteDatabaseCopy(DatabasePath(), destination);
+void BackupFolderStore(const StoreLocation& location, const QString& destination) {
+    db::WriteDatabaseCopy(location.Database(), destination);
 }
 
-void RestoreFolderStore(const QString& source, const QString& acceptedPassword) {
+void RestoreFolderStore(const StoreLocation& location, const QString& source,
+                        const QString& acceptedPassword) {
     const auto check = [&](db::Database& copy) {
         CheckFolderStore(copy);
         if (StoredPassword(copy) != acceptedPassword)
@@ -142,7 +143,7 @@ void RestoreFolderStore(const QString& source, const QString& acceptedPassword) 
     };
     // Data only: the backup's rows go into a fresh copy of the template, and
     // that copy replaces the list.
-    db::ReplaceDatabaseFrom(source, TemplateSourcePath(), DatabasePath(),
+    db::ReplaceDatabaseFrom(source, location.TemplateSource(), location.Database(),
                             [&](db::Database& backup, db::Database& fresh) {
                                 check(backup);
                                 CopyRows(backup, fresh);

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "store/location.h"
+
 // The folder store saved to a backup file and brought back from one. Both
 // work while connections hold the store open, through the engine's copy.
 namespace bv {
@@ -23,12 +25,13 @@ void CheckFolderStoreFile(const QString& path);
 
 // A consistent copy of the folder store as a backup file at `destination`,
 // replacing a file there only once the copy is whole.
-void BackupFolderStore(const QString& destination);
+void BackupFolderStore(const StoreLocation& location, const QString& destination);
 
 // The folder store replaced by the backup at `source`. The backup is copied
 // aside and checked first, and must still hold the master password whose
 // stored form is `acceptedPassword` (the one just entered for it: the file
 // may have changed since); otherwise nothing is replaced.
-void RestoreFolderStore(const QString& source, const QString& acceptedPassword);
+void RestoreFolderStore(const StoreLocation& location, const QString& source,
+                        const QString& acceptedPassword);
 
 }  // namespace bv

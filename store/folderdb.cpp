@@ -21,8 +21,9 @@ constexpr int kErrNotAList = kErrDatabase + 26;  // as the engine's "not a datab
 
 }  // namespace
 
-std::shared_ptr<db::Database> OpenFolderList(db::Workspace& workspace) {
-    const QString path = DatabasePath();
+std::shared_ptr<db::Database> OpenFolderList(const StoreLocation& location,
+                                             db::Workspace& workspace) {
+    const QString path = location.Database();
     try {
         // An empty file reads as a database without tables, and another
         // program's file as one without ours: neither is a list, and neither
@@ -54,14 +55,15 @@ std::shared_ptr<db::Database> OpenFolderList(db::Workspace& workspace) {
     }
 }
 
-std::optional<HandlerFailure> OpenFolderDatabase(DatabaseSlot& slot, db::Workspace& workspace) {
-    const QString path = DatabasePath();
+std::optional<HandlerFailure> OpenFolderDatabase(DatabaseSlot& slot, const StoreLocation& location,
+                                                 db::Workspace& workspace) {
+    const QString path = location.Database();
     if (!fs::FileExists(path)) return std::nullopt;
     try {
         CloseFolderDatabase(slot);
         DoEvents(1);
         workspace.Close();
-        slot = OpenFolderList(workspace);
+        slot = OpenFolderList(location, workspace);
     } catch (const std::exception& e) {
         return FailureOf(e, handler::kOpenFolderDatabase);
     }
@@ -81,8 +83,8 @@ int NextFolderKey(db::Database& database) {
     return highest.isNull() ? 1 : highest.toInt() + 1;
 }
 
-QString StoredMasterPassword() {
-    const QString path = DatabasePath();
+QString StoredMasterPassword(const StoreLocation& location) {
+    const QString path = location.Database();
     if (!fs::FileExists(path)) return QString();
     try {
         auto database = db::Workspace::Default().OpenDatabase(path);
@@ -93,15 +95,15 @@ QString StoredMasterPassword() {
     }
 }
 
-void ProvisionFolderStore() {
-    const QString database = DatabasePath();
+void ProvisionFolderStore(const StoreLocation& location) {
+    const QString database = location.Database();
     if (fs::FileExists(database)) return;
 
-    const QString dataFolder = DataFolderPath();
+    const QString dataFolder = location.DataFolder();
     if (!fs::FolderExists(dataFolder)) {
         // A fresh home often has no Documents folder yet; the data folder
         // needs one to live in.
-        const QString documents = DocumentsFolder();
+        const QString& documents = location.documents;
         if (!documents.isEmpty() && !fs::FolderExists(documents)) QDir().mkpath(documents);
         fs::CreateFolder(dataFolder, fs::FolderMode::PrivateToUser);
         DoEvents(1);
@@ -114,7 +116,7 @@ void ProvisionFolderStore() {
     // the first connection turns it to WAL.
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         QFile::remove(database + QLatin1String(suffix));
-    fs::CopyFile(TemplateSourcePath(), database, false);
+    fs::CopyFile(location.TemplateSource(), database, false);
     DoEvents(1);
 }
 

@@ -7,33 +7,17 @@
 #include "security/storedtexts.h"
 
 namespace bv {
-namespace {
 
-QString& Documents() {
-    static QString documents;
-    return documents;
+QString StoreLocation::DataFolder() const {
+    return paths::AddBackslash(documents) + stored::DataFolderName();
 }
 
-}  // namespace
-
-void SetDocumentsFolder(const QString& documents) {
-    Documents() = documents;
+QString StoreLocation::Database() const {
+    return DataFolder() + stored::DatabaseFileName();
 }
 
-QString DocumentsFolder() {
-    return Documents();
-}
-
-QString DataFolderPath() {
-    return paths::AddBackslash(Documents()) + stored::DataFolderName();
-}
-
-QString DatabasePath() {
-    return DataFolderPath() + stored::DatabaseFileName();
-}
-
-QString TemplateSourcePath() {
-    QString inDocuments = Documents() + stored::TemplateFileName();
+QString StoreLocation::TemplateSource() const {
+    QString inDocuments = documents + stored::TemplateFileName();
     inDocuments.replace(QStringLiteral("//"), QStringLiteral("/"));
     if (fs::FileExists(inDocuments)) return inDocuments;
     return shell::ProgramFolder() + stored::DatabaseFileName();

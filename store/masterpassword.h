@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "security/session.h"
+#include "store/session.h"
 
 namespace bv {
 

@@ -88,7 +88,7 @@ protected:
     QString TakeBackup(const QString& name = QStringLiteral("Saved/Brackenvale.prv")) {
         const QString path = home.Home() + QLatin1Char('/') + name;
         QDir().mkpath(QFileInfo(path).absolutePath());
-        BackupFolderStore(path);
+        BackupFolderStore(TestLocation(), path);
         return path;
     }
     // What the main window shows and holds selected.

@@ -22,8 +22,9 @@ using test::Stored;
 class ChangePasswordTest : public test::HomeTest {
 protected:
     ChangePasswordTest() {
-        ProvisionFolderStore();
+        ProvisionFolderStore(TestLocation());
         session.CurrentMasterCipher = Stored(QStringLiteral("47251"));
+        session.location = TestLocation();
     }
     // The session of the window the dialog opens over.
     Session session;
@@ -109,7 +110,7 @@ TEST_F(ChangePasswordTest, EnterInTheConfirmationPressesOk) {
 }
 
 TEST_F(ChangePasswordTest, TheFileMenuOpensTheDialog) {
-    FormLocker window;
+    FormLocker window(session);
     window.show();
     test::ChangeDialogAnswerer answer(QStringLiteral("from menu"));
     window.findChild<QAction*>(QStringLiteral("mnuPsw"))->trigger();

@@ -193,14 +193,14 @@ TEST_F(EntryOriginTest, TheWalkLockNeverFailsOpen) {
             ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
             inside.close();
             try {
-                const WalkLock walk(0);
+                const WalkLock walk(TestLocation(), 0);
                 ADD_FAILURE() << "the walk ran without its lock";
             } catch (const RuntimeError& e) {
                 EXPECT_TRUE(e.Description().contains(lock)) << e.Description();
             }
             continue;
         }
-        const WalkLock walk(0);
+        const WalkLock walk(TestLocation(), 0);
         const QFileInfo info(lock);
         EXPECT_TRUE(info.isFile() && !info.isSymLink());
         EXPECT_EQ(ReadAll(target), QByteArray("target"));

@@ -308,13 +308,15 @@ TEST_F(UiTest, ContentsOpensTheLocalHelpAndWebItsLink) {
 TEST_F(UiTest, F1InEveryWindowOpensItsHelpAtTheContents) {
     help::InstallHelpKey();
     static Session changing;  // outlives the change-password dialog
+    changing.location = TestLocation();
     const struct {
         const char* name;
         std::function<QWidget*()> open;
     } kWindows[] = {
         {"main window", [this]() -> QWidget* { return &Open(); }},
-        {"login", []() -> QWidget* { return new frmLogin([](const Session&) {}); }},
-        {"hide request's login", []() -> QWidget* { return new frmLogin2([](const Session&) {}); }},
+        {"login", []() -> QWidget* { return new frmLogin(TestLocation(), [](const Session&) {}); }},
+        {"hide request's login",
+         []() -> QWidget* { return new frmLogin2(TestLocation(), [](const Session&) {}); }},
         {"backup file's login", []() -> QWidget* { return new frmLogin3(DatabasePath()); }},
         {"change of password", []() -> QWidget* { return new frmChangePassword(changing); }},
         {"customer support", []() -> QWidget* { return new DialogEmail(nullptr); }},
@@ -350,7 +352,7 @@ TEST_F(UiTest, ContentsAndF1WithoutTheHelpFileSaySo) {
     help::SetHelpFile(home.Home() + QStringLiteral("/help.qch"));
     FormLocker& f = Open();
     f.ShowContents();
-    frmLogin login([](const Session&) {});
+    frmLogin login(TestLocation(), [](const Session&) {});
     login.show();
     QTest::keyClick(&login, Qt::Key_F1);
     help::SetHelpFile(QString());

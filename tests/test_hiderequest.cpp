@@ -39,7 +39,7 @@ using test::Stored;
 class HideRequestTest : public test::HidingTest {
 protected:
     HideRequestTest() {
-        ProvisionFolderStore();
+        ProvisionFolderStore(TestLocation());
         SetEndProgramHook([this] { ++ends; });
     }
     ~HideRequestTest() override {
@@ -73,7 +73,7 @@ protected:
 
     // Runs a hide request for `path` through the dialog's load.
     bool Request(const QString& path) {
-        dialog = std::make_unique<DialogLocked>(path);
+        dialog = std::make_unique<DialogLocked>(path, TestLocation());
         return dialog->Form_Load();
     }
     QString Shown() const { return dialog->findChild<QPlainTextEdit*>("Text1")->toPlainText(); }
@@ -111,7 +111,7 @@ TEST_F(HideRequestTest, TheShortLoginAnswersEachPassword) {
         session.DefaultPasswordInUse = !c.defaultInUse;
         ends = 0;
         int opened = 0;
-        frmLogin2 login([&](const Session& s) {
+        frmLogin2 login(TestLocation(), [&](const Session& s) {
             ++opened;
             session = s;
         });
@@ -134,7 +134,7 @@ TEST_F(HideRequestTest, TheShortLoginAnswersEachPassword) {
             EXPECT_EQ(boxes.calls[0].text,
                       QStringLiteral("You have successfully chosen a new Password. "));
             EXPECT_EQ(session.CurrentMasterCipher, Stored(QStringLiteral("changed")));
-            EXPECT_EQ(StoredMasterPassword(), Stored(QStringLiteral("changed")));
+            EXPECT_EQ(StoredMasterPassword(TestLocation()), Stored(QStringLiteral("changed")));
             EXPECT_FALSE(session.DefaultPasswordInUse);
         } else if (c.accepted) {
             EXPECT_TRUE(boxes.calls.empty());
@@ -152,7 +152,7 @@ TEST_F(HideRequestTest, TheShortLoginAnswersEachPassword) {
 }
 
 TEST_F(HideRequestTest, TheShortLoginShowsItsLabels) {
-    frmLogin2 login([](const Session&) {});
+    frmLogin2 login(TestLocation(), [](const Session&) {});
     QStringList labels;
     for (QLabel* label : login.findChildren<QLabel*>()) labels << label->text();
     EXPECT_TRUE(labels.contains(QStringLiteral("Sign in to Brackenvale:")));
@@ -162,7 +162,7 @@ TEST_F(HideRequestTest, TheShortLoginShowsItsLabels) {
 
 TEST_F(HideRequestTest, CancelEndsTheProgramWithoutTheHideDialog) {
     int opened = 0;
-    frmLogin2 login([&](const Session&) { ++opened; });
+    frmLogin2 login(TestLocation(), [&](const Session&) { ++opened; });
     login.show();
     login.cmdCancel_Click();
     EXPECT_EQ(ends, 1);
@@ -177,7 +177,7 @@ TEST_F(HideRequestTest, AStoreThatCannotBeSetUpIsReportedAndTheStartEnds) {
     ASSERT_TRUE(QDir(DataFolderPath()).removeRecursively());
     home.MakeFile(QDir(home.Home()).relativeFilePath(DataFolderPath()));
     int opened = 0;
-    frmLogin2 login([&](const Session&) { ++opened; });
+    frmLogin2 login(TestLocation(), [&](const Session&) { ++opened; });
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_TRUE(boxes.calls[0].text.endsWith(QStringLiteral(" --- 55"))) << boxes.calls[0].text;
     EXPECT_EQ(boxes.calls[0].icon, MsgIcon::None);
@@ -200,7 +200,7 @@ TEST_F(HideRequestTest, TheFirstRequestInANewHomeSetsUpChangesThePasswordAndHide
         ends = 0;
         const test::ChangeDialogAnswerer answerer(changed ? QStringLiteral("mine") : QString());
         bool hidden = false;
-        frmLogin2 login([&](const Session&) { hidden = Request(folder); });
+        frmLogin2 login(TestLocation(), [&](const Session&) { hidden = Request(folder); });
         login.show();
         EXPECT_TRUE(boxes.calls.empty());
         auto* box = login.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
@@ -212,7 +212,7 @@ TEST_F(HideRequestTest, TheFirstRequestInANewHomeSetsUpChangesThePasswordAndHide
         EXPECT_EQ(QFileInfo::exists(folder), !changed);
         EXPECT_EQ(QFileInfo::exists(Entry(1) + QStringLiteral("/today.txt")), changed);
         EXPECT_EQ(Rows().size(), changed ? 1u : 0u);
-        EXPECT_EQ(StoredMasterPassword(),
+        EXPECT_EQ(StoredMasterPassword(TestLocation()),
                   Stored(changed ? QStringLiteral("mine") : QStringLiteral("47251")));
         if (!changed) {
             EXPECT_TRUE(boxes.calls.empty());

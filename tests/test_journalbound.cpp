@@ -156,7 +156,7 @@ TEST_F(JournalBoundTest, TheRepairWritesOnlyWhatStillHoldsOnTheDisk) {
     // Another process hides the folder meanwhile; its row already says so.
     ASSERT_TRUE(HideFolder(docs, 1, list).HideSucceeded);
     const RepairReport report = ApplyRepair(
-        plan, [&] { return database; }, db::Workspace::Default());
+        plan, [&] { return database; }, db::Workspace::Default(), TestLocation());
     EXPECT_TRUE(report.Empty());
     EXPECT_EQ(Status(1), 1);
     EXPECT_TRUE(QFileInfo(Entry(1)).isDir());

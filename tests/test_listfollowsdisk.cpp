@@ -221,7 +221,7 @@ TEST_F(ListFollowsDiskTest, TheListShowsAtOnceAndCommandsWaitForItsCheck) {
     QFile::setPermissions(home.Home() + QStringLiteral("/Backup6271395048"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_TRUE(QDir().rename(folder, Entry(1)));  // marked visible, is hidden
-    form = std::make_unique<FormLocker>();
+    form = std::make_unique<FormLocker>(session);
     form->show();
     // Before any event: the rows as read, the check not yet written.
     EXPECT_EQ(Grid()->Rows(), 2);
@@ -256,7 +256,7 @@ TEST_F(ListFollowsDiskTest, CommandsPressedDuringTheCheckRunAfterItInOrder) {
     });
     std::promise<void> release;
     FormLocker::SetLoadCheckHook([held = release.get_future().share()] { held.wait(); });
-    form = std::make_unique<FormLocker>();
+    form = std::make_unique<FormLocker>(session);
     form->show();
     form->activateWindow();
     QApplication::setActiveWindow(form.get());

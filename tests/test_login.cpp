@@ -38,7 +38,7 @@ protected:
     ~LoginTest() override { delete login; }
 
     frmLogin& OpenLogin() {
-        login = new frmLogin([this](const Session& s) {
+        login = new frmLogin(TestLocation(), [this](const Session& s) {
             ++mainWindows;
             opened = s;
         });
@@ -55,7 +55,7 @@ protected:
         login->cmdOK_Click();
     }
     void SetStoredPassword(const QString& password) {
-        ProvisionFolderStore();
+        ProvisionFolderStore(TestLocation());
         test::RunSql(DatabasePath(),
                      ("update REGB set VAL1 = '" + Stored(password) + "'").toUtf8().constData());
     }
@@ -157,7 +157,7 @@ TEST_F(LoginTest, EnterPressesOkAndEscapePressesCancel) {
 // start ends after the box, whether the login was opened alone or by a start.
 TEST_F(LoginTest, AnUnreadableListIsNamedAndTheStartEnds) {
     const QString cwd = QDir::currentPath();
-    ProvisionFolderStore();
+    ProvisionFolderStore(TestLocation());
     const QByteArray whole = test::ReadAll(DatabasePath());
     const QString foreignPath = home.Home() + QStringLiteral("/notes.db");
     test::RunSql(foreignPath, "create table NOTES (ID integer, BODY text)");

@@ -19,8 +19,8 @@ QString Stored(const QString& password) {
 class MasterPasswordTest : public test::HomeTest {
 protected:
     MasterPasswordTest() {
-        ProvisionFolderStore();
-        list = OpenFolderList(db::Workspace::Default());
+        ProvisionFolderStore(TestLocation());
+        list = OpenFolderList(TestLocation(), db::Workspace::Default());
     }
     ~MasterPasswordTest() override { list->Close(); }
     void SetPassword(const QString& password) {

@@ -71,8 +71,8 @@ protected:
 // window runs. (Texts of 1 to 5 characters stay in the mailbox, so the main
 // window's poll does not take them away before the test reads them.)
 TEST_F(StartupInstancesTest, ASecondStartShowsRunningAndWritesTheMailbox) {
-    ProvisionFolderStore();
-    const QString stored = StoredMasterPassword();
+    ProvisionFolderStore(TestLocation());
+    const QString stored = StoredMasterPassword(TestLocation());
     ASSERT_FALSE(stored.isEmpty());
     struct Case {
         const char* what;
@@ -107,7 +107,7 @@ TEST_F(StartupInstancesTest, ASecondStartShowsRunningAndWritesTheMailbox) {
 }
 
 TEST_F(StartupInstancesTest, AStartAfterADeadInstanceIsANormalStart) {
-    ProvisionFolderStore();
+    ProvisionFolderStore(TestLocation());
     QProcess& dead = Start();
     const QString deadLogin = WindowOf(LoginWindowTitle);
     ASSERT_FALSE(deadLogin.isEmpty());

@@ -40,15 +40,15 @@ TEST(Location, DataFolderJoinsTheDocumentsPathWithOneSeparator) {
     for (const Case& c : {Case{"/home/ann/Documents", "/home/ann/Documents/.brackenvale"},
                           Case{"/home/ann/Documents/", "/home/ann/Documents/.brackenvale"},
                           Case{"/", "/.brackenvale"}, Case{"", "/.brackenvale"}}) {
-        SetDocumentsFolder(QString::fromUtf8(c.documents));
+        SetTestDocuments(QString::fromUtf8(c.documents));
         EXPECT_EQ(DataFolderPath(), QString::fromUtf8(c.dataFolder)) << c.documents;
         EXPECT_EQ(DatabasePath(), QString::fromUtf8(c.dataFolder) + QStringLiteral("/folders.db"));
     }
-    SetDocumentsFolder(QString());
+    SetTestDocuments(QString());
 }
 
 TEST_F(StoreTest, FirstStartMakesAPrivateHiddenFolderAndCopiesTheTemplate) {
-    ProvisionFolderStore();
+    ProvisionFolderStore(TestLocation());
     EXPECT_EQ(ModeOf(dataFolder()), 0700);
     EXPECT_EQ(ReadAll(home.Documents() + QStringLiteral("/.hidden")), QByteArray(".brackenvale\n"));
     EXPECT_EQ(ModeOf(database()), 0600);
@@ -60,7 +60,7 @@ TEST_F(StoreTest, FirstStartMakesAPrivateHiddenFolderAndCopiesTheTemplate) {
 
 TEST_F(StoreTest, FirstStartWithoutADocumentsFolderMakesOne) {
     QDir(home.Documents()).removeRecursively();
-    ProvisionFolderStore();
+    ProvisionFolderStore(TestLocation());
     EXPECT_TRUE(QFileInfo::exists(database()));
 }
 
@@ -69,7 +69,7 @@ TEST_F(StoreTest, AnExistingDataFolderOnlyGetsTheCopy) {
     QFile::setPermissions(dataFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                                             QFileDevice::ExeGroup);
-    ProvisionFolderStore();
+    ProvisionFolderStore(TestLocation());
     EXPECT_TRUE(QFileInfo::exists(database()));
     EXPECT_EQ(ModeOf(dataFolder()), 0750);
     EXPECT_FALSE(QFileInfo::exists(home.Documents() + QStringLiteral("/.hidden")));
@@ -79,7 +79,7 @@ TEST_F(StoreTest, NeverOverwritesAnExistingDatabase) {
     QDir().mkpath(dataFolder());
     const QByteArray mine = "somebody's database";
     home.MakeFile(QStringLiteral("Documents/.brackenvale/folders.db"), mine);
-    ProvisionFolderStore();
+    ProvisionFolderStore(TestLocation());
     EXPECT_EQ(ReadAll(database()), mine);
 }
 
@@ -88,7 +88,7 @@ TEST_F(StoreTest, ATemplateInTheDocumentsFolderIsPreferred) {
     test::RunSql(own,
                  "create table TBMAIN (RKEY integer, FNAME text, OLDPATH text, STATUS smallint);"
                  "insert into TBMAIN values (4, 'Mine', '/x/', 0);");
-    ProvisionFolderStore();
+    ProvisionFolderStore(TestLocation());
     EXPECT_EQ(test::QueryText(database(), "select FNAME from TBMAIN"), QStringLiteral("Mine"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(StoreTest, TheListsIdentityIsMadeOnceAndSurvivesTheLossOfEitherCopy) {
         return registry::AsText(registry::GetKeyValue(registry::Hive::HKEY_LOCAL_MACHINE,
                                                       ListIdentityKey, ListIdentityValue));
     };
-    ProvisionFolderStore();
+    ProvisionFolderStore(TestLocation());
     const QString first = load();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(first).hasMatch());
     {
@@ -122,7 +122,7 @@ TEST_F(StoreTest, TheListsIdentityIsMadeOnceAndSurvivesTheLossOfEitherCopy) {
 
     // The list file lost: a new list takes the identity back.
     QFile::remove(database());
-    ProvisionFolderStore();
+    ProvisionFolderStore(TestLocation());
     EXPECT_EQ(load(), first);
     EXPECT_EQ(inList(), first);
     // The registry lost: the list's copy is written back.
@@ -138,13 +138,13 @@ TEST_F(StoreTest, TheListsIdentityIsMadeOnceAndSurvivesTheLossOfEitherCopy) {
     // Both lost: a new list is a new list.
     QFile::remove(database());
     QDir(registry::StoreFolder()).removeRecursively();
-    ProvisionFolderStore();
+    ProvisionFolderStore(TestLocation());
     EXPECT_NE(load(), fresh);
 }
 
 TEST_F(StoreTest, OpenerLeavesTheSlotAloneWhenThereIsNoFile) {
     DatabaseSlot slot;
-    EXPECT_FALSE(OpenFolderDatabase(slot, db::Workspace::Default()));
+    EXPECT_FALSE(OpenFolderDatabase(slot, TestLocation(), db::Workspace::Default()));
     EXPECT_FALSE(slot);
     EXPECT_TRUE(boxes.calls.empty());
 }
@@ -154,7 +154,7 @@ TEST_F(StoreTest, OpenerReportsAFileThatIsNotADatabaseAndLeavesIt) {
     home.MakeFile(QStringLiteral("Documents/.brackenvale/folders.db"), junk);
     DatabaseSlot slot;
     const std::optional<HandlerFailure> failure =
-        OpenFolderDatabase(slot, db::Workspace::Default());
+        OpenFolderDatabase(slot, TestLocation(), db::Workspace::Default());
     ASSERT_TRUE(failure);
     EXPECT_TRUE(HandlerFailureText(*failure).endsWith(QStringLiteral(" --- 47")))
         << HandlerFailureText(*failure).toStdString();
@@ -168,8 +168,8 @@ TEST_F(StoreTest, OpenerReportsAFileThatIsNotADatabaseAndLeavesIt) {
 class StatementsTest : public StoreTest {
 protected:
     void SetUp() override {
-        ProvisionFolderStore();
-        ASSERT_FALSE(OpenFolderDatabase(slot, db::Workspace::Default()));
+        ProvisionFolderStore(TestLocation());
+        ASSERT_FALSE(OpenFolderDatabase(slot, TestLocation(), db::Workspace::Default()));
         ASSERT_TRUE(slot);
     }
     void AddRow(int key, const QString& name, const QString& parent, int status) {
@@ -384,7 +384,7 @@ TEST_F(StatementsTest, TwoProcessesShareTheFileWhileOneWritesInATransaction) {
 // A log left beside the file by a database that is gone (deleted after a
 // crash) is never played into the fresh copy of the template.
 TEST_F(StoreTest, FirstStartLeavesOutALogOfADatabaseThatIsGone) {
-    ProvisionFolderStore();
+    ProvisionFolderStore(TestLocation());
     const QString left = home.Home() + QStringLiteral("/left-wal");
     {
         auto old = db::Workspace::Default().OpenDatabase(database());
@@ -394,7 +394,7 @@ TEST_F(StoreTest, FirstStartLeavesOutALogOfADatabaseThatIsGone) {
     }
     QFile::remove(database());
     ASSERT_TRUE(QFile::rename(left, database() + QStringLiteral("-wal")));
-    ProvisionFolderStore();
+    ProvisionFolderStore(TestLocation());
     EXPECT_EQ(test::QueryText(database(), "select count(*) from TBMAIN"), QStringLiteral("0"));
 }
 

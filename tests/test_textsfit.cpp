@@ -86,9 +86,10 @@ const Scene kScenes[] = {
          test::RunSql(DatabasePath(), "delete from TBMAIN");
          return t.MainWindow(-1);
      }},
-    {"Login", [](TextsFitTest& t) { return t.Show(new frmLogin([](const Session&) {})); }},
+    {"Login",
+     [](TextsFitTest& t) { return t.Show(new frmLogin(TestLocation(), [](const Session&) {})); }},
     {"HideRequestLogin",
-     [](TextsFitTest& t) { return t.Show(new frmLogin2([](const Session&) {})); }},
+     [](TextsFitTest& t) { return t.Show(new frmLogin2(TestLocation(), [](const Session&) {})); }},
     {"BackupFileLogin", [](TextsFitTest& t) { return t.Show(new frmLogin3(DatabasePath())); }},
     {"ChangePassword",
      [](TextsFitTest& t) {
@@ -98,8 +99,8 @@ const Scene kScenes[] = {
     {"CustomerSupport", [](TextsFitTest& t) { return t.Show(new DialogEmail(nullptr)); }},
     {"HideRequestDone",
      [](TextsFitTest& t) {
-         QWidget* shown =
-             t.Show(new DialogLocked(t.Documents() + QStringLiteral("/Holiday photos")));
+         QWidget* shown = t.Show(
+             new DialogLocked(t.Documents() + QStringLiteral("/Holiday photos"), TestLocation()));
          // What its load writes there: the folder just hidden.
          shown->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))
              ->setPlainText(t.Documents() + QStringLiteral("/Holiday photos"));

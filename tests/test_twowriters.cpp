@@ -21,7 +21,7 @@ namespace {
 // A hide request as the file manager starts one, past its login: the hide
 // dialog's load over the folder named on the command line.
 const test::RegisterChild hideRequestChild("hide-request", [](const QStringList& args) {
-    SetDocumentsFolder(QFile::decodeName(qgetenv("HOME")) + QStringLiteral("/Documents"));
+    SetTestDocuments(QFile::decodeName(qgetenv("HOME")) + QStringLiteral("/Documents"));
     SetMsgBoxAnswerer([](const MsgBoxCall& call) {
         std::printf("BOX %s\n", call.text.toUtf8().replace("\r\n", "|").constData());
         return MsgAnswer::OK;
@@ -29,7 +29,7 @@ const test::RegisterChild hideRequestChild("hide-request", [](const QStringList&
     SetEndProgramHook([] {});
     QElapsedTimer clock;
     clock.start();
-    DialogLocked dialog(args.value(0));
+    DialogLocked dialog(args.value(0), TestLocation());
     const bool hidden = dialog.Form_Load();
     std::printf("HIDDEN %d MS %lld\n", int(hidden), clock.elapsed());
     return 0;

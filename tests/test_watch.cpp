@@ -51,7 +51,7 @@ TEST_F(WatchTest, EveryScreenSaversLockHidesEveryVisibleFolder) {
     if (!bus.Running()) GTEST_SKIP() << "no dbus-daemon to run a private session bus";
     TurnOn();
     QDBusConnection sender = bus.Connect();
-    Watcher watcher(bus.Connect(), QDBusConnection(QString()));
+    Watcher watcher(TestLocation(), bus.Connect(), QDBusConnection(QString()));
     QSignalSpy walked(&watcher, &Watcher::Walked);
     int key = 0;
     for (const char* saver : {"org.freedesktop.ScreenSaver", "org.gnome.ScreenSaver",
@@ -85,7 +85,7 @@ TEST_F(WatchTest, WithTheOptionOffNothingMoves) {
     if (!bus.Running()) GTEST_SKIP() << "no dbus-daemon to run a private session bus";
     const QString folder = AddFolder(1, QStringLiteral("Open"));
     QDBusConnection sender = bus.Connect();
-    Watcher watcher(bus.Connect(), QDBusConnection(QString()));
+    Watcher watcher(TestLocation(), bus.Connect(), QDBusConnection(QString()));
     QSignalSpy walked(&watcher, &Watcher::Walked);
     QSignalSpy off(&watcher, &Watcher::OptionTurnedOff);
     test::PrivateBus::SendActiveChanged(sender, QStringLiteral("org.gnome.ScreenSaver"), true);
@@ -110,7 +110,7 @@ TEST_F(WatchTest, AFolderHeldOpenStaysVisibleAndIsNamed) {
     ASSERT_TRUE(holder.waitForStarted());
     QDBusConnection desktop = bus.Connect();
     test::NotificationsStandIn notifications(desktop);
-    Watcher watcher(bus.Connect(), QDBusConnection(QString()));
+    Watcher watcher(TestLocation(), bus.Connect(), QDBusConnection(QString()));
     QSignalSpy walked(&watcher, &Watcher::Walked);
     test::PrivateBus::SendActiveChanged(desktop, QStringLiteral("org.freedesktop.ScreenSaver"),
                                         true);
@@ -222,7 +222,7 @@ TEST_F(WatchTest, TheSleepDelayIsHeldAgainAsSoonAsEachWalkEnds) {
     TurnOn();
     const QString first = AddFolder(1, QStringLiteral("Locked"));
     test::LoginStandIn login(bus);
-    Watcher watcher(bus.Connect(), bus.Connect());
+    Watcher watcher(TestLocation(), bus.Connect(), bus.Connect());
     ASSERT_TRUE(watcher.HearsLogin());
     ASSERT_EQ(login.DelaysTaken(), 1);
     QSignalSpy walked(&watcher, &Watcher::Walked);
@@ -275,7 +275,7 @@ TEST_F(WatchTest, AWalkWaitsForAnotherProcesssWalk) {
         movedUnlocked |= probe < 0 || ::flock(probe, LOCK_EX | LOCK_NB) == 0;
         if (probe >= 0) ::close(probe);
     });
-    const AwayWalk walk = HideAllWhileAway();
+    const AwayWalk walk = HideAllWhileAway(TestLocation());
     fs::SetRenameHook({});
     EXPECT_TRUE(walk.ran);
     EXPECT_FALSE(movedWhileOtherWalked);
@@ -290,7 +290,7 @@ TEST_F(WatchTest, TheWatcherHearsLogin1WhereASystemBusRuns) {
     if (!system.isConnected()) GTEST_SKIP() << "no system bus here, so login1 cannot be heard";
     test::PrivateBus bus;
     if (!bus.Running()) GTEST_SKIP() << "no dbus-daemon to run a private session bus";
-    Watcher watcher(bus.Connect(), system);
+    Watcher watcher(TestLocation(), bus.Connect(), system);
     if (!watcher.HearsLogin()) GTEST_SKIP() << "the system bus has no login1 session of ours";
     SUCCEED();
 }

@@ -28,7 +28,10 @@ namespace bv::test {
 // main window over them.
 class UiTest : public HomeTest {
 protected:
-    UiTest() { ProvisionFolderStore(); }
+    UiTest() {
+        ProvisionFolderStore(TestLocation());
+        session.location = TestLocation();
+    }
     ~UiTest() override {
         form.reset();
         shell::SetFolderPicker({});

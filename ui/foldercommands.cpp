@@ -51,8 +51,8 @@ void FormLocker::AddFolder() {
         const QString chosen = shell::BrowseForFolder(this, tr("Please select source folder:"));
         if (chosen.isEmpty()) return;
         const AddResult result = AddFolderToList(
-            chosen, [this] { return FolderDatabase(); }, *workspace_, ShowOutcome, 0,
-            [this](int key) { return folders_->RowOfKey(key) >= 0; });
+            chosen, [this] { return FolderDatabase(); }, *workspace_, session_.location,
+            ShowOutcome, 0, [this](int key) { return folders_->RowOfKey(key) >= 0; });
         if (!ShowAddOutcome(result)) return;
         // Only the row the add changed is drawn, not the whole list again,
         // and the folder just hidden is selected.

@@ -302,7 +302,8 @@ void FormLocker::SetBusyPointer(bool busy) {
 }
 
 void FormLocker::ReopenFolderDatabase() {
-    if (const auto failure = OpenFolderDatabase(database_, *workspace_)) ShowFailure(*failure);
+    if (const auto failure = OpenFolderDatabase(database_, session_.location, *workspace_))
+        ShowFailure(*failure);
 }
 
 }  // namespace bv

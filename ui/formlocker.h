@@ -12,8 +12,8 @@
 #include "hiding/hidecommands.h"
 #include "hiding/repair.h"
 #include "platform/widgets/dialogsupport.h"
-#include "security/session.h"
 #include "store/folderdb.h"
+#include "store/session.h"
 #include "ui/outcomewords.h"
 
 class QAction;
@@ -40,7 +40,7 @@ class FormLocker : public QMainWindow, public FolderListHost {
 public:
     // `session`: what the login opened (the password in use and whether it is
     // the initial one); opened directly, the stored password only.
-    explicit FormLocker(const Session& session = Session(), QWidget* parent = nullptr);
+    explicit FormLocker(const Session& session, QWidget* parent = nullptr);
     ~FormLocker() override;
 
     // The folders the grid shows, as row records.
@@ -124,6 +124,7 @@ public:
     // FolderListHost
     std::shared_ptr<db::Database> FolderDatabase() override;
     db::Workspace& FolderWorkspace() override { return *workspace_; }
+    const StoreLocation& FolderLocation() const override { return session_.location; }
     std::optional<FolderRow> SelectedFolder() const override;
     void ShowFolderState(const FolderRow& folder, bool hidden) override;
     void DetailsUpdate() override;

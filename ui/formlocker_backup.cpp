@@ -69,7 +69,7 @@ void FormLocker::Backup() {
                 !Agrees(tr("Destination file has existed, do you want to overwrite it ? ")))
                 return;
             // The store stays open meanwhile: the copy is taken beside it.
-            BackupFolderStore(*destination);
+            BackupFolderStore(session_.location, *destination);
             MsgBox(tr("Folder hide information had been backed up to \"%1\"").arg(*destination),
                    tr("Backup Succeed !"), MsgButtons::OK, MsgIcon::Information);
         } catch (const std::exception& e) {
@@ -91,7 +91,7 @@ void FormLocker::Restore() {
             // Before any question: neither the warning nor the password dialog
             // is shown for a file that could never be restored.
             CheckFolderStoreFile(*source);
-            if (fs::FileExists(DatabasePath()) && !Agrees(RestoreWarning())) return;
+            if (fs::FileExists(session_.location.Database()) && !Agrees(RestoreWarning())) return;
 
             Session backup;
             {
@@ -107,7 +107,7 @@ void FormLocker::Restore() {
             DoEvents(1);
             // Checked again on the copy taken aside, which must hold the
             // password just entered: the file may have changed since.
-            RestoreFolderStore(*source, backup.CurrentMasterCipher);
+            RestoreFolderStore(session_.location, *source, backup.CurrentMasterCipher);
             // The backup's password is the one in use from now on.
             session_.CurrentMasterCipher = backup.CurrentMasterCipher;
             // Open again before the message: while it shows, the mailbox

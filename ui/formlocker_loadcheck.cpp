@@ -74,9 +74,10 @@ void FormLocker::FinishLoadCheck(const std::optional<RepairPlan>& plan) {
         const ConnectionSource connection = [this] { return FolderDatabase(); };
         // A command that ran meanwhile (recovery) changed what was checked:
         // the list is checked again as it is now.
-        const RepairReport report = plan && guard_.Runs() == runsAtCheck_
-                                        ? ApplyRepair(*plan, connection, *workspace_)
-                                        : RepairList(connection, *workspace_);
+        const RepairReport report =
+            plan && guard_.Runs() == runsAtCheck_
+                ? ApplyRepair(*plan, connection, *workspace_, session_.location)
+                : RepairList(connection, *workspace_, session_.location);
         if (report.Changed()) Refresh(true);
         if (!report.Empty()) repairText_ = RepairText(report);
     } catch (const std::exception&) {

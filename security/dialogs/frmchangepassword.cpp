@@ -42,7 +42,7 @@ frmChangePassword::frmChangePassword(Session& session, QWidget* parent)
     // Cleared on opening, so the main window asks only once per login.
     session_.DefaultPasswordInUse = false;
     try {
-        database_ = OpenFolderList(db::Workspace::Default());
+        database_ = OpenFolderList(session.location, db::Workspace::Default());
     } catch (const std::exception& e) {
         MsgBox(HandlerErrorText(e, handler::kChangePasswordLoad));
     }

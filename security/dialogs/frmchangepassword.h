@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/widgets/dialogsupport.h"
-#include "security/session.h"
+#include "store/session.h"
 
 namespace bv {
 

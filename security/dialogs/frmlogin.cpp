@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <optional>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/events.h"
@@ -18,8 +19,9 @@
 namespace bv {
 namespace {}  // namespace
 
-frmLogin::frmLogin(std::function<void(const Session&)> openMainWindow, QWidget* parent)
-    : LoginDialog(parent), openMainWindow_(std::move(openMainWindow)) {
+frmLogin::frmLogin(StoreLocation location, std::function<void(const Session&)> openMainWindow,
+                   QWidget* parent)
+    : LoginDialog(std::move(location), parent), openMainWindow_(std::move(openMainWindow)) {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(WindowCaption(kLoginWindowTitle));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,7 +68,7 @@ void frmLogin::cmdOK_Click() {
         return report(e);
     }
     if (!accepted) return RefuseTypedPassword(txtPassword_);
-    session_ = *accepted;
+    Accept(*accepted);
     try {
         if (openMainWindow_) openMainWindow_(session_);
     } catch (const std::exception& e) {

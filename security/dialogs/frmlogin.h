@@ -16,7 +16,7 @@ namespace bv {
 class frmLogin : public LoginDialog {
     Q_OBJECT
 public:
-    explicit frmLogin(std::function<void(const Session&)> openMainWindow,
+    explicit frmLogin(StoreLocation location, std::function<void(const Session&)> openMainWindow,
                       QWidget* parent = nullptr);
 
     void cmdOK_Click() override;

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/events.h"
@@ -14,8 +15,9 @@
 namespace bv {
 namespace {}  // namespace
 
-frmLogin2::frmLogin2(std::function<void(const Session&)> openHideDialog, QWidget* parent)
-    : LoginDialog(parent), openHideDialog_(std::move(openHideDialog)) {
+frmLogin2::frmLogin2(StoreLocation location, std::function<void(const Session&)> openHideDialog,
+                     QWidget* parent)
+    : LoginDialog(std::move(location), parent), openHideDialog_(std::move(openHideDialog)) {
     setObjectName(QStringLiteral("frmLogin2"));
     setWindowTitle(tr("Hide Folder"));
 
@@ -56,7 +58,7 @@ void frmLogin2::cmdOK_Click() {
         RefuseTypedPassword(txtPassword_);
         return;
     }
-    session_ = *accepted;
+    Accept(*accepted);
     // The login goes before the hide dialog comes: that dialog holds a
     // connection of its own and keeps the process alive.
     hide();

@@ -18,7 +18,7 @@ namespace bv {
 class frmLogin2 : public LoginDialog {
     Q_OBJECT
 public:
-    explicit frmLogin2(std::function<void(const Session&)> openHideDialog,
+    explicit frmLogin2(StoreLocation location, std::function<void(const Session&)> openHideDialog,
                        QWidget* parent = nullptr);
 
     void cmdOK_Click() override;

@@ -13,7 +13,8 @@
 
 namespace bv {
 
-frmLogin3::frmLogin3(const QString& source, QWidget* parent) : LoginDialog(parent) {
+frmLogin3::frmLogin3(const QString& source, QWidget* parent)
+    : LoginDialog(StoreLocation(), parent) {
     setObjectName(QStringLiteral("frmLogin3"));
     setWindowTitle(tr("Validate Password"));
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "platform/database.h"
 #include "platform/error.h"
@@ -17,7 +18,13 @@
 
 namespace bv {
 
-LoginDialog::LoginDialog(QWidget* parent) : CentredDialog(parent), layout_(new QVBoxLayout(this)) {}
+LoginDialog::LoginDialog(StoreLocation location, QWidget* parent)
+    : CentredDialog(parent), layout_(new QVBoxLayout(this)), location_(std::move(location)) {}
+
+void LoginDialog::Accept(const Session& accepted) {
+    session_ = accepted;
+    session_.location = location_;
+}
 
 LoginDialog::~LoginDialog() {
     CloseConnection();
@@ -37,8 +44,8 @@ void LoginDialog::AddButtons() {
 }
 
 void LoginDialog::OpenOwnList(QLabel* note) {
-    ProvisionFolderStore();
-    database_ = OpenFolderList(db::Workspace::Default());
+    ProvisionFolderStore(location_);
+    database_ = OpenFolderList(location_, db::Workspace::Default());
     LoadListIdentity(*database_);
     txtPassword_->setMaxLength(46);
     OfferInitialPassword(*database_, note, txtPassword_);

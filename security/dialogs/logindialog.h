@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/widgets/dialogsupport.h"
-#include "security/session.h"
+#include "store/session.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -34,13 +34,17 @@ public:
     bool LoadFailed() const { return loadFailed_; }
 
 protected:
-    explicit LoginDialog(QWidget* parent);
+    // `location`: the program's own list, which the login opens; empty for a
+    // login that reads another file.
+    LoginDialog(StoreLocation location, QWidget* parent);
 
     // The box, added to the layout where the login has come to.
     QLineEdit* AddPasswordBox();
     // OK and Cancel under what the login added, and the main window's look.
     void AddButtons();
 
+    // The password accepted: the session the login yields, of its list.
+    void Accept(const Session& accepted);
     // The program's own list: set up when there is none (as a first start
     // does), opened, its identity read; the box takes 46 characters and is
     // offered the initial password while that is the stored one, the note
@@ -56,6 +60,7 @@ protected:
     QVBoxLayout* layout_;
     QLineEdit* txtPassword_ = nullptr;
     std::shared_ptr<db::Database> database_;
+    const StoreLocation location_;
     Session session_;
     bool loadFailed_ = false;
 };

@@ -57,7 +57,7 @@ void ShowRunning() {
 
 void Main(const QString& commandLine) {
     State().ThemeBackColor = 0xFFFFEE;
-    SetDocumentsFolder(DocumentsFolderTold());
+    const StoreLocation location{DocumentsFolderTold()};
 
     const CommandLine s = ReadCommandLine(commandLine);
     // Read the command line first (a relative folder there is the caller's),
@@ -75,8 +75,10 @@ void Main(const QString& commandLine) {
             // No instance check: the hide dialog tells a running main window
             // through the mailbox.
             // Hiding needs nothing of the session: the password only guards the list.
-            auto* login = new frmLogin2(
-                [folder = s.PendingFolderPath](const Session&) { ShowDialogLocked(folder); });
+            auto* login =
+                new frmLogin2(location, [folder = s.PendingFolderPath](const Session& session) {
+                    ShowDialogLocked(folder, session.location);
+                });
             // A list that cannot be opened has been reported, and the start has ended.
             if (login->LoadFailed()) {
                 delete login;
@@ -91,8 +93,8 @@ void Main(const QString& commandLine) {
             // master password; any other text takes the normal start, so that
             // no command line opens the list without the password.
             if (!s.CurrentMasterCipher.isEmpty() &&
-                s.CurrentMasterCipher == StoredMasterPassword()) {
-                (new FormLocker(Session{s.CurrentMasterCipher, false}))->show();
+                s.CurrentMasterCipher == StoredMasterPassword(location)) {
+                (new FormLocker(Session{s.CurrentMasterCipher, false, location}))->show();
                 return;
             }
             [[fallthrough]];
@@ -104,8 +106,8 @@ void Main(const QString& commandLine) {
 
     SetApplicationTitle(ApplicationTitleText);
     if (!PrevInstance()) {
-        auto* login =
-            new frmLogin([](const Session& session) { (new FormLocker(session))->show(); });
+        auto* login = new frmLogin(
+            location, [](const Session& session) { (new FormLocker(session))->show(); });
         if (login->LoadFailed()) {
             delete login;
             return;

@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "hiding/commandguard.h"
 #include "hiding/hidecommands.h"
@@ -36,12 +37,15 @@ constexpr int kOptionCheckMs = 2000;
 // The list as the walk needs it, with nothing to draw.
 class ListWithoutWindow : public FolderListHost {
 public:
-    explicit ListWithoutWindow(db::Workspace& workspace)
-        : workspace_(workspace), database_(OpenFolderList(workspace)) {}
+    ListWithoutWindow(const StoreLocation& location, db::Workspace& workspace)
+        : location_(location),
+          workspace_(workspace),
+          database_(OpenFolderList(location, workspace)) {}
     ~ListWithoutWindow() override { database_->Close(); }
 
     std::shared_ptr<db::Database> FolderDatabase() override { return database_; }
     db::Workspace& FolderWorkspace() override { return workspace_; }
+    const StoreLocation& FolderLocation() const override { return location_; }
     std::optional<FolderRow> SelectedFolder() const override { return std::nullopt; }
     void ShowFolderState(const FolderRow&, bool) override {}
     void DetailsUpdate() override {}
@@ -49,6 +53,7 @@ public:
     void SetBusyPointer(bool) override {}
 
 private:
+    const StoreLocation location_;
     db::Workspace& workspace_;
     std::shared_ptr<db::Database> database_;
 };
@@ -70,11 +75,11 @@ void OnTerm(int) {
 
 }  // namespace
 
-AwayWalk HideAllWhileAway() {
+AwayWalk HideAllWhileAway(const StoreLocation& location) {
     AwayWalk walk;
     if (!HideAllOnLockWanted()) return walk;
     try {
-        ListWithoutWindow list(db::Workspace::Default());
+        ListWithoutWindow list(location, db::Workspace::Default());
         CommandGuard guard(ShowFailure);
         // Every message of the walk goes where the watcher's boxes go: the log.
         const WalkOutcome outcome = HideCommands(list, guard).HideAll(ShownReporter());
@@ -92,8 +97,9 @@ AwayWalk HideAllWhileAway() {
     return walk;
 }
 
-Watcher::Watcher(const QDBusConnection& session, const QDBusConnection& system, QObject* parent)
-    : QObject(parent), session_(session), events_(session, system) {
+Watcher::Watcher(StoreLocation location, const QDBusConnection& session,
+                 const QDBusConnection& system, QObject* parent)
+    : QObject(parent), location_(std::move(location)), session_(session), events_(session, system) {
     connect(&events_, &SessionEvents::Away, this, &Watcher::WalkAway);
     auto* option = new QTimer(this);
     option->setInterval(kOptionCheckMs);
@@ -109,10 +115,10 @@ void Watcher::WalkAway(const QString& why) {
         return;
     }
     walking_ = true;
-    AwayWalk walk = HideAllWhileAway();
+    AwayWalk walk = HideAllWhileAway(location_);
     while (again_) {
         again_ = false;
-        walk = HideAllWhileAway();
+        walk = HideAllWhileAway(location_);
     }
     walking_ = false;
     events_.WalkDone();
@@ -133,7 +139,6 @@ int RunWatcher(int argc, char** argv) {
     // standard error.
     const DocumentsFolderFound documents = GetDocumentsPath();
     if (!documents.problem.isEmpty()) MsgBox(documents.problem);
-    SetDocumentsFolder(documents.path);
     QDir::setCurrent(paths::HomeFolder());
     if (!HideAllOnLockWanted()) return 0;
     // One watcher a session: a second start ends at once.
@@ -149,7 +154,7 @@ int RunWatcher(int argc, char** argv) {
         std::fputs("brackenvale --watch: no session bus, so no screen lock can be heard\n", stderr);
         return 1;
     }
-    Watcher watcher(session, QDBusConnection::systemBus());
+    Watcher watcher(StoreLocation{documents.path}, session, QDBusConnection::systemBus());
     QObject::connect(&watcher, &Watcher::OptionTurnedOff, &app, &QCoreApplication::quit);
     // At logout the session manager ends us: the walk runs before we go.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, termPipe) == 0) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/sessionevents.h"
+#include "store/location.h"
 
 namespace bv {
 
@@ -22,7 +23,7 @@ struct AwayWalk {
 // journal, list, traces and the look after it), with no window and no
 // password: hiding only makes folders less visible. A running main window is
 // told through the refresh request.
-AwayWalk HideAllWhileAway();
+AwayWalk HideAllWhileAway(const StoreLocation& location);
 
 // The screen-lock watcher: while "Hide All When the Screen Locks" is on, each
 // walk-away the session's buses tell of runs HideAllWhileAway, and the
@@ -32,7 +33,8 @@ AwayWalk HideAllWhileAway();
 class Watcher : public QObject {
     Q_OBJECT
 public:
-    Watcher(const QDBusConnection& session, const QDBusConnection& system,
+    // `location`: the list whose folders each walk hides.
+    Watcher(StoreLocation location, const QDBusConnection& session, const QDBusConnection& system,
             QObject* parent = nullptr);
 
     // Runs a walk now, as at a walk-away (the end of the session calls it).
@@ -45,6 +47,7 @@ Q_SIGNALS:
     void OptionTurnedOff();
 
 private:
+    const StoreLocation location_;
     QDBusConnection session_;
     SessionEvents events_;
     // A walk lets events in: a walk-away told meanwhile runs once more after.

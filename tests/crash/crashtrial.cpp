@@ -51,9 +51,13 @@ QStringList ResumeFolders(const QString& root) {
     return folders;
 }
 
+// The list of the trial's home, as the program finds it.
+StoreLocation TrialList() {
+    return StoreLocation{Home() + QStringLiteral("/Documents")};
+}
+
 void UseHome() {
-    SetDocumentsFolder(Home() + QStringLiteral("/Documents"));
-    QDir().mkpath(DocumentsFolder());
+    QDir().mkpath(TrialList().documents);
 }
 
 void Exec(sqlite3* db, const QString& sql) {
@@ -67,9 +71,9 @@ void Prepare(Command command, int folders, const QString& root) {
     QDir(Holding(root)).removeRecursively();
     for (const QString& resumed : ResumeFolders(root)) QDir(resumed).removeRecursively();
     UseHome();
-    ProvisionFolderStore();
+    ProvisionFolderStore(TrialList());
     sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(DatabasePath()).constData(), &db);
+    sqlite3_open(QFile::encodeName(TrialList().Database()).constData(), &db);
     Exec(db, QStringLiteral("begin; delete from TBMAIN;"));
     const bool hidden = command == Command::UnhideAll || command == Command::ResumeAll;
     for (int i = 1; i <= folders; ++i) {
@@ -168,7 +172,7 @@ int ChildMain(const QStringList& args) {
     int next = 0;
     shell::SetFolderPicker(
         [&next, root](const QString&) { return Work(root) + FolderName(++next); });
-    FormLocker window;
+    FormLocker window(Session{QString(), false, TrialList()});
     window.show();
     QApplication::processEvents();
     test::WaitForLoadCheck(window);
@@ -189,8 +193,8 @@ int CountMismatches(int folders, const QString& root, int* lost, QStringList* wh
     // recovered by the first connection that may write, and a read-only one
     // would see the file without the last commits.
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(DatabasePath()).constData(), &db, SQLITE_OPEN_READWRITE,
-                    nullptr);
+    sqlite3_open_v2(QFile::encodeName(TrialList().Database()).constData(), &db,
+                    SQLITE_OPEN_READWRITE, nullptr);
     std::map<int, std::pair<QString, int>> rows;  // key: place, status
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "select RKEY, OLDPATH || FNAME, STATUS from TBMAIN", -1, &stmt, nullptr);
@@ -270,14 +274,15 @@ Trial RunTrial(const QString& program, const QStringList& childArguments, Comman
 
     trial.mismatchesBefore = CountMismatches(folders, root);
     {
-        FormLocker nextStart;  // loads the list, repairing it
+        FormLocker nextStart(
+            Session{QString(), false, TrialList()});  // loads the list, repairing it
         QApplication::processEvents();
         test::WaitForLoadCheck(nextStart);
     }
     trial.mismatchesAfter = CountMismatches(folders, root, &trial.lost, &trial.mismatchedAfter);
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(DatabasePath()).constData(), &db, SQLITE_OPEN_READONLY,
-                    nullptr);
+    sqlite3_open_v2(QFile::encodeName(TrialList().Database()).constData(), &db,
+                    SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "pragma integrity_check", -1, &stmt, nullptr);
     trial.intact = sqlite3_step(stmt) == SQLITE_ROW &&

@@ -78,13 +78,33 @@ MsgBoxRecorder::~MsgBoxRecorder() {
 
 HomeTest::HomeTest() {
     ResetState();
-    SetDocumentsFolder(home.Documents());
+    SetTestDocuments(home.Documents());
     QDir().mkpath(home.Documents());
 }
 
 HomeTest::~HomeTest() {
     ResetState();
-    SetDocumentsFolder(QString());
+    SetTestDocuments(QString());
 }
 
 }  // namespace bv::test
+
+namespace bv {
+namespace {
+
+StoreLocation& Location() {
+    static StoreLocation location;
+    return location;
+}
+
+}  // namespace
+
+void SetTestDocuments(const QString& documents) {
+    Location().documents = documents;
+}
+
+const StoreLocation& TestLocation() {
+    return Location();
+}
+
+}  // namespace bv

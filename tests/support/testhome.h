@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/messagebox.h"
+#include "store/location.h"
 #include "tests/support/qtprint.h"
 
 namespace bv::test {
@@ -56,3 +57,18 @@ protected:
 };
 
 }  // namespace bv::test
+
+namespace bv {
+
+// The list of the test's own home, as the program hands it to its windows:
+// the fixtures set where its documents folder is, the tests ask.
+void SetTestDocuments(const QString& documents);
+const StoreLocation& TestLocation();
+inline QString DatabasePath() {
+    return TestLocation().Database();
+}
+inline QString DataFolderPath() {
+    return TestLocation().DataFolder();
+}
+
+}  // namespace bv

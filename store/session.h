@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "store/location.h"
+
 namespace bv {
 
 // What a login yields and the windows after it work with: the stored form of
@@ -13,6 +15,7 @@ namespace bv {
 struct Session {
     QString CurrentMasterCipher;
     bool DefaultPasswordInUse = false;
+    StoreLocation location;  // the list the login opened
 };
 
 }  // namespace bv
