@@ -70,8 +70,11 @@ public:
     int Feed(std::initializer_list<QByteArrayView> lines) {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) return errno;
-        read_.Reset(ends[0]);
-        Fd write(ends[1]);
+        Fd read(ends[0]), write(ends[1]);
+        // Kept above the standard descriptors: QProcess sets up the child's
+        // 0 to 2 before the end is put there.
+        read_.Reset(::fcntl(read.fd, F_DUPFD_CLOEXEC, 3));
+        if (read_.fd < 0) return errno;
         if (::fcntl(write.fd, F_SETFL, O_NONBLOCK) != 0) return errno;
         for (const QByteArrayView line : lines)
             if (!WriteAll(write.fd, line) || !WriteAll(write.fd, "\n")) return errno;

@@ -70,10 +70,12 @@ protected:
         EXPECT_TRUE(password.isEmpty());
     }
     void TearDown() override {
-        if (!mount.isEmpty() && IsMountPoint(mount)) {
-            const EngineResult gone = UnmountCipherFolder(mount);
-            EXPECT_EQ(gone.kind, Kind::Done) << gone.detail;
-        }
+        if (mount.isEmpty()) return;
+        // Unmounted even where the mount table reads wrong, so that no mount
+        // outlives the test.
+        const bool mounted = IsMountPoint(mount);
+        const EngineResult gone = UnmountCipherFolder(mount);
+        if (mounted) EXPECT_EQ(gone.kind, Kind::Done) << gone.detail;
     }
     void Mount(const char* text = kPassword) {
         QByteArray password = Password(text);
@@ -229,6 +231,8 @@ QList<pid_t> EnginesServing(const QString& cipher) {
 }
 
 TEST_F(CryptEngineTest, AKilledEngineLeavesADeadMountThatUnmountClears) {
+    EXPECT_FALSE(IsDeadMount(home.MakeFolder(QStringLiteral("Plain"))));
+    EXPECT_FALSE(IsDeadMount(home.Home() + QStringLiteral("/Missing"))) << "only a lost engine";
     Mount();
     EXPECT_FALSE(IsDeadMount(mount));
     const QList<pid_t> engines = EnginesServing(cipher);
