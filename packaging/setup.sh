@@ -25,7 +25,8 @@ packages=(build-essential cmake ninja-build pkg-config
           qt6-tools-dev qt6-documentation-tools qt6-l10n-tools libqt6sql6-sqlite
           dpkg-dev file libqt6svg6
           libsqlite3-dev libgtest-dev libgmock-dev
-          fonts-liberation fonts-dejavu-core)
+          fonts-liberation fonts-dejavu-core
+          gocryptfs fuse3)
 if $tests; then
     packages+=(appstream desktop-file-utils lintian exfat-fuse exfatprogs btrfs-progs dbus-daemon
                stress-ng)

@@ -78,25 +78,6 @@ private:
     std::optional<QByteArray> table_;
 };
 
-// A mount point as mountinfo writes it: space, tab, newline and backslash as
-// three octal digits after a backslash.
-QByteArray UnescapeMountField(const QByteArray& field) {
-    QByteArray out;
-    out.reserve(field.size());
-    const auto octal = [&](qsizetype k) { return field[k] >= '0' && field[k] <= '7'; };
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() && octal(i + 1) && octal(i + 2) &&
-            octal(i + 3)) {
-            out.append(char(((field[i + 1] - '0') << 6) | ((field[i + 2] - '0') << 3) |
-                            (field[i + 3] - '0')));
-            i += 3;
-        } else {
-            out.append(field[i]);
-        }
-    }
-    return out;
-}
-
 DriveRootMemo*& CurrentDriveRootMemo() {
     thread_local DriveRootMemo* memo = nullptr;
     return memo;
@@ -133,6 +114,23 @@ std::function<QStringList()>& DrivesOverride() {
 }
 
 }  // namespace
+
+QByteArray UnescapeMountField(const QByteArray& field) {
+    QByteArray out;
+    out.reserve(field.size());
+    const auto octal = [&](qsizetype k) { return field[k] >= '0' && field[k] <= '7'; };
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() && octal(i + 1) && octal(i + 2) &&
+            octal(i + 3)) {
+            out.append(char(((field[i + 1] - '0') << 6) | ((field[i + 2] - '0') << 3) |
+                            (field[i + 3] - '0')));
+            i += 3;
+        } else {
+            out.append(field[i]);
+        }
+    }
+    return out;
+}
 
 QString AddBackslash(const QString& path) {
     return path.endsWith(kSeparator) ? path : path + kSeparator;

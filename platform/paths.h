@@ -38,6 +38,9 @@ std::optional<quint64> MountId(const QString& path);
 // the mount whose mount point is the longest prefix of `realPath` (a path with
 // its symbolic links resolved); of mounts stacked on one point, the top one.
 std::optional<quint64> MountIdInMountInfo(const QByteArray& mountinfo, const QString& realPath);
+// A mount point as mountinfo writes it, decoded: there space, tab, newline
+// and backslash are three octal digits after a backslash.
+QByteArray UnescapeMountField(const QByteArray& field);
 
 // The "drive" of a path, the folder at whose top the holding folders live so
 // that hiding stays a rename inside one file system (chosen the way the
