@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <initializer_list>
+#include <optional>
 
 #include "platform/fd.h"
 #include "platform/paths.h"
@@ -155,15 +156,23 @@ bool EngineInstalled() {
     return !Engine().isEmpty() && !KeyReader().isEmpty() && !Fusermount().isEmpty();
 }
 
+namespace {
+
+// A password the engine would misread, or no engine: nothing runs, and the
+// passwords are wiped all the same.
+std::optional<EngineResult> RefusedBeforeRun(std::initializer_list<QByteArray*> passwords) {
+    bool usable = true;
+    for (const QByteArray* password : passwords) usable = usable && Usable(*password);
+    const bool installed = EngineInstalled();
+    if (usable && installed) return std::nullopt;
+    for (QByteArray* password : passwords) Wipe(*password);
+    return EngineResult{usable ? Kind::Missing : Kind::UnusablePassword, QString()};
+}
+
+}  // namespace
+
 EngineResult InitCipherFolder(const QString& cipherDir, QByteArray& password, QString* masterKey) {
-    if (!Usable(password)) {
-        Wipe(password);
-        return {Kind::UnusablePassword, QString()};
-    }
-    if (!EngineInstalled()) {
-        Wipe(password);
-        return {Kind::Missing, QString()};
-    }
+    if (const std::optional<EngineResult> refused = RefusedBeforeRun({&password})) return *refused;
     // gocryptfs shows the master key only on a terminal, so it is read back
     // from the new configuration; both runs get the password now, so that
     // it is wiped before either starts.
@@ -189,14 +198,7 @@ EngineResult InitCipherFolder(const QString& cipherDir, QByteArray& password, QS
 
 EngineResult MountCipherFolder(const QString& cipherDir, const QString& mountPoint,
                                QByteArray& password) {
-    if (!Usable(password)) {
-        Wipe(password);
-        return {Kind::UnusablePassword, QString()};
-    }
-    if (!EngineInstalled()) {
-        Wipe(password);
-        return {Kind::Missing, QString()};
-    }
+    if (const std::optional<EngineResult> refused = RefusedBeforeRun({&password})) return *refused;
     FedPipe input;
     const int fed = input.Feed({password});
     Wipe(password);
@@ -216,12 +218,8 @@ EngineResult UnmountCipherFolder(const QString& mountPoint) {
 
 EngineResult ChangeCipherPassword(const QString& cipherDir, QByteArray& oldPassword,
                                   QByteArray& newPassword) {
-    const bool usable = Usable(oldPassword) && Usable(newPassword);
-    if (!usable || !EngineInstalled()) {
-        Wipe(oldPassword);
-        Wipe(newPassword);
-        return {usable ? Kind::Missing : Kind::UnusablePassword, QString()};
-    }
+    if (const std::optional<EngineResult> refused = RefusedBeforeRun({&oldPassword, &newPassword}))
+        return *refused;
     // Off a terminal, -passwd reads the old password from the first line and
     // the new one from the second, with no confirmation.
     FedPipe input;
