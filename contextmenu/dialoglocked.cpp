@@ -22,6 +22,7 @@
 #include "startup/mailbox.h"
 #include "store/folderdb.h"
 #include "store/location.h"
+#include "ui/hidingtexts.h"
 #include "ui/outcomewords.h"
 
 namespace bv {

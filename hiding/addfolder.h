@@ -56,9 +56,4 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
                           const OutcomeSink& report, int passes = 0,
                           const std::function<bool(int key)>& shown = {});
 
-// The warning both windows show for a refusal they word alike (a listed
-// relative, the program's own folders, an unfit or missing path); empty for
-// the other outcomes.
-QString RefusalText(const AddResult& result);
-
 }  // namespace bv

@@ -14,6 +14,7 @@
 #include "ui/flexgrid.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
+#include "ui/hidingtexts.h"
 #include "ui/outcomewords.h"
 #include "ui/shapes.h"
 

@@ -5,6 +5,7 @@
 #include "ui/hidingtexts.h"
 
 #include <QCoreApplication>
+#include <map>
 
 #include "platform/texts.h"
 
@@ -88,6 +89,56 @@ QString RepairText(const RepairReport& report) {
                                             "All Hidden Folders\" to bring them back.") +
                 CrLf;
     return text;
+}
+
+QString RefusalText(const AddResult& result) {
+    const QString& path = result.path;
+    switch (result.outcome) {
+        case AddOutcome::SubFolderOf:
+            return QCoreApplication::translate(
+                       "bv::AddFolder",
+                       "Cannot hide this folder because it is a sub-folder of \r\n\r\n\"%1\"\r\n"
+                       "\r\nwhich has existed in the private folders list, \r\n\r\nyou need to "
+                       "first remove the parent-folder from the private folders list.   ")
+                .arg(path);
+        case AddOutcome::ParentFolderOf:
+            return QCoreApplication::translate(
+                       "bv::AddFolder",
+                       "Cannot hide this folder because it is a parent-folder of \r\n\r\n\"%1\""
+                       "\r\n\r\nwhich has existed in the private folders list, \r\n\r\nyou "
+                       "need to first remove the sub-folder from the private folders list.   ")
+                .arg(path);
+        default:
+            break;
+    }
+    // A refusal of the path itself: its reason, then the path.
+    static const std::map<AddOutcome, const char*> reasons = {
+        {AddOutcome::InHoldingFolder,
+         QT_TRANSLATE_NOOP("bv::AddFolder",
+                           "This is a holding folder of hidden folders, or lies "
+                           "inside one, so it cannot be listed: ")},
+        {AddOutcome::InDataFolder,
+         QT_TRANSLATE_NOOP("bv::AddFolder",
+                           "This folder keeps the private folders list, or lies "
+                           "inside it, so it cannot be listed: ")},
+        {AddOutcome::NotUtf8,
+         QT_TRANSLATE_NOOP("bv::AddFolder",
+                           "The name of this folder, or of a folder above it, is "
+                           "not UTF-8 text, so it cannot be listed: ")},
+        {AddOutcome::TooLong, QT_TRANSLATE_NOOP("bv::AddFolder",
+                                                "The path of this folder is longer than the system "
+                                                "allows, so it cannot be listed: ")},
+        {AddOutcome::Missing, QT_TRANSLATE_NOOP("bv::AddFolder",
+                                                "There is no folder at this place (it was moved, "
+                                                "renamed or deleted), so it cannot be hidden: ")},
+        {AddOutcome::NotAFolder, QT_TRANSLATE_NOOP("bv::AddFolder",
+                                                   "This is a file, not a folder, so it cannot be "
+                                                   "hidden: ")},
+    };
+    const auto reason = reasons.find(result.outcome);
+    if (reason == reasons.end()) return QString();
+    return QCoreApplication::translate("bv::AddFolder", reason->second) + CrLf + CrLf +
+           QStringLiteral("      ") + path;
 }
 
 }  // namespace bv

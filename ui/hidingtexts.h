@@ -3,11 +3,17 @@
 
 #include <QString>
 
+#include "hiding/addfolder.h"
 #include "hiding/entryorigin.h"
 #include "hiding/repair.h"
 #include "hiding/resume.h"
 
 namespace bv {
+
+// The warning both windows show for a refusal they word alike (a listed
+// relative, the program's own folders, an unfit or missing path); empty for
+// the other outcomes.
+QString RefusalText(const AddResult& result);
 
 // The warning for an entry that is refused: it names both places.
 QString EntryRefusedText(const EntryVerdict& verdict, const QString& entryPath,
