@@ -16,7 +16,7 @@
 namespace bv {
 namespace {
 
-// TBMAIN, REGB, PSWB; lists of this build on may hold TBKIND too.
+// TBMAIN, REGB, PSWB; lists made since folders have kinds hold TBKIND too.
 constexpr int kListTables = 3;
 constexpr int kErrNotAList = kErrDatabase + 26;  // as the engine's "not a database"
 

@@ -19,11 +19,6 @@ QString StatusUpdate(int key, const QString& assignment) {
 
 }  // namespace
 
-QString ListTables() {
-    return QStringLiteral(
-        "select count(*) from sqlite_master where type = 'table' and upper(name) in "
-        "('TBMAIN', 'REGB', 'PSWB')");
-}
 QString ListTablesWithKinds() {
     return QStringLiteral(
         "select count(*) as TABLES, count(case when upper(name) = 'TBKIND' then 1 end) as KINDS "

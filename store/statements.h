@@ -9,12 +9,10 @@
 // doubled, so any folder name or path can be carried.
 namespace bv::sql {
 
-// One row: how many of the list's three tables the file holds. Reads the
-// file's schema, so a damaged file fails here.
-QString ListTables();
 // One row: field TABLES, how many of the list's tables the file holds, the
 // kind table counted; field KINDS, 1 when the kind table is among them (lists
-// of older builds have none).
+// of older builds have none). Reads the file's schema, so a damaged file
+// fails here.
 QString ListTablesWithKinds();
 QString AllFolders();     // every row, stored order
 QString FolderColumns();  // no rows: fails unless the folder table has the columns the list reads
