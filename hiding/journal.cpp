@@ -148,6 +148,15 @@ void WriteAt(int dir, const FullLines& lines) {
     }
 }
 
+const QString kKindSuffix = QStringLiteral(":kind");
+const QByteArray kEncryptedKind = QByteArrayLiteral("gocryptfs");
+
+// The line's entry, for a kind line the entry it is of.
+QString OwnerOf(const QString& lineName) {
+    const QString entry = EntryOfKindLine(lineName);
+    return entry.isEmpty() ? lineName : entry;
+}
+
 Batch*& CurrentBatch() {
     static Batch* batch = nullptr;
     return batch;
@@ -176,7 +185,8 @@ Batch::~Batch() {
             FullLines lines = ReadAt(folder.fd());
             // Only lines whose entry left: one hidden again meanwhile keeps its.
             const auto removed = std::erase_if(lines, [&](const auto& line) {
-                return entries.count(line.first) && !EntryOnDisk(folder.fd(), line.first);
+                const QString entry = OwnerOf(line.first);
+                return entries.count(entry) && !EntryOnDisk(folder.fd(), entry);
             });
             if (removed > 0) WriteAt(folder.fd(), lines);
         } catch (const RuntimeError&) {
@@ -251,9 +261,12 @@ void Record(const QString& holdingFolder, const QString& entryName, const QStrin
     // lines: most records only add a line at the end.
     const QByteArray nativeEntry = Native(entryName);
     bool present = false;
+    std::set<QByteArray> kindLines;
     const qsizetype parsed =
         EachLine(text, [&](QByteArrayView entry, QByteArrayView path, QByteArrayView list) {
             if (entry == nativeEntry) present = path == line.path && list == line.list;
+            if (entry.endsWith(QByteArrayView(Native(kKindSuffix))))
+                kindLines.insert(entry.toByteArray());
         });
     // Written and flushed earlier, by a batch: nothing to add.
     if (present) return;
@@ -269,13 +282,21 @@ void Record(const QString& holdingFolder, const QString& entryName, const QStrin
         });
     }
     lines[entryName] = line;
+    // A kind line left by an entry's earlier folder (an older build forgets
+    // only the entry's own line) must not pass to the folder now recorded.
+    bool staleKind = false;
+    for (const auto& [entry, added] : lines)
+        staleKind |= kindLines.count(Native(KindLineName(entry))) > 0;
     // A journal of whole lines takes more at its end, the later line of an
     // entry counting: one flush instead of a file, a rename and the folder.
     // A damaged tail is left behind by writing the journal whole.
     const bool whole = !text.isEmpty() && parsed == text.size() && text.endsWith('\n');
-    if (whole && AppendAt(folder.fd(), Format(lines))) return;
+    if (whole && !staleKind && AppendAt(folder.fd(), Format(lines))) return;
     FullLines all = ParseText(text, nullptr);
-    for (auto& [entry, added] : lines) all[entry] = std::move(added);
+    for (auto& [entry, added] : lines) {
+        all.erase(KindLineName(entry));
+        all[entry] = std::move(added);
+    }
     WriteAt(folder.fd(), all);
 }
 
@@ -286,6 +307,10 @@ void Rename(const QString& holdingFolder, const QString& entryName, const QStrin
     if (it == lines.end()) return;
     lines[newName] = it->second;
     lines.erase(entryName);
+    if (const auto kind = lines.find(KindLineName(entryName)); kind != lines.end()) {
+        lines[KindLineName(newName)] = kind->second;
+        lines.erase(kind);
+    }
     WriteAt(folder.fd(), lines);
 }
 
@@ -311,10 +336,66 @@ void Forget(const QString& holdingFolder, const QString& entryName) {
     try {
         const LockedFolder folder(holdingFolder);
         FullLines lines = ReadAt(folder.fd());
-        if (lines.erase(entryName) == 0) return;
+        if (lines.erase(entryName) + lines.erase(KindLineName(entryName)) == 0) return;
         WriteAt(folder.fd(), lines);
     } catch (const RuntimeError&) {
     }
+}
+
+QString KindLineName(const QString& entryName) {
+    return entryName + kKindSuffix;
+}
+
+QString EntryOfKindLine(const QString& lineName) {
+    if (!lineName.endsWith(kKindSuffix) || lineName.size() == kKindSuffix.size()) return {};
+    return lineName.chopped(kKindSuffix.size());
+}
+
+void RecordKind(const QString& holdingFolder, const QString& entryName, FolderKind kind,
+                const QString& list) {
+    const QString name = KindLineName(entryName);
+    if (kind == FolderKind::Encrypted) {
+        const LockedFolder folder(holdingFolder);
+        const Line line{kEncryptedKind, list.toLatin1()};
+        FullLines lines = ReadAt(folder.fd());
+        const auto it = lines.find(name);
+        if (it != lines.end() && it->second.path == line.path && it->second.list == line.list)
+            return;
+        lines[name] = line;
+        WriteAt(folder.fd(), lines);
+        return;
+    }
+    const LockedFolder folder(holdingFolder);
+    FullLines lines = ReadAt(folder.fd());
+    if (lines.erase(name) > 0) WriteAt(folder.fd(), lines);
+}
+
+std::map<QString, FolderKind> KindsOf(const FullLines& lines) {
+    std::map<QString, FolderKind> kinds;
+    for (const auto& [name, line] : lines) {
+        const QString entry = EntryOfKindLine(name);
+        if (entry.isEmpty() || line.path != kEncryptedKind) continue;
+        // A kind line of no entry line, or of another list, says nothing.
+        const auto own = lines.find(entry);
+        if (own != lines.end() && own->second.list == line.list)
+            kinds.emplace(entry, FolderKind::Encrypted);
+    }
+    return kinds;
+}
+
+FolderKind FindKindAt(int holdingFolderFd, const QString& entryName) {
+    const QByteArray text = TextAt(holdingFolderFd);
+    const QByteArray nativeEntry = Native(entryName);
+    const QByteArray nativeKind = Native(KindLineName(entryName));
+    FullLines lines;
+    EachLine(text, [&](QByteArrayView entry, QByteArrayView path, QByteArrayView list) {
+        if (entry == nativeEntry || entry == nativeKind)
+            lines[QFile::decodeName(entry.toByteArray())] =
+                Line{path.toByteArray(), list.toByteArray()};
+    });
+    const auto kinds = KindsOf(lines);
+    const auto it = kinds.find(entryName);
+    return it == kinds.end() ? FolderKind::Plain : it->second;
 }
 
 }  // namespace bv::journal

@@ -8,6 +8,8 @@
 #include <set>
 #include <vector>
 
+#include "store/folderkind.h"
+
 // The names journal of a holding folder: a line per entry (a later line of
 // the same entry replaces an earlier one), naming the entry, the full path
 // its folder came from, bytes kept exactly, and the identity of the list
@@ -16,6 +18,12 @@
 // out, so together with the disk it always tells where an entry belongs,
 // whatever a killed process or a power cut left of the list. A line whose
 // entry is not on disk means nothing: that move never happened.
+//
+// An encrypted entry has a second line, its kind line: the entry's name with
+// ":kind" after it (no entry is ever named so), "gocryptfs" as its path, and
+// the same list. A reader that does not know kinds takes it for the line of
+// an entry that is not on disk, which means nothing; an entry without one is
+// a plain folder, whatever it holds.
 namespace bv::journal {
 
 // Its fixed name inside each holding folder.
@@ -51,12 +59,13 @@ std::optional<Line> FindLineAt(int holdingFolderFd, const QString& entryName);
 
 // Sets (adds or replaces) the line of one entry, under the identity of the
 // list that moves the folder (`list`): added at the end of a journal of whole lines,
-// else written whole and renamed into place; flushed before it returns.
+// else written whole and renamed into place; flushed before it returns. A
+// line that changes drops the entry's kind line: the kind is recorded after.
 // Raises when it cannot be written: a folder must not move in without its
 // line.
 void Record(const QString& holdingFolder, const QString& entryName, const QString& fromPath,
             const QString& list);
-// An entry set aside under a new name keeps its line under that name.
+// An entry set aside under a new name keeps its lines under that name.
 void Rename(const QString& holdingFolder, const QString& entryName, const QString& newName);
 // Adds the lines it lacks (under the identity `list`) and keeps every line it
 // has: for a holding folder made where no journal was kept, from what the
@@ -64,7 +73,20 @@ void Rename(const QString& holdingFolder, const QString& entryName, const QStrin
 void Supplement(const QString& holdingFolder, const Lines& lines, const QString& list);
 // The same for whole lines, each keeping the list that wrote it.
 void Supplement(const QString& holdingFolder, const FullLines& lines);
-// Drops an entry's line after its folder left; failures are ignored, as a
+// The name of an entry's kind line, and the entry a kind line is of (empty
+// for any other line).
+QString KindLineName(const QString& entryName);
+QString EntryOfKindLine(const QString& lineName);
+// Records (Encrypted) or drops (Plain) the kind line of an entry, under the
+// identity of the list that made the folder; flushed before it returns.
+void RecordKind(const QString& holdingFolder, const QString& entryName, FolderKind kind,
+                const QString& list);
+// The entries of a kind other than plain: those whose kind line stands beside
+// their own line, written by the same list.
+std::map<QString, FolderKind> KindsOf(const FullLines& lines);
+FolderKind FindKindAt(int holdingFolderFd, const QString& entryName);
+
+// Drops an entry's lines after its folder left; failures are ignored, as a
 // line without its entry means nothing.
 void Forget(const QString& holdingFolder, const QString& entryName);
 

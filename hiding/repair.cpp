@@ -25,6 +25,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/texts.h"
+#include "store/folderkind.h"
 #include "store/folderrow.h"
 #include "store/listidentity.h"
 #include "store/statements.h"
@@ -192,6 +193,7 @@ namespace {
 // in the list as it is now; the report names only those.
 struct Checked {
     std::vector<QString> statements;
+    std::vector<int> resumedKeys;  // their kinds go with their rows
     std::vector<FolderRow> unlisted;
     RepairReport report;
 };
@@ -219,6 +221,7 @@ Checked CheckAgain(const RepairPlan& plan, db::Database& database) {
             !ExistingHoldingEntry(resumed.row).isEmpty())
             continue;
         checked.statements.push_back(sql::DeleteFolder(resumed.row.key));
+        checked.resumedKeys.push_back(resumed.row.key);
         report.resumed << resumed.row.FullPath() + QStringLiteral("  (") + resumed.entry +
                               QLatin1Char(')');
     }
@@ -264,6 +267,7 @@ RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connect
     try {
         checked = CheckAgain(plan, *database);
         for (const QString& statement : checked.statements) database->Execute(statement);
+        for (const int key : checked.resumedKeys) ForgetFolderKind(*database, key);
         if (!checked.unlisted.empty()) {
             auto rs = database->OpenRecordset(sql::AllFolders());
             for (const FolderRow& row : checked.unlisted) AddFolderRecord(*rs, row);

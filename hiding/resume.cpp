@@ -101,9 +101,9 @@ QString FreeResumeName(const QString& driveRoot, const QDateTime& when) {
 // those whose holding folder stayed (refused, in use) keep their rows. A
 // list that could not be read is emptied, as there is nothing to tell by.
 void ForgetResumed(db::Database& database, const std::vector<FolderRow>& rows, bool rowsRead) {
-    if (!rowsRead) return database.Execute(sql::DeleteAllFolders());
+    if (!rowsRead) return DeleteAllFolderRows(database);
     for (const FolderRow& row : rows)
-        if (ExistingHoldingEntry(row).isEmpty()) database.Execute(sql::DeleteFolder(row.key));
+        if (ExistingHoldingEntry(row).isEmpty()) DeleteFolderRow(database, row.key);
 }
 
 }  // namespace

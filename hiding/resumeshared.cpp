@@ -28,6 +28,9 @@ SharedHolding SplitByList(const HeldFolder& held, const QString& list) {
         if (line == lines.end() || list.isEmpty() || journal::OfList(line->second, list)) {
             shared.own << name;
             if (line != lines.end()) shared.ownLines.insert(*line);
+            // The entry's kind goes where the entry goes.
+            const auto kind = lines.find(journal::KindLineName(name));
+            if (kind != lines.end()) shared.ownLines.insert(*kind);
         } else {
             shared.others << name;
         }

@@ -17,3 +17,9 @@ CREATE TABLE PSWB (
     PNOTE TEXT,
     PLINK TEXT
 );
+-- The kind of a folder, kept by the program when it makes the folder: a row
+-- of TBMAIN with no row here is a plain folder.
+CREATE TABLE TBKIND (
+    RKEY INTEGER,       -- the folder's key in TBMAIN
+    KIND SMALLINT       -- 1 encrypted with gocryptfs
+);

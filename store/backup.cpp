@@ -10,6 +10,7 @@
 #include "platform/databasecopy.h"
 #include "platform/error.h"
 #include "platform/filesystem.h"
+#include "store/folderkind.h"
 #include "store/location.h"
 #include "store/statements.h"
 
@@ -33,12 +34,14 @@ QString StoredPassword(db::Database& database) {
     return password->Field(QStringLiteral("VAL1")).toString();
 }
 
-// The tables and columns the program knows, as its template makes them.
+// The tables and columns the program knows, as its template makes them. A
+// backup of an older build has no TBKIND: its folders are all plain.
 const std::vector<std::pair<QString, QStringList>>& KnownTables() {
     static const std::vector<std::pair<QString, QStringList>> tables = {
         {QStringLiteral("TBMAIN"), {"RKEY", "FNAME", "OLDPATH", "STATUS"}},
         {QStringLiteral("REGB"), {"ID1", "VAL1"}},
         {QStringLiteral("PSWB"), {"RKEY", "PTITTLE", "PUSER", "PSW", "PNOTE", "PLINK"}},
+        {QStringLiteral("TBKIND"), {"RKEY", "KIND"}},
     };
     return tables;
 }
@@ -77,9 +80,11 @@ void CheckSchema(db::Database& database) {
 }
 
 // The rows of the known columns of the backup, into the fresh list in one
-// transaction.
+// transaction; a kind row of no folder row stays out.
 void CopyRows(db::Database& backup, db::Database& fresh) {
     fresh.Execute(QStringLiteral("begin"));
+    // A template of an older build beside the program has no kind table.
+    fresh.Execute(sql::KindTable());
     for (const auto& [table, known] : KnownTables()) {
         fresh.Execute(sql::DeleteRowsOf(table));
         QStringList columns;
@@ -95,6 +100,7 @@ void CopyRows(db::Database& backup, db::Database& fresh) {
             out->Update();
         }
     }
+    DropOrphanKinds(fresh);
     fresh.Execute(QStringLiteral("commit"));
 }
 

@@ -16,7 +16,8 @@
 namespace bv {
 namespace {
 
-constexpr int kListTables = 3;                   // TBMAIN, REGB, PSWB
+// TBMAIN, REGB, PSWB; lists made since folders have kinds hold TBKIND too.
+constexpr int kListTables = 3;
 constexpr int kErrNotAList = kErrDatabase + 26;  // as the engine's "not a database"
 
 }  // namespace
@@ -29,9 +30,10 @@ std::shared_ptr<db::Database> OpenFolderList(const StoreLocation& location,
         // program's file as one without ours: neither is a list, and neither
         // is written to (not even turned to the list's journal mode).
         return workspace.OpenDatabase(path, db::OpenMode::ReadWrite, [](db::Database& database) {
-            auto tables =
-                database.OpenRecordset(sql::ListTables(), db::dbOpenSnapshot, db::dbReadOnly);
-            if (tables->Field(0).toInt() != kListTables)
+            auto tables = database.OpenRecordset(sql::ListTablesWithKinds(), db::dbOpenSnapshot,
+                                                 db::dbReadOnly);
+            const int kinds = tables->Field(QStringLiteral("KINDS")).toInt();
+            if (tables->Field(QStringLiteral("TABLES")).toInt() != kListTables + kinds)
                 throw RuntimeError(kErrNotAList,
                                    QCoreApplication::translate(
                                        "bv::FolderStore",

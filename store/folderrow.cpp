@@ -2,6 +2,7 @@
 #include "store/folderrow.h"
 
 #include "platform/database.h"
+#include "store/folderkind.h"
 #include "store/statements.h"
 
 namespace bv {
@@ -37,7 +38,17 @@ std::vector<FolderRow> ReadAllFolders(db::Database& database) {
 }
 
 void DeleteFolderRow(db::Database& database, int key) {
-    database.Execute(sql::DeleteFolder(key));
+    RunAsOneStep(database, [&] {
+        database.Execute(sql::DeleteFolder(key));
+        ForgetFolderKind(database, key);
+    });
+}
+
+void DeleteAllFolderRows(db::Database& database) {
+    RunAsOneStep(database, [&] {
+        database.Execute(sql::DeleteAllFolders());
+        ForgetAllFolderKinds(database);
+    });
 }
 
 }  // namespace bv

@@ -37,7 +37,10 @@ std::vector<FolderRow> ReadFolderRows(db::Database& database, const QString& sql
 // Every folder of the list, in stored order.
 std::vector<FolderRow> ReadAllFolders(db::Database& database);
 
-// Takes the folder's row out of the list; the folder itself stays where it is.
+// Takes the folder's row out of the list, its kind with it; the folder itself
+// stays where it is.
 void DeleteFolderRow(db::Database& database, int key);
+// Every row, their kinds with them.
+void DeleteAllFolderRows(db::Database& database);
 
 }  // namespace bv

@@ -19,10 +19,11 @@ QString StatusUpdate(int key, const QString& assignment) {
 
 }  // namespace
 
-QString ListTables() {
+QString ListTablesWithKinds() {
     return QStringLiteral(
-        "select count(*) from sqlite_master where type = 'table' and upper(name) in "
-        "('TBMAIN', 'REGB', 'PSWB')");
+        "select count(*) as TABLES, count(case when upper(name) = 'TBKIND' then 1 end) as KINDS "
+        "from sqlite_master where type = 'table' and upper(name) in "
+        "('TBMAIN', 'REGB', 'PSWB', 'TBKIND')");
 }
 QString AllFolders() {
     return QStringLiteral("select * from TBMAIN");
@@ -121,6 +122,48 @@ QString ClearListIdentity() {
 QString AddListIdentity(const QString& identity) {
     return QStringLiteral("insert into REGB (ID1, VAL1) values (102, ") + Quoted(identity) +
            QStringLiteral(")");
+}
+
+// As the template makes it (resources/schema.sql).
+QString KindTable() {
+    return QStringLiteral("create table if not exists TBKIND (RKEY INTEGER, KIND SMALLINT)");
+}
+QString KindTableCount() {
+    return QStringLiteral(
+        "select count(*) as TABLES from sqlite_master where type = 'table' and "
+        "upper(name) = 'TBKIND'");
+}
+QString FolderKinds() {
+    return QStringLiteral("select RKEY, KIND from TBKIND where KIND <> 0");
+}
+QString KindOfFolder(int key) {
+    return QStringLiteral("select KIND from TBKIND where RKEY = ") + QString::number(key);
+}
+QString SetFolderKind(int key, int kind) {
+    return QStringLiteral("insert into TBKIND (RKEY, KIND) values (") + QString::number(key) +
+           QStringLiteral(", ") + QString::number(kind) + QLatin1Char(')');
+}
+QString DeleteFolderKind(int key) {
+    return QStringLiteral("delete from TBKIND where RKEY = ") + QString::number(key);
+}
+QString DeleteAllFolderKinds() {
+    return QStringLiteral("delete from TBKIND");
+}
+QString DeleteOrphanKinds() {
+    // "not in" would keep every row once a folder row has no key.
+    return QStringLiteral(
+        "delete from TBKIND where not exists "
+        "(select 1 from TBMAIN where TBMAIN.RKEY = TBKIND.RKEY)");
+}
+
+QString BeginStep(const QString& name) {
+    return QStringLiteral("savepoint ") + name;
+}
+QString EndStep(const QString& name) {
+    return QStringLiteral("release ") + name;
+}
+QString UndoStep(const QString& name) {
+    return QStringLiteral("rollback to ") + name;
 }
 
 }  // namespace bv::sql

@@ -9,9 +9,11 @@
 // doubled, so any folder name or path can be carried.
 namespace bv::sql {
 
-// One row: how many of the list's three tables the file holds. Reads the
-// file's schema, so a damaged file fails here.
-QString ListTables();
+// One row: field TABLES, how many of the list's tables the file holds, the
+// kind table counted; field KINDS, 1 when the kind table is among them (lists
+// of older builds have none). Reads the file's schema, so a damaged file
+// fails here.
+QString ListTablesWithKinds();
 QString AllFolders();     // every row, stored order
 QString FolderColumns();  // no rows: fails unless the folder table has the columns the list reads
 QString FoldersByKeyDescending();  // first row: highest key
@@ -41,5 +43,21 @@ QString NoRowsOf(const QString& table, const QStringList& columns);  // to add r
 QString DeleteRowsOf(const QString& table);
 QString ClearListIdentity();
 QString AddListIdentity(const QString& identity);  // after ClearListIdentity
+
+// The kind of a folder beside its row: a row of no kind row is a plain folder.
+QString KindTable();            // made where a list of an older build has none
+QString KindTableCount();       // field TABLES: 1 when the kind table is there
+QString FolderKinds();          // fields RKEY, KIND: every row of a kind other than plain
+QString KindOfFolder(int key);  // field KIND of the folder's kind row, if any
+QString SetFolderKind(int key, int kind);  // after DeleteFolderKind
+QString DeleteFolderKind(int key);
+QString DeleteAllFolderKinds();
+// The kind rows of no folder row, as a backup may hold: they would name the
+// kind of a folder added later under the same key.
+QString DeleteOrphanKinds();
+// Nests inside whatever transaction is open, or is one of its own.
+QString BeginStep(const QString& name);
+QString EndStep(const QString& name);
+QString UndoStep(const QString& name);  // then EndStep
 
 }  // namespace bv::sql

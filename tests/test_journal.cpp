@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The names journal of a holding folder: what hiding writes there and reads back.
+#include <fcntl.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <cstdio>
 
 #include "hiding/journal.h"
+#include "hiding/repair.h"
 #include "platform/error.h"
 #include "tests/hidingfixture.h"
 #include "tests/support/childentry.h"
@@ -208,6 +211,104 @@ TEST(Journal, WritersInSeveralProcessesKeepEveryLine) {
     }
     EXPECT_EQ(journal::Read(holding).size(), size_t(kWriters * kEach));
     EXPECT_EQ(QDir(holding).entryList(QDir::Files | QDir::Hidden), QStringList{journal::FileName});
+}
+
+// An encrypted entry's kind line is one more whole line: the parser of
+// lines without kinds reads the entry's own line unchanged beside it, and
+// takes the kind line for the line of an entry that is not on disk.
+TEST(Journal, AKindLineReadsAsALineOfNoEntryBesideTheEntrysOwn) {
+    const QByteArray ours(32, 'a');
+    const QByteArray text = "Folder7 15 /home/ann/Vault " + ours + "\nFolder7:kind 9 gocryptfs " +
+                            ours + "\nFolder8 14 /home/ann/Mail " + ours + "\n";
+    const journal::FullLines lines = journal::ParseLines(text);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines.at(QStringLiteral("Folder7")).path, QByteArray("/home/ann/Vault"));
+    EXPECT_EQ(lines.at(QStringLiteral("Folder8")).path, QByteArray("/home/ann/Mail"));
+    EXPECT_EQ(journal::Parse(text).at(QStringLiteral("Folder7")), QByteArray("/home/ann/Vault"));
+    EXPECT_EQ(journal::Format(lines), text);
+    EXPECT_EQ(journal::KindsOf(lines),
+              (std::map<QString, FolderKind>{{QStringLiteral("Folder7"), FolderKind::Encrypted}}));
+
+    // A kind line says nothing without its entry's line, or under another list.
+    journal::FullLines orphan = lines;
+    orphan.erase(QStringLiteral("Folder7"));
+    EXPECT_TRUE(journal::KindsOf(orphan).empty());
+    journal::FullLines other = lines;
+    other[QStringLiteral("Folder7:kind")].list = QByteArray(32, 'b');
+    EXPECT_TRUE(journal::KindsOf(other).empty());
+}
+
+// The kind is what the program recorded: a plain folder holding a
+// gocryptfs.conf stays plain; an encrypted entry's kind line follows it when
+// it is set aside and leaves with it; the repair relists the entry, never
+// its kind line.
+TEST_F(HidingTest, AnEntrysKindIsRecordedNeverGuessedAndTravelsWithIt) {
+    list = QString(32, QLatin1Char('c'));
+    const QString plain = home.MakeFolder(QStringLiteral("Plain"));
+    home.MakeFile(QStringLiteral("Plain/gocryptfs.conf"), "{}");
+    const QString vault = home.MakeFolder(QStringLiteral("Vault"));
+    home.MakeFile(QStringLiteral("Vault/gocryptfs.diriv"), "iv");
+    Hide(plain, 3);
+    ASSERT_TRUE(Succeeded());
+    Hide(vault, 7);
+    ASSERT_TRUE(Succeeded());
+    journal::RecordKind(Holding(), QStringLiteral("Folder7"), FolderKind::Encrypted, list);
+
+    const journal::FullLines lines = journal::ReadLines(Holding());
+    EXPECT_EQ(lines.at(QStringLiteral("Folder7")).path, QFile::encodeName(vault));
+    EXPECT_EQ(journal::KindsOf(lines),
+              (std::map<QString, FolderKind>{{QStringLiteral("Folder7"), FolderKind::Encrypted}}));
+    const int dir =
+        ::open(QFile::encodeName(Holding()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(dir, 0);
+    EXPECT_EQ(journal::FindKindAt(dir, QStringLiteral("Folder3")), FolderKind::Plain);
+    EXPECT_EQ(journal::FindKindAt(dir, QStringLiteral("Folder7")), FolderKind::Encrypted);
+    ::close(dir);
+
+    // A list that lost its rows takes both entries in again, as the folders they are.
+    const RepairPlan plan = PlanRepair({}, list);
+    std::map<int, QString> relisted;
+    for (const FolderRow& row : plan.unlisted) relisted[row.key] = row.FullPath();
+    EXPECT_EQ(relisted, (std::map<int, QString>{{3, plain}, {7, vault}}));
+
+    // Set aside, the entry keeps its kind under its new name.
+    journal::Rename(Holding(), QStringLiteral("Folder7"), QStringLiteral("Folder7_1"));
+    EXPECT_EQ(
+        journal::KindsOf(journal::ReadLines(Holding())),
+        (std::map<QString, FolderKind>{{QStringLiteral("Folder7_1"), FolderKind::Encrypted}}));
+    journal::Forget(Holding(), QStringLiteral("Folder7_1"));
+    EXPECT_EQ(journal::ReadLines(Holding()).size(), 1u);
+
+    // A kind line an older build left behind when its entry went does not
+    // pass to the next folder recorded under the entry's name.
+    journal::RecordKind(Holding(), QStringLiteral("Folder3"), FolderKind::Encrypted, list);
+    journal::Record(Holding(), QStringLiteral("Folder3"), home.Home() + QStringLiteral("/New"),
+                    list);
+    EXPECT_TRUE(journal::KindsOf(journal::ReadLines(Holding())).empty());
+    EXPECT_EQ(journal::ReadLines(Holding()).count(QStringLiteral("Folder3:kind")), 0u);
+}
+
+// A walk forgets an entry's lines together when its batch ends: the kind
+// line goes with the entry's own.
+TEST(Journal, AWalkForgetsAnEntrysKindLineWithIt) {
+    test::TempHome home;
+    const QString holding = home.MakeFolder(QStringLiteral("Backup"));
+    const QString list(32, QLatin1Char('a'));
+    journal::Record(holding, QStringLiteral("Folder1"), QStringLiteral("/home/ann/One"), list);
+    journal::Record(holding, QStringLiteral("Folder2"), QStringLiteral("/home/ann/Two"), list);
+    for (const char* entry : {"Folder1", "Folder2"})
+        journal::RecordKind(holding, QString::fromLatin1(entry), FolderKind::Encrypted, list);
+    {
+        const journal::Batch batch;
+        journal::Forget(holding, QStringLiteral("Folder1"));
+        EXPECT_EQ(journal::ReadLines(holding).size(), 4u);
+    }
+    const journal::FullLines lines = journal::ReadLines(holding);
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(journal::KindsOf(lines),
+              (std::map<QString, FolderKind>{{QStringLiteral("Folder2"), FolderKind::Encrypted}}));
+    journal::RecordKind(holding, QStringLiteral("Folder2"), FolderKind::Plain, list);
+    EXPECT_EQ(journal::ReadLines(holding).size(), 1u);
 }
 
 }  // namespace

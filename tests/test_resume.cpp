@@ -219,6 +219,29 @@ TEST_F(ResumeTest, TheJournalTravelsAndNamesEveryEntryWithoutTheList) {
               (journal::Lines{{QStringLiteral("Folder9"), QFile::encodeName(onStick)}}));
 }
 
+// In a holding folder shared with another list, an encrypted entry's kind
+// line goes with it into the resume folder's journal and leaves the holding
+// folder's; the other list's lines stay.
+TEST_F(ResumeTest, AnEntrysKindTravelsWithItIntoTheResumeFolder) {
+    const QString theirs(32, QLatin1Char('t'));
+    list = theirs;
+    HideNew(QStringLiteral("Work/Theirs"), 9);
+    list = QString(32, QLatin1Char('o'));
+    HideNew(QStringLiteral("Work/Vault"), 7);
+    journal::RecordKind(Holding(), QStringLiteral("Folder7"), FolderKind::Encrypted, list);
+    journal::RecordKind(Holding(), QStringLiteral("Folder9"), FolderKind::Encrypted, theirs);
+    ResumeContext context;
+    context.now = [] { return kWhen; };
+    context.list = list;
+    ResumeAllDrives(context, {home.Home()});
+
+    EXPECT_EQ(journal::KindsOf(journal::ReadLines(home.Home() + QLatin1Char('/') + kResumeName)),
+              (std::map<QString, FolderKind>{{QStringLiteral("Folder7"), FolderKind::Encrypted}}));
+    EXPECT_EQ(journal::KindsOf(journal::ReadLines(Holding())),
+              (std::map<QString, FolderKind>{{QStringLiteral("Folder9"), FolderKind::Encrypted}}));
+    EXPECT_EQ(journal::ReadLines(Holding()).size(), 2u);
+}
+
 TEST_F(ResumeTest, AHoldingFolderWithoutAJournalGetsOneFromItsDrivesRows) {
     test::MountedDrive drive(home.Home() + QStringLiteral("/../stick"));
     const QString stick = drive.Mounted() ? QFileInfo(drive.Root()).canonicalFilePath() : QString();
