@@ -119,15 +119,33 @@ int FreeKey(const QString& chosen, int key) {
     return key;
 }
 
-std::optional<AddOutcome> RefusedPath(const QString& chosen, const QString& data) {
+// The refusals of the path alone, whatever stands there.
+std::optional<AddOutcome> RefusedName(const QString& chosen, const QString& data) {
     if (!chosen.contains(paths::kSeparator) || paths::IsDriveRootChoice(chosen))
         return AddOutcome::DriveRoot;
     if (auto own = OwnFolderByAnyName(chosen, data)) return own;
-    if (auto unfit = UnfitName(chosen)) return unfit;
+    return UnfitName(chosen);
+}
+
+std::optional<AddOutcome> RefusedPath(const QString& chosen, const QString& data) {
+    if (auto refused = RefusedName(chosen, data)) return refused;
     return NoFolderThere(chosen);
 }
 
 }  // namespace
+
+std::optional<AddResult> RefusedNewFolder(const QString& chosen, db::Database& database,
+                                          const QString& dataFolder) {
+    if (auto refused = RefusedName(chosen, dataFolder)) return AddResult{*refused, 0, chosen};
+    std::optional<int> same;
+    if (auto related = ListedRelation(chosen, database, &same)) return *related;
+    if (same) return AddResult{AddOutcome::AlreadyListed, *same, chosen};
+    return std::nullopt;
+}
+
+int NewFolderKey(const QString& chosen, db::Database& database) {
+    return FreeKey(chosen, NextFolderKey(database));
+}
 
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
                           db::Workspace& workspace, const StoreLocation& location,

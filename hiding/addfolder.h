@@ -26,6 +26,7 @@ enum class AddOutcome {
     Missing,          // nothing is at `path`
     NotAFolder,       // `path` is a file, or something else that is not a folder
     ListedUnshown,    // listed under `key`, a row the window does not show yet
+    AlreadyListed,    // a new folder: `path` is listed already, under `key`
 };
 
 struct AddResult {
@@ -51,6 +52,17 @@ struct AddResult {
 // `shown`, when given, tells whether the window shows a key's row: a folder
 // listed under a row it does not show (another process listed it meanwhile)
 // is left as it is, since the user cannot see what Add would do to it.
+// Add's checks of a path, for a folder the program is to make there: drive
+// roots, the program's own folders (`dataFolder` is the list's), names the
+// list cannot keep, and the listed folders (a parent, a sub-folder, the same
+// place). Nothing when the folder may be made; whether something already
+// stands there is the caller's to ask.
+std::optional<AddResult> RefusedNewFolder(const QString& chosen, db::Database& database,
+                                          const QString& dataFolder);
+// The key for a new row of a folder at `chosen`: past the list's keys and
+// past every entry in the holding folder of its drive, whoever's it is.
+int NewFolderKey(const QString& chosen, db::Database& database);
+
 AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
                           db::Workspace& workspace, const StoreLocation& location,
                           const OutcomeSink& report, int passes = 0,

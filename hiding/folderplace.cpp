@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <QFile>
 
+#include "hiding/encryptedfolder.h"
 #include "hiding/layout.h"
 #include "platform/error.h"
 #include "platform/filesystem.h"
@@ -65,6 +66,7 @@ QString ExistingHoldingEntry(const FolderRow& folder) {
 }
 
 FolderPlace LocateFolder(const FolderRow& folder) {
+    if (folder.encrypted) return LocateEncryptedFolder(folder);
     const bool atPlace = fs::FolderExists(folder.FullPath());
     const bool inHolding = !ExistingHoldingEntry(folder).isEmpty();
     if (atPlace) return inHolding ? FolderPlace::Both : FolderPlace::AtPlace;

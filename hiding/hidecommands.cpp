@@ -49,7 +49,7 @@ WalkOutcome HideCommands::RunSelected(bool hide, const WalkReporter& report) {
     Guarded(hide ? handler::kHideSelected : handler::kUnhideSelected, [&] {
         const RecordedMove moved =
             MoveAndRecord(*folder, hide, 101, Connection(), ListIdentityOf(*host_.FolderDatabase()),
-                          report.folder);
+                          report.folder, report.unlock);
         outcome.folders.push_back(moved.outcome);
         const FolderPlace place = moved.place;
         DoEvents(1);
@@ -91,6 +91,7 @@ WalkOutcome HideCommands::RunAll(bool hide, const WalkReporter& report) {
         journal::Batch journalLines;
         if (hide) {
             for (const FolderRow& folder : rows) {
+                if (folder.encrypted) continue;  // its line stays while it is shown
                 try {
                     journalLines.WillRecord(PrimaryHoldingFolder(folder.FullPath()),
                                             EntryName(folder.key), folder.FullPath());
@@ -103,14 +104,17 @@ WalkOutcome HideCommands::RunAll(bool hide, const WalkReporter& report) {
         for (const FolderRow& folder : rows) {
             openFiles.Walk(folder.FullPath(), folder.key);
             const RecordedMove moved =
-                MoveAndRecord(folder, hide, 1001, Connection(), list, report.folder);
+                MoveAndRecord(folder, hide, 1001, Connection(), list, report.folder, report.unlock);
             openFiles.Walk(QString(), 0);
             outcome.folders.push_back(moved.outcome);
             const FolderPlace place = moved.place;
             if (place == FolderPlace::Neither) missing << folder.FullPath();
             if (hide && place == FolderPlace::InHolding) {
                 hidden << folder.FullPath();
-                hiddenNow[folder.FullPath()] = {folder, outcome.folders.size() - 1};
+                // An encrypted folder is not moved back: a program that opens
+                // it after the unmount finds nothing to hold.
+                if (!folder.encrypted)
+                    hiddenNow[folder.FullPath()] = {folder, outcome.folders.size() - 1};
             }
             if (place == FolderPlace::InHolding || place == FolderPlace::AtPlace)
                 host_.ShowFolderState(folder, place == FolderPlace::InHolding);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "hiding/commandguard.h"
+#include "hiding/encryptedfolder.h"
 #include "hiding/outcome.h"
 #include "hiding/repair.h"
 #include "store/folderdb.h"
@@ -41,6 +42,7 @@ struct WalkReporter {
     OutcomeSink folder;  // each folder whose move failed, the moment it failed
     std::function<void(const RepairReport&)> repaired;  // rows set right before a walk
     std::function<void(const QStringList&)> missing;    // folders found nowhere, after it
+    PasswordQuestion unlock;  // an encrypted folder's password, for an unhide
 };
 
 // What a command did: every folder it worked on, in the order it did, with

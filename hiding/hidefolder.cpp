@@ -91,6 +91,14 @@ void ClearEntry(const HeldFolder& held, const QString& entryName, const QString&
 
 }  // namespace
 
+HeldFolder OpenHoldingToFill(const QString& holding) {
+    HeldFolder held = OpenHoldingForHide(holding);
+    if (held.created) DoEvents(1);
+    fs::MarkHidden(holding);
+    if (held.created) traces::KeepOutOfSearch(holding);
+    return held;
+}
+
 MoveResult HideFolder(const QString& folderPath, int key, const QString& list, int passesAfter,
                       const OutcomeSink& report) {
     MoveResult s;
@@ -116,10 +124,7 @@ MoveResult HideFolder(const QString& folderPath, int key, const QString& list, i
         const QString holding = PrimaryHoldingFolder(folderPath);
         // Checked (and made when missing) before anything is written or moved,
         // then used only through its descriptor.
-        held = OpenHoldingForHide(holding);
-        if (held->created) DoEvents(1);
-        fs::MarkHidden(holding);
-        if (held->created) traces::KeepOutOfSearch(holding);
+        held = OpenHoldingToFill(holding);
         const QString entry = HoldingEntry(holding, key);
         const QString entryName = EntryName(key);
         ClearEntry(*held, entryName, folderPath, list);

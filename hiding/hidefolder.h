@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "hiding/holdingcheck.h"
 #include "hiding/outcome.h"
 #include "platform/openfiles.h"
 
@@ -17,6 +18,10 @@ struct MoveResult {
     bool HideFailed = false;     // it did not, and `outcome` says why
     FolderOutcome outcome;
 };
+
+// The holding folder a folder goes into, checked and made when missing (see
+// OpenHoldingForHide), kept out of the file managers' views and the search.
+HeldFolder OpenHoldingToFill(const QString& holding);
 
 // Moves one folder into the primary holding folder of its drive as
 // Folder<key>. HideSucceeded when it moved; neither flag when there is no

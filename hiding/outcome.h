@@ -23,6 +23,7 @@ struct FolderOutcome {
         EntryRefused,      // the entry's journal line names another place or list
         UnhideFailed,      // an error stopped the unhide
         MovedBackInUse,    // hidden by a walk, then moved back: a program took hold of it
+        Skipped,           // an encrypted folder whose password the user did not give
     };
     Kind kind = Kind::Missing;
     QString path;  // the folder's place (the target of an unhide)
@@ -36,7 +37,7 @@ struct FolderOutcome {
 
     bool Moved() const { return kind == Kind::Hidden || kind == Kind::Unhidden; }
     // Whatever a user is told about: every outcome but a move and a quiet miss.
-    bool Told() const { return !Moved() && kind != Kind::Missing; }
+    bool Told() const { return !Moved() && kind != Kind::Missing && kind != Kind::Skipped; }
 };
 
 // Where a command hands each folder's outcome at the moment it is known, so

@@ -48,13 +48,17 @@ CommandError UndoneMove(const RuntimeError& cause, const FolderRow& folder, bool
 
 RecordedMove MoveAndRecord(const FolderRow& folder, bool hide, int passes,
                            const ConnectionSource& connection, const QString& list,
-                           const OutcomeSink& report) {
+                           const OutcomeSink& report, const PasswordQuestion& ask) {
     const QString path = folder.FullPath();
     // An unhide takes the folder from the first entry that holds it; an
     // undo must know which one to put it back into.
     const QString cameFrom = hide ? QString() : ExistingHoldingEntry(folder);
     MoveResult result;
-    if (hide) {
+    if (folder.encrypted) {
+        result = hide ? HideEncryptedFolder(folder, report)
+                      : UnhideEncryptedFolder(folder, list, ask, report);
+        DoEvents(passes);
+    } else if (hide) {
         result = HideFolder(path, folder.key, list, passes, report);
     } else {
         result = UnhideFolder(path, folder.key, list, QString(), report);
@@ -71,7 +75,7 @@ RecordedMove MoveAndRecord(const FolderRow& folder, bool hide, int passes,
         connection()->Execute(nowHidden ? sql::MarkHidden(folder.key)
                                         : sql::MarkVisible(folder.key));
     } catch (const RuntimeError& e) {
-        if (!moved) throw;
+        if (!moved || folder.encrypted) throw;
         throw UndoneMove(e, folder, nowHidden, nowHidden ? ExistingHoldingEntry(folder) : cameFrom,
                          list);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hiding/commandguard.h"
+#include "hiding/encryptedfolder.h"
 #include "hiding/folderplace.h"
 #include "hiding/outcome.h"
 #include "store/folderdb.h"
@@ -19,9 +20,12 @@ struct RecordedMove {
     FolderPlace place = FolderPlace::Neither;  // where the folder was found
     FolderOutcome outcome;                     // what the move made of it
 };
+// An encrypted folder is mounted or unmounted instead (`ask` gives its
+// password); a row that cannot be written then stays as it was, for the
+// repair to set right from the mount.
 RecordedMove MoveAndRecord(const FolderRow& folder, bool hide, int passes,
                            const ConnectionSource& connection, const QString& list,
-                           const OutcomeSink& report);
+                           const OutcomeSink& report, const PasswordQuestion& ask = {});
 
 // Moves a folder back after the list could not record its move: out of its
 // holding entry to its place (after a hide), or from its place back into the

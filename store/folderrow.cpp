@@ -30,6 +30,12 @@ std::vector<FolderRow> ReadFolderRows(db::Database& database, const QString& sql
     std::vector<FolderRow> rows;
     rows.reserve(size_t(rs->RecordCount()));
     for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) rows.push_back(FolderRowOf(*rs));
+    rs.reset();
+    // Each row as the command will work on it: an encrypted folder is
+    // mounted, not moved.
+    const std::map<int, FolderKind> kinds = ReadFolderKinds(database);
+    if (!kinds.empty())
+        for (FolderRow& row : rows) row.encrypted = kinds.count(row.key) != 0;
     return rows;
 }
 

@@ -15,10 +15,11 @@ class Recordset;
 // this record once, when it starts, and records against it only, whatever is
 // clicked or reloaded while it lets pending events run.
 struct FolderRow {
-    int key = 0;          // RKEY
-    QString parentPath;   // OLDPATH: the parent's path, ending in "/"
-    QString name;         // FNAME
-    bool hidden = false;  // STATUS 1
+    int key = 0;             // RKEY
+    QString parentPath;      // OLDPATH: the parent's path, ending in "/"
+    QString name;            // FNAME
+    bool hidden = false;     // STATUS 1
+    bool encrypted = false;  // kept encrypted by the engine (its kind row in TBKIND)
 
     QString FullPath() const { return parentPath + name; }
 };

@@ -19,6 +19,7 @@
 
 #include "platform/cryptengine.h"
 #include "platform/fd.h"
+#include "tests/support/cryptprobe.h"
 #include "tests/support/files.h"
 #include "tests/support/testhome.h"
 
@@ -38,28 +39,10 @@ QByteArray Password(const char* text = kPassword) {
     return QByteArray(text);
 }
 
-// Why these tests cannot run here, found once by making and mounting a
-// cipher folder; nothing when they can.
-std::optional<std::string> WhyNoEngine(const test::TempHome& home) {
-    if (!EngineInstalled()) return "gocryptfs or fusermount is not installed";
-    if (::access("/dev/fuse", R_OK | W_OK) != 0) return "no usable /dev/fuse";
-    const QString cipher = home.MakeFolder(QStringLiteral("probe.cipher"));
-    const QString mount = home.MakeFolder(QStringLiteral("probe"));
-    QByteArray password = Password();
-    const EngineResult made = InitCipherFolder(cipher, password, nullptr);
-    if (made.kind != Kind::Done) return "gocryptfs -init fails: " + made.detail.toStdString();
-    password = Password();
-    const EngineResult mounted = MountCipherFolder(cipher, mount, password);
-    if (mounted.kind != Kind::Done)
-        return "cannot mount a FUSE file system here: " + mounted.detail.toStdString();
-    UnmountCipherFolder(mount);
-    return std::nullopt;
-}
-
 class CryptEngineTest : public test::HomeTest {
 protected:
     void SetUp() override {
-        static const std::optional<std::string> why = WhyNoEngine(home);
+        static const std::optional<std::string> why = test::WhyNoEngine(home);
         if (why) GTEST_SKIP() << *why;
         cipher = home.MakeFolder(QStringLiteral("Private.cipher"));
         // A space, which the mount table writes as \040.
@@ -98,25 +81,6 @@ protected:
     QString masterKey;
 };
 
-// Every piece of eight bytes of `secret` found in the names or contents of
-// everything below `folder`.
-QStringList Leaks(const QString& folder, const QByteArray& secret) {
-    QStringList found;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QByteArray name = QFile::encodeName(it.fileName());
-        const QByteArray bytes = it.fileInfo().isFile() ? test::ReadAll(path) : QByteArray();
-        for (qsizetype i = 0; i + 8 <= secret.size(); ++i) {
-            const QByteArray piece = secret.mid(i, 8);
-            if (name.contains(piece)) found << path + QStringLiteral(" (name)");
-            if (bytes.contains(piece)) found << path;
-        }
-    }
-    return found;
-}
-
 TEST_F(CryptEngineTest, KeepsNamesAndContentsOnlyEncryptedOnDisk) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{8}(-[0-9a-f]{8}){7}$"))
                     .match(masterKey)
@@ -132,9 +96,9 @@ TEST_F(CryptEngineTest, KeepsNamesAndContentsOnlyEncryptedOnDisk) {
         QDir(mount).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     EXPECT_GT(QDir(cipher).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2)
         << "the file is kept in the cipher folder";
-    EXPECT_EQ(Leaks(cipher, kSecretContents), QStringList());
-    EXPECT_EQ(Leaks(cipher, kSecretName), QStringList());
-    EXPECT_EQ(Leaks(cipher, kPassword), QStringList());
+    EXPECT_EQ(test::Leaks(cipher, kSecretContents), QStringList());
+    EXPECT_EQ(test::Leaks(cipher, kSecretName), QStringList());
+    EXPECT_EQ(test::Leaks(cipher, kPassword), QStringList());
 }
 
 // The master key init gives opens the folder, with gocryptfs's own option,

@@ -131,6 +131,10 @@ QString RefusalText(const AddResult& result) {
         {AddOutcome::Missing, QT_TRANSLATE_NOOP("bv::AddFolder",
                                                 "There is no folder at this place (it was moved, "
                                                 "renamed or deleted), so it cannot be hidden: ")},
+        {AddOutcome::AlreadyListed,
+         QT_TRANSLATE_NOOP("bv::AddFolder",
+                           "This place is already in the private folders list, so a new "
+                           "folder cannot be made there: ")},
         {AddOutcome::NotAFolder, QT_TRANSLATE_NOOP("bv::AddFolder",
                                                    "This is a file, not a folder, so it cannot be "
                                                    "hidden: ")},

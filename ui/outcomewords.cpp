@@ -96,6 +96,7 @@ std::optional<OutcomeWords> WordsOf(const FolderOutcome& o) {
         case Kind::Hidden:
         case Kind::Unhidden:
         case Kind::Missing:
+        case Kind::Skipped:
             break;
     }
     return std::nullopt;
@@ -132,6 +133,7 @@ QString ReasonOf(const FolderOutcome& o) {
                        "%1 stays hidden: its holding entry %2 was hidden from another place.")
                 .arg(o.path, o.entry);
         case Kind::Missing:
+        case Kind::Skipped:
             return QCoreApplication::translate("bv::OutcomeWords", "%1 was not found.").arg(o.path);
         case Kind::Hidden:
         case Kind::Unhidden:

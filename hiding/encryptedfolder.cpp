@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hiding/encryptedfolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+#include "hiding/entryorigin.h"
+#include "hiding/journal.h"
+#include "hiding/layout.h"
+#include "platform/cryptengine.h"
+#include "platform/database.h"
+#include "platform/error.h"
+#include "platform/filesystem.h"
+#include "platform/openfiles.h"
+#include "platform/paths.h"
+#include "store/folderkind.h"
+#include "store/listidentity.h"
+#include "store/statements.h"
+
+namespace bv {
+namespace {
+
+using Kind = CreateEncryptedOutcome;
+using EngineKind = crypt::EngineResult::Kind;
+
+QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// Whether anything at all (a link included) stands at the path.
+bool SomethingAt(const QString& path) {
+    struct stat st;
+    return ::lstat(Native(path).constData(), &st) == 0;
+}
+
+// An empty folder at the path (no link): the mount point of a hidden
+// encrypted folder, which goes; anything else stays.
+bool RemoveEmptyMountPoint(const QString& path) {
+    struct stat st;
+    if (::lstat(Native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return ::rmdir(Native(path).constData()) == 0;
+}
+
+bool EmptyFolder(const QString& path) {
+    struct stat st;
+    if (::lstat(Native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                              QDir::NoDotAndDotDot);
+}
+
+// A cipher folder this command made and that holds only what the engine's
+// -init wrote: taken away again when the make failed.
+void RemoveNewCipherFolder(const HeldFolder& held, const QString& entryName) {
+    const QString path = held.path + QLatin1Char('/') + entryName;
+    for (const char* file : {"gocryptfs.conf", "gocryptfs.diriv"})
+        QFile::remove(path + QLatin1Char('/') + QLatin1String(file));
+    ::unlinkat(held.folder.Fd(), Native(entryName).constData(), AT_REMOVEDIR);
+}
+
+CreateEncryptedResult Failure(Kind kind, const QString& place, const QString& detail = QString()) {
+    CreateEncryptedResult r;
+    r.outcome = kind;
+    r.path = place;
+    r.detail = detail;
+    return r;
+}
+
+Kind KindOfEngineFailure(const crypt::EngineResult& result) {
+    switch (result.kind) {
+        case EngineKind::Missing:
+            return Kind::EngineMissing;
+        case EngineKind::UnusablePassword:
+            return Kind::UnusablePassword;
+        default:
+            return Kind::Failed;
+    }
+}
+
+FolderOutcome Outcome(FolderOutcome::Kind kind, const QString& place) {
+    FolderOutcome out;
+    out.kind = kind;
+    out.path = place;
+    return out;
+}
+
+MoveResult Reported(FolderOutcome outcome, const OutcomeSink& report) {
+    MoveResult s;
+    s.HideFailed = true;
+    s.outcome = std::move(outcome);
+    if (report) report(s.outcome);
+    return s;
+}
+
+FolderOutcome EngineFailure(FolderOutcome::Kind kind, const QString& place,
+                            const crypt::EngineResult& result) {
+    FolderOutcome out = Outcome(kind, place);
+    out.errorNumber = kErrPathFileAccess;
+    out.description = result.detail;
+    return out;
+}
+
+}  // namespace
+
+CreateEncryptedResult CreateEncryptedFolder(QString place, QByteArray& password,
+                                            const ConnectionSource& connection,
+                                            db::Workspace& workspace,
+                                            const StoreLocation& location) {
+    // The engine's copy is wiped by the engine; this one on every way out.
+    struct Wiped {
+        QByteArray& secret;
+        ~Wiped() {
+            secret.fill('\0');
+            secret.clear();
+        }
+    } wiped{password};
+    place = QDir::cleanPath(place.section(QChar(0), 0, 0));
+    const std::shared_ptr<db::Database> database = connection();
+    if (auto refused = RefusedNewFolder(place, *database, location.DataFolder())) {
+        CreateEncryptedResult r = Failure(Kind::Refused, refused->path);
+        r.refusal = refused->outcome;
+        return r;
+    }
+    if (SomethingAt(place)) return Failure(Kind::PlaceTaken, place);
+    const qsizetype cut = place.lastIndexOf(paths::kSeparator);
+    if (!QFileInfo(place.left(cut + 1)).isDir()) return Failure(Kind::NoParent, place);
+    if (!crypt::EngineInstalled()) return Failure(Kind::EngineMissing, place);
+
+    FolderRow folder;
+    folder.parentPath = place.left(cut + 1);
+    folder.name = place.mid(cut + 1);
+    folder.hidden = false;
+    folder.encrypted = true;
+    const QString list = ListIdentityOf(*database);
+    std::optional<HeldFolder> held;
+    QString entryName;
+    bool entryMade = false, placeMade = false, mounted = false;
+    const auto undo = [&] {
+        if (mounted) crypt::UnmountCipherFolder(place);
+        if (placeMade) RemoveEmptyMountPoint(place);
+        if (!held) return;
+        if (entryMade) RemoveNewCipherFolder(*held, entryName);
+        try {
+            journal::Forget(held->path, entryName);
+        } catch (const RuntimeError&) {
+            // A line whose entry is not on disk means nothing.
+        }
+        if (held->created) RemoveUnusedHolding(*held);
+    };
+    try {
+        folder.key = NewFolderKey(place, *database);
+        entryName = EntryName(folder.key);
+        held = OpenHoldingToFill(PrimaryHoldingFolder(place));
+        // The line first, with its kind: whatever stops the program from
+        // here on, the entry is never without its place.
+        journal::Record(held->path, entryName, place, list);
+        journal::RecordKind(held->path, entryName, FolderKind::Encrypted, list);
+        if (::mkdirat(held->folder.Fd(), Native(entryName).constData(), 0700) != 0)
+            throw RuntimeError(kErrPathFileAccess, SystemErrorText(errno));
+        entryMade = true;
+        const QString cipher = held->path + QLatin1Char('/') + entryName;
+        QByteArray forMount(password.constData(), password.size());
+        QString key;
+        const crypt::EngineResult made = crypt::InitCipherFolder(cipher, password, &key);
+        if (made.kind != EngineKind::Done) {
+            forMount.fill('\0');
+            undo();
+            return Failure(KindOfEngineFailure(made), place, made.detail);
+        }
+        if (::mkdir(Native(place).constData(), 0700) != 0) {
+            const int error = errno;
+            forMount.fill('\0');
+            undo();
+            return error == EEXIST ? Failure(Kind::PlaceTaken, place)
+                                   : Failure(Kind::Failed, place, SystemErrorText(error));
+        }
+        placeMade = true;
+        const crypt::EngineResult opened = crypt::MountCipherFolder(cipher, place, forMount);
+        if (opened.kind != EngineKind::Done) {
+            undo();
+            return Failure(KindOfEngineFailure(opened), place, opened.detail);
+        }
+        mounted = true;
+        workspace.BeginTrans();
+        try {
+            AddFolderRecord(*database->OpenRecordset(sql::NoFolders()), folder);
+            SetFolderKind(*database, folder.key, FolderKind::Encrypted);
+            workspace.CommitTrans();
+        } catch (...) {
+            workspace.Rollback();
+            throw;
+        }
+        CreateEncryptedResult r = Failure(Kind::Created, place);
+        r.folder = folder;
+        r.masterKey = key;
+        return r;
+    } catch (const RuntimeError& e) {
+        undo();
+        return Failure(Kind::Failed, place, e.Description());
+    }
+}
+
+FolderPlace LocateEncryptedFolder(const FolderRow& folder) {
+    const QString place = folder.FullPath();
+    if (crypt::IsMountPoint(place)) return FolderPlace::AtPlace;
+    if (ExistingHoldingEntry(folder).isEmpty()) return FolderPlace::Neither;
+    // An empty mount point left behind is nothing: the folder is hidden.
+    if (SomethingAt(place) && !EmptyFolder(place)) return FolderPlace::Both;
+    return FolderPlace::InHolding;
+}
+
+MoveResult HideEncryptedFolder(const FolderRow& folder, const OutcomeSink& report) {
+    const QString place = folder.FullPath();
+    MoveResult s;
+    s.outcome.path = place;
+    if (crypt::IsDeadMount(place)) {
+        // A killed engine left its mount: nothing can be read there, so it
+        // goes without a look at who holds it.
+        crypt::UnmountCipherFolder(place);
+    } else if (crypt::IsMountPoint(place)) {
+        // The engine refuses a busy mount; the look names who holds it.
+        std::vector<fs::FolderHolder> holders = fs::FolderHolders(place, fs::kAllHolders);
+        if (!holders.empty()) {
+            FolderOutcome out = Outcome(FolderOutcome::Kind::InUse, place);
+            out.holders = std::move(holders);
+            out.errorNumber = kErrAccessDenied;
+            return Reported(std::move(out), report);
+        }
+        const crypt::EngineResult closed = crypt::UnmountCipherFolder(place);
+        if (closed.kind != EngineKind::Done) {
+            FolderOutcome out = EngineFailure(FolderOutcome::Kind::HideFailed, place, closed);
+            out.holders = fs::FolderHolders(place, fs::kAllHolders);
+            if (!out.holders.empty()) out.kind = FolderOutcome::Kind::InUse;
+            return Reported(std::move(out), report);
+        }
+    } else {
+        RemoveEmptyMountPoint(place);
+        return s;  // not shown: nothing moved
+    }
+    RemoveEmptyMountPoint(place);
+    s.HideSucceeded = true;
+    s.outcome.kind = FolderOutcome::Kind::Hidden;
+    return s;
+}
+
+MoveResult UnhideEncryptedFolder(const FolderRow& folder, const QString& list,
+                                 const PasswordQuestion& ask, const OutcomeSink& report) {
+    const QString place = folder.FullPath();
+    MoveResult s;
+    s.outcome.path = place;
+    if (crypt::IsMountPoint(place)) return s;
+    if (SomethingAt(place) && !EmptyFolder(place))
+        return Reported(Outcome(FolderOutcome::Kind::SameFolderExists, place), report);
+    const QString entry = ExistingHoldingEntry(folder);
+    if (entry.isEmpty()) return s;
+    try {
+        // Only the user's own holding folder, and only an entry whose line
+        // names this row's place: a changed list opens nothing elsewhere.
+        const QFileInfo info(entry);
+        const std::optional<HeldFolder> held = OpenHoldingForUnhide(info.path());
+        if (!held || !CheckEntryToMove(*held, info.fileName())) return s;
+        const EntryVerdict verdict = CheckEntryOrigin(*held, info.fileName(), place, list);
+        if (!verdict.MayMove()) {
+            FolderOutcome out = Outcome(FolderOutcome::Kind::EntryRefused, place);
+            out.verdict = verdict;
+            out.entry = entry;
+            out.listedPlace = place;
+            return Reported(std::move(out), report);
+        }
+        bool wrong = false;
+        for (;;) {
+            std::optional<QByteArray> password = ask ? ask(folder, wrong) : std::nullopt;
+            if (!password) {
+                s.outcome.kind = FolderOutcome::Kind::Skipped;
+                return s;
+            }
+            const bool made = !SomethingAt(place);
+            if (made) {
+                EnsureParentFolder(place);
+                if (::mkdir(Native(place).constData(), 0700) != 0)
+                    throw RuntimeError(kErrPathFileAccess, SystemErrorText(errno));
+            }
+            const crypt::EngineResult opened = crypt::MountCipherFolder(entry, place, *password);
+            if (opened.kind == EngineKind::Done) break;
+            if (made) RemoveEmptyMountPoint(place);
+            if (opened.kind == EngineKind::WrongPassword ||
+                opened.kind == EngineKind::UnusablePassword) {
+                wrong = true;
+                continue;
+            }
+            return Reported(EngineFailure(FolderOutcome::Kind::UnhideFailed, place, opened),
+                            report);
+        }
+    } catch (const RuntimeError& e) {
+        FolderOutcome out = Outcome(FolderOutcome::Kind::UnhideFailed, place);
+        out.errorNumber = e.Number();
+        out.description = e.Description();
+        return Reported(std::move(out), report);
+    }
+    s.HideSucceeded = true;
+    s.outcome.kind = FolderOutcome::Kind::Unhidden;
+    return s;
+}
+
+}  // namespace bv
