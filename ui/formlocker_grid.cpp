@@ -167,7 +167,12 @@ void FormLocker::DetailsUpdate() {
         imageB_->hide();
         mnuUnlockSel_->setEnabled(false);
         mnuLockSel_->setEnabled(false);
-        textStatus_->setText(folder.hidden ? tr("Hidden") : tr("Unhidden"));
+        // An encrypted folder says so: hidden, its files are unreadable too.
+        if (folder.encrypted)
+            textStatus_->setText(folder.hidden ? tr("Hidden, encrypted")
+                                               : tr("Unhidden, encrypted"));
+        else
+            textStatus_->setText(folder.hidden ? tr("Hidden") : tr("Unhidden"));
         textStatus_->setCursorPosition(0);
         imageStatus_->setPixmap((folder.hidden ? imageStatusLock_ : imageStatusUnLock_)->pixmap());
         (folder.hidden ? imageU_ : imageB_)->show();
