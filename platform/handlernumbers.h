@@ -29,6 +29,8 @@ inline constexpr int kRefreshList = 32;
 inline constexpr int kDetailsUpdate = 36;
 inline constexpr int kHideOneFolder = 43;
 inline constexpr int kOpenFolderDatabase = 47;
+inline constexpr int kNewEncryptedFolder = 60;
+inline constexpr int kChangeEncryptedPassword = 61;
 // Change of password.
 inline constexpr int kChangePasswordOk = 50;
 inline constexpr int kChangePasswordLoad = 51;

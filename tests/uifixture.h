@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "platform/cryptengine.h"
 #include "platform/widgets/pickers.h"
 #include "store/folderdb.h"
 #include "store/folderrow.h"
@@ -80,6 +81,14 @@ protected:
         for (const FolderRow& row :
              ReadFolderRows(*store, QStringLiteral("select * from TBMAIN"))) {
             const QString entry = QStringLiteral("Folder") + QString::number(row.key);
+            if (row.encrypted) {
+                // Its cipher folder stays in its entry; shown means mounted.
+                EXPECT_TRUE(QFileInfo(holding + entry).isDir()) << row.FullPath().toStdString();
+                EXPECT_EQ(row.hidden, !crypt::IsMountPoint(row.FullPath()))
+                    << row.FullPath().toStdString();
+                orphans.removeAll(entry);
+                continue;
+            }
             const bool atPlace = QFileInfo(row.FullPath()).isDir();
             const bool inHolding = QFileInfo(holding + entry).isDir();
             EXPECT_FALSE(atPlace && inHolding) << row.FullPath().toStdString();

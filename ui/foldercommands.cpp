@@ -25,8 +25,10 @@ void Warn(const QString& text, const QString& title = FormLocker::tr("Warning"))
     MsgBox(text, title, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
+}  // namespace
+
 // Shows what became of a chosen folder; true when the list may have changed.
-bool ShowAddOutcome(const AddResult& result) {
+bool FormLocker::ShowAddOutcome(const AddResult& result) {
     switch (result.outcome) {
         case AddOutcome::Added:
         case AddOutcome::HiddenAgain:
@@ -44,8 +46,6 @@ bool ShowAddOutcome(const AddResult& result) {
     }
 }
 
-}  // namespace
-
 void FormLocker::AddFolder() {
     if (WaitsForLoadCheck(&FormLocker::AddFolder) || guard_.Busy()) return;
     guard_.Run(handler::kAddFolder, MsgIcon::Critical, [&] {
@@ -55,20 +55,24 @@ void FormLocker::AddFolder() {
             chosen, [this] { return FolderDatabase(); }, *workspace_, session_.location,
             ShowOutcome, 0, [this](int key) { return folders_->RowOfKey(key) >= 0; });
         if (!ShowAddOutcome(result)) return;
-        // Only the row the add changed is drawn, not the whole list again,
-        // and the folder just hidden is selected.
         if (result.outcome == AddOutcome::NotHidden) return;
-        int row = folders_->RowOfKey(result.key);
-        if (row >= 0) {
-            folders_->ShowState(row, true);
-        } else if (folders_->Rows() > 0 && result.outcome == AddOutcome::Added) {
-            row = folders_->Append(result.folder);
-        } else {
-            Refresh(true);  // the first row: the grid takes the tip's place
-            row = folders_->RowOfKey(result.key);
-        }
-        if (row >= 0) SelectListedRow(row);
+        ShowListedRow(result.folder, result.outcome == AddOutcome::Added);
     });
+}
+
+void FormLocker::ShowListedRow(const FolderRow& folder, bool added) {
+    // Only the row the command changed is drawn, not the whole list again,
+    // and that folder is selected.
+    int row = folders_->RowOfKey(folder.key);
+    if (row >= 0) {
+        folders_->ShowState(row, folder.hidden);
+    } else if (folders_->Rows() > 0 && added) {
+        row = folders_->Append(folder);
+    } else {
+        Refresh(true);  // the first row: the grid takes the tip's place
+        row = folders_->RowOfKey(folder.key);
+    }
+    if (row >= 0) SelectListedRow(row);
 }
 
 void FormLocker::RemoveFolder() {

@@ -190,6 +190,8 @@ void FormLocker::BuildDetails() {
     };
     textFolder_ = lineBox("TextFolder", TwipsRect(6030, 525, 2895, 285));
     textStatus_ = lineBox("TextStatus", TwipsRect(6030, 945, 975, 300));
+    // Right of the state's picture, as wide as the folder's name above.
+    textKind_ = lineBox("TextKind", TwipsRect(7290, 945, 1635, 300));
     textPath_ = Place(new QPlainTextEdit(client_), QStringLiteral("TextPath"),
                       TwipsRect(6030, 1350, 2895, 975));
     textPath_->setReadOnly(true);
@@ -204,6 +206,7 @@ void FormLocker::ApplyTheme() {
     for (RoundedPanel* panel : {shape1_, shape2_, shape5_, shape6_}) panel->SetFillColor(theme);
     SetTextColors(textFolder_, QColor(0, 0, 255), theme);
     SetTextColors(textStatus_, QColor(0, 0, 255), theme);
+    SetTextColors(textKind_, QColor(0, 0, 255), theme);
     SetTextColors(textPath_, QColor(0, 0, 255), theme);
     SetTextColors(textTip_, QColor(0, 0, 128), theme);
     SetTextColors(textTipLocker_, QColor(0, 128, 0), theme);

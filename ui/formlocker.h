@@ -85,20 +85,23 @@ public:
 
     // The folder commands of the buttons and menus.
     void HideSelected() {
-        if (!WaitsForLoadCheck(&FormLocker::HideSelected))
-            hideCommands_.HideSelected(ShownReporter());
+        if (!WaitsForLoadCheck(&FormLocker::HideSelected)) hideCommands_.HideSelected(Reporter());
     }
     void UnhideSelected() {
         if (!WaitsForLoadCheck(&FormLocker::UnhideSelected))
-            hideCommands_.UnhideSelected(ShownReporter());
+            hideCommands_.UnhideSelected(Reporter());
     }
     void HideAll() {
-        if (!WaitsForLoadCheck(&FormLocker::HideAll)) hideCommands_.HideAll(ShownReporter());
+        if (!WaitsForLoadCheck(&FormLocker::HideAll)) hideCommands_.HideAll(Reporter());
     }
     void UnhideAll() {
-        if (!WaitsForLoadCheck(&FormLocker::UnhideAll)) hideCommands_.UnhideAll(ShownReporter());
+        if (!WaitsForLoadCheck(&FormLocker::UnhideAll)) hideCommands_.UnhideAll(Reporter());
     }
     void AddFolder();
+    // A new encrypted folder, listed visible, its recovery key shown once;
+    // and a new password for the selected one.
+    void NewEncryptedFolder();
+    void ChangeEncryptedPassword();
     void RemoveFolder();
     void OpenFolder();
 
@@ -171,6 +174,13 @@ private:
     QString ButtonTip(const PictureButton* button, const QString& name, int* top,
                       int* height) const;
     void ShowChangePassword();
+    // The commands' reporter: every message in a box at its moment, and an
+    // encrypted folder's password asked in the unlock dialog.
+    WalkReporter Reporter();
+    // The warning for a chosen path Add refuses; true when nothing was refused.
+    static bool ShowAddOutcome(const AddResult& result);
+    // Shows a folder just listed (selected), drawing only its row.
+    void ShowListedRow(const FolderRow& folder, bool added);
     // Hands a folder or a link to the desktop; when the desktop cannot open
     // it, a box says `failure`, the target and the reason.
     static void OpenOrSay(const QString& target, const QString& failure);
@@ -183,6 +193,7 @@ private:
     QTextEdit* textTipLocker_ = nullptr;
     QLineEdit* textFolder_ = nullptr;
     QLineEdit* textStatus_ = nullptr;
+    QLineEdit* textKind_ = nullptr;  // "Encrypted" for an encrypted folder
     QPlainTextEdit* textPath_ = nullptr;
     QLabel* imageStatus_ = nullptr;
     QLabel* labelHowTo_ = nullptr;

@@ -111,8 +111,8 @@ void FormLocker::BuildButtons() {
     QWidget::setTabOrder(imageHideAll_, imageUnhideAll_);
     // The boxes that only show text stay out of the way of Tab; screen
     // readers still read them.
-    for (QWidget* shown : std::initializer_list<QWidget*>{textFolder_, textStatus_, textPath_,
-                                                          textTip_, textTipLocker_})
+    for (QWidget* shown : std::initializer_list<QWidget*>{textFolder_, textStatus_, textKind_,
+                                                          textPath_, textTip_, textTipLocker_})
         shown->setFocusPolicy(Qt::NoFocus);
     hover_.insert(labelHowTo_, false);
     labelHowTo_->installEventFilter(this);

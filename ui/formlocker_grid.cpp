@@ -85,6 +85,7 @@ void FormLocker::ClearDetails() {
     textFolder_->clear();
     textFolder_->setToolTip(QString());
     textStatus_->clear();
+    textKind_->clear();
     textPath_->clear();
     textPath_->setToolTip(QString());
     imageStatus_->hide();
@@ -167,12 +168,10 @@ void FormLocker::DetailsUpdate() {
         imageB_->hide();
         mnuUnlockSel_->setEnabled(false);
         mnuLockSel_->setEnabled(false);
-        // An encrypted folder says so: hidden, its files are unreadable too.
-        if (folder.encrypted)
-            textStatus_->setText(folder.hidden ? tr("Hidden, encrypted")
-                                               : tr("Unhidden, encrypted"));
-        else
-            textStatus_->setText(folder.hidden ? tr("Hidden") : tr("Unhidden"));
+        textStatus_->setText(folder.hidden ? tr("Hidden") : tr("Unhidden"));
+        // An encrypted folder says so beside its state: hidden, its files
+        // cannot be read even where the holding folder is found.
+        textKind_->setText(folder.encrypted ? tr("Encrypted") : QString());
         textStatus_->setCursorPosition(0);
         imageStatus_->setPixmap((folder.hidden ? imageStatusLock_ : imageStatusUnLock_)->pixmap());
         (folder.hidden ? imageU_ : imageB_)->show();

@@ -28,6 +28,8 @@ void FormLocker::BuildMenus() {
         {"mnu609", "-", nullptr, nullptr},
         {"mnuBackup", QT_TR_NOOP("Backup Folder Hide Information"), nullptr, &FormLocker::Backup},
         {"mnuRestore", QT_TR_NOOP("Restore"), nullptr, &FormLocker::Restore},
+        {"mnuNewEncrypted", QT_TR_NOOP("New Encrypted Folder…"), "Ctrl+Shift+N",
+         &FormLocker::NewEncryptedFolder},
         {"mnu809", "-", nullptr, nullptr},
         {"mnuExit", QT_TR_NOOP("Exit"), "Ctrl+Q", nullptr, &FormLocker::mnuExit_},
     };
@@ -47,6 +49,8 @@ void FormLocker::BuildMenus() {
         {"mnu031", "-", nullptr, nullptr},
         {"mnuLockAll", QT_TR_NOOP("Hide All Folders"), "Ctrl+T", &FormLocker::HideAll},
         {"mnuUnlockAll", QT_TR_NOOP("Unhide All Folders   "), "Ctrl+Y", &FormLocker::UnhideAll},
+        {"mnuEncryptedPsw", QT_TR_NOOP("Change Encrypted Folder Password…"), nullptr,
+         &FormLocker::ChangeEncryptedPassword},
         {"mnu01", "-", nullptr, nullptr},
         {"mnuResume_1_Lock_Folder", QT_TR_NOOP("Resume the Selected Folder"), nullptr,
          &FormLocker::ResumeSelected},

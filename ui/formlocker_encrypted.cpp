@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's doors into encrypted folders: a new one, a new password,
+// and the unlock dialog an unhide asks through.
+#include "hiding/encryptedfolder.h"
+#include "hiding/encryptedpassword.h"
+#include "platform/handlernumbers.h"
+#include "platform/messagebox.h"
+#include "platform/widgets/dialogsupport.h"
+#include "ui/encrypteddialogs.h"
+#include "ui/encryptedwords.h"
+#include "ui/foldergrid.h"
+#include "ui/formlocker.h"
+
+namespace bv {
+
+WalkReporter FormLocker::Reporter() {
+    WalkReporter report = ShownReporter();
+    report.unlock = [this](const FolderRow& folder, bool wrongBefore) -> std::optional<QByteArray> {
+        UnlockAnswer answer = AskUnlock(this, folder.name, folder.parentPath,
+                                        wrongBefore ? WrongPasswordText() : QString());
+        if (answer.choice == UnlockAnswer::Choice::Skip) return std::nullopt;
+        return std::move(answer.password);
+    };
+    return report;
+}
+
+void FormLocker::NewEncryptedFolder() {
+    if (WaitsForLoadCheck(&FormLocker::NewEncryptedFolder) || guard_.Busy()) return;
+    guard_.Run(handler::kNewEncryptedFolder, MsgIcon::Critical, [&] {
+        std::optional<NewEncryptedFolderRequest> request = AskNewEncryptedFolder(this);
+        if (!request) return;
+        const BusyPointer pointer(this);
+        const CreateEncryptedResult made = CreateEncryptedFolder(
+            request->path, request->password, [this] { return FolderDatabase(); }, *workspace_,
+            session_.location);
+        switch (made.outcome) {
+            case CreateEncryptedOutcome::Created:
+                ShowListedRow(made.folder, true);
+                ShowRecoveryKey(this, made.folder.FullPath(), made.masterKey);
+                return;
+            case CreateEncryptedOutcome::Refused:
+                ShowAddOutcome(AddResult{made.refusal, 0, made.path});
+                return;
+            default:
+                MsgBox(CreateFailureText(made), tr("New Encrypted Folder"), MsgButtons::OK,
+                       MsgIcon::Exclamation);
+                return;
+        }
+    });
+}
+
+void FormLocker::ChangeEncryptedPassword() {
+    if (WaitsForLoadCheck(&FormLocker::ChangeEncryptedPassword) || guard_.Busy()) return;
+    guard_.Run(handler::kChangeEncryptedPassword, MsgIcon::Critical, [&] {
+        const std::optional<FolderRow> folder = SelectedFolder();
+        if (!folder || !folder->encrypted) {
+            MsgBox(tr("Please select an encrypted folder in the private folders list."),
+                   tr("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
+            return;
+        }
+        std::optional<EncryptedPasswordChange> change =
+            AskEncryptedPasswordChange(this, folder->FullPath());
+        if (!change) return;
+        const BusyPointer pointer(this);
+        const crypt::EngineResult result =
+            ChangeEncryptedFolderPassword(*folder, change->oldPassword, change->newPassword);
+        const bool done = result.kind == crypt::EngineResult::Kind::Done;
+        MsgBox(PasswordChangeText(result, folder->FullPath()),
+               tr("Change Encrypted Folder Password"), MsgButtons::OK,
+               done ? MsgIcon::Information : MsgIcon::Exclamation);
+    });
+}
+
+}  // namespace bv
