@@ -61,6 +61,9 @@ struct KillCase {
     const char* command;
     const char* step;
 };
+void PrintTo(const KillCase& c, std::ostream* os) {
+    *os << c.command << " after " << c.step;
+}
 
 class EncryptedKilledTest : public test::EncryptedUiTest,
                             public ::testing::WithParamInterface<KillCase> {
