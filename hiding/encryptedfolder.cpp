@@ -104,7 +104,19 @@ FolderOutcome EngineFailure(FolderOutcome::Kind kind, const QString& place,
     return out;
 }
 
+std::function<void(const char*)>& StepHook() {
+    static std::function<void(const char*)> hook;
+    return hook;
+}
+void Step(const char* step) {
+    if (StepHook()) StepHook()(step);
+}
+
 }  // namespace
+
+void SetEncryptedStepHook(std::function<void(const char* step)> hook) {
+    StepHook() = std::move(hook);
+}
 
 CreateEncryptedResult CreateEncryptedFolder(QString place, QByteArray& password,
                                             const ConnectionSource& connection,
@@ -159,9 +171,11 @@ CreateEncryptedResult CreateEncryptedFolder(QString place, QByteArray& password,
         // here on, the entry is never without its place.
         journal::Record(held->path, entryName, place, list);
         journal::RecordKind(held->path, entryName, FolderKind::Encrypted, list);
+        Step("line");
         if (::mkdirat(held->folder.Fd(), Native(entryName).constData(), 0700) != 0)
             throw RuntimeError(kErrPathFileAccess, SystemErrorText(errno));
         entryMade = true;
+        Step("entry");
         const QString cipher = held->path + QLatin1Char('/') + entryName;
         QByteArray forMount(password.constData(), password.size());
         QString key;
@@ -171,6 +185,7 @@ CreateEncryptedResult CreateEncryptedFolder(QString place, QByteArray& password,
             undo();
             return Failure(KindOfEngineFailure(made), place, made.detail);
         }
+        Step("init");
         if (::mkdir(Native(place).constData(), 0700) != 0) {
             const int error = errno;
             forMount.fill('\0');
@@ -185,10 +200,12 @@ CreateEncryptedResult CreateEncryptedFolder(QString place, QByteArray& password,
             return Failure(KindOfEngineFailure(opened), place, opened.detail);
         }
         mounted = true;
+        Step("mount");
         workspace.BeginTrans();
         try {
             AddFolderRecord(*database->OpenRecordset(sql::NoFolders()), folder);
             SetFolderKind(*database, folder.key, FolderKind::Encrypted);
+            Step("rows");
             workspace.CommitTrans();
         } catch (...) {
             workspace.Rollback();
@@ -242,6 +259,7 @@ MoveResult HideEncryptedFolder(const FolderRow& folder, const OutcomeSink& repor
         return s;  // not shown: nothing moved
     }
     RemoveEmptyMountPoint(place);
+    Step("unmounted");
     s.HideSucceeded = true;
     s.outcome.kind = FolderOutcome::Kind::Hidden;
     return s;
@@ -301,6 +319,7 @@ MoveResult UnhideEncryptedFolder(const FolderRow& folder, const QString& list,
         out.description = e.Description();
         return Reported(std::move(out), report);
     }
+    Step("mounted");
     s.HideSucceeded = true;
     s.outcome.kind = FolderOutcome::Kind::Unhidden;
     return s;

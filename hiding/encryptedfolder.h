@@ -72,4 +72,9 @@ MoveResult HideEncryptedFolder(const FolderRow& folder, const OutcomeSink& repor
 MoveResult UnhideEncryptedFolder(const FolderRow& folder, const QString& list,
                                  const PasswordQuestion& ask, const OutcomeSink& report = {});
 
+// Tests only: called at each named step of a make ("line", "entry", "init",
+// "mount", "rows" before the commit), a hide ("unmounted") and an unhide
+// ("mounted"), so a test can kill the program exactly there.
+void SetEncryptedStepHook(std::function<void(const char* step)> hook);
+
 }  // namespace bv
