@@ -12,9 +12,11 @@
 #include "hiding/entryorigin.h"
 #include "hiding/journal.h"
 #include "hiding/layout.h"
+#include "hiding/walksnapshot.h"
 #include "platform/cryptengine.h"
 #include "platform/database.h"
 #include "platform/error.h"
+#include "platform/fd.h"
 #include "platform/filesystem.h"
 #include "platform/openfiles.h"
 #include "platform/paths.h"
@@ -56,9 +58,12 @@ bool EmptyFolder(const QString& path) {
 // A cipher folder this command made and that holds only what the engine's
 // -init wrote: taken away again when the make failed.
 void RemoveNewCipherFolder(const HeldFolder& held, const QString& entryName) {
-    const QString path = held.path + QLatin1Char('/') + entryName;
-    for (const char* file : {"gocryptfs.conf", "gocryptfs.diriv"})
-        QFile::remove(path + QLatin1Char('/') + QLatin1String(file));
+    // Through the held descriptors, never following a link: anything else
+    // found in there keeps the folder, and the folder stays.
+    const Fd entry(::openat(held.folder.Fd(), Native(entryName).constData(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (entry.fd < 0) return;
+    for (const char* file : {"gocryptfs.conf", "gocryptfs.diriv"}) ::unlinkat(entry.fd, file, 0);
     ::unlinkat(held.folder.Fd(), Native(entryName).constData(), AT_REMOVEDIR);
 }
 
@@ -150,11 +155,13 @@ CreateEncryptedResult CreateEncryptedFolder(QString place, QByteArray& password,
     const QString list = ListIdentityOf(*database);
     std::optional<HeldFolder> held;
     QString entryName;
-    bool entryMade = false, placeMade = false, mounted = false;
+    QString makingName;  // the cipher folder's name until the engine has set it up
+    bool makingMade = false, entryMade = false, placeMade = false, mounted = false;
     const auto undo = [&] {
         if (mounted) crypt::UnmountCipherFolder(place);
         if (placeMade) RemoveEmptyMountPoint(place);
         if (!held) return;
+        if (makingMade) RemoveNewCipherFolder(*held, makingName);
         if (entryMade) RemoveNewCipherFolder(*held, entryName);
         try {
             journal::Forget(held->path, entryName);
@@ -172,20 +179,32 @@ CreateEncryptedResult CreateEncryptedFolder(QString place, QByteArray& password,
         journal::Record(held->path, entryName, place, list);
         journal::RecordKind(held->path, entryName, FolderKind::Encrypted, list);
         Step("line");
-        if (::mkdirat(held->folder.Fd(), Native(entryName).constData(), 0700) != 0)
+        // Made under another name and given the entry's name only once the
+        // engine has set it up: an entry of this name is always a whole
+        // cipher folder, whatever stopped the program. A making folder left
+        // by a stopped make holds nothing of the user's and goes.
+        makingName = QLatin1Char('.') + entryName + QStringLiteral(".making");
+        RemoveNewCipherFolder(*held, makingName);
+        if (::mkdirat(held->folder.Fd(), Native(makingName).constData(), 0700) != 0)
             throw RuntimeError(kErrPathFileAccess, SystemErrorText(errno));
-        entryMade = true;
+        makingMade = true;
         Step("entry");
-        const QString cipher = held->path + QLatin1Char('/') + entryName;
         QByteArray forMount(password.constData(), password.size());
         QString key;
-        const crypt::EngineResult made = crypt::InitCipherFolder(cipher, password, &key);
+        const crypt::EngineResult made =
+            crypt::InitCipherFolder(held->path + QLatin1Char('/') + makingName, password, &key);
         if (made.kind != EngineKind::Done) {
             forMount.fill('\0');
             undo();
             return Failure(KindOfEngineFailure(made), place, made.detail);
         }
+        if (::renameat(held->folder.Fd(), Native(makingName).constData(), held->folder.Fd(),
+                       Native(entryName).constData()) != 0)
+            throw RuntimeError(kErrPathFileAccess, SystemErrorText(errno));
+        makingMade = false;
+        entryMade = true;
         Step("init");
+        const QString cipher = held->path + QLatin1Char('/') + entryName;
         if (::mkdir(Native(place).constData(), 0700) != 0) {
             const int error = errno;
             forMount.fill('\0');
@@ -239,8 +258,10 @@ MoveResult HideEncryptedFolder(const FolderRow& folder, const OutcomeSink& repor
         // goes without a look at who holds it.
         crypt::UnmountCipherFolder(place);
     } else if (crypt::IsMountPoint(place)) {
-        // The engine refuses a busy mount; the look names who holds it.
-        std::vector<fs::FolderHolder> holders = fs::FolderHolders(place, fs::kAllHolders);
+        // The engine refuses a busy mount; the look names who holds it. A
+        // walk asks its one picture of open files; a program that opened a
+        // file since is caught by the engine's refusal and looked up then.
+        std::vector<fs::FolderHolder> holders = HoldersBeforeMove(place);
         if (!holders.empty()) {
             FolderOutcome out = Outcome(FolderOutcome::Kind::InUse, place);
             out.holders = std::move(holders);

@@ -2,6 +2,7 @@
 #include "hiding/layout.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include "platform/error.h"
 #include "platform/events.h"
@@ -12,7 +13,14 @@ namespace bv {
 namespace {
 
 QString HoldingFolder(const QString& path, const QString& name) {
-    const QString root = paths::DriveRoot(path);
+    // The drive is the one that holds the folder's place, which its parent
+    // shows: the folder itself may be a mount (an encrypted folder while it
+    // is shown), whose own top is not the drive its cipher folder is on.
+    const QString cleaned = QDir::cleanPath(path);
+    const qsizetype cut = cleaned.lastIndexOf(QLatin1Char('/'));
+    const QString root = paths::DriveRoot(cut < 0    ? path
+                                          : cut == 0 ? QStringLiteral("/")
+                                                     : cleaned.left(cut));
     if (root.isEmpty())
         throw RuntimeError(kErrPathNotFound,
                            QCoreApplication::translate(

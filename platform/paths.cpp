@@ -88,14 +88,19 @@ QString Parent(const QString& path) {
     return cut <= 0 ? QStringLiteral("/") : path.left(cut);
 }
 
-// The kernel's own file systems hold no user folders.
+// The kernel's own file systems hold no user folders. An encrypted folder
+// shown by gocryptfs is a folder of the drive below it, not a drive: its
+// holding folder is on that drive, and a look for holding folders inside it
+// would hold the folder open while a walk tries to close it.
 bool IsPseudoFileSystem(const QByteArray& type) {
     static const QSet<QByteArray> pseudo = {
-        "proc",        "sysfs",          "cgroup",  "cgroup2",   "devpts",      "autofs",
-        "devtmpfs",    "mqueue",         "debugfs", "tracefs",   "securityfs",  "pstore",
-        "bpf",         "configfs",       "fusectl", "hugetlbfs", "binfmt_misc", "efivarfs",
-        "rpc_pipefs",  "nsfs",           "ramfs",   "selinuxfs", "squashfs",    "overlay",
-        "fuse.portal", "fuse.gvfsd-fuse"};
+        "proc",        "sysfs",           "cgroup",        "cgroup2",
+        "devpts",      "autofs",          "devtmpfs",      "mqueue",
+        "debugfs",     "tracefs",         "securityfs",    "pstore",
+        "bpf",         "configfs",        "fusectl",       "hugetlbfs",
+        "binfmt_misc", "efivarfs",        "rpc_pipefs",    "nsfs",
+        "ramfs",       "selinuxfs",       "squashfs",      "overlay",
+        "fuse.portal", "fuse.gvfsd-fuse", "fuse.gocryptfs"};
     return pseudo.contains(type);
 }
 

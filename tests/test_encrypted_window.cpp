@@ -113,7 +113,8 @@ TEST_F(EncryptedWindowTest, UnhideAllSkippedLeavesItHiddenAndSaysNothing) {
     Open();
     MakeFromMenu(place);
     Trigger("mnuLockAll");
-    ASSERT_EQ(Status(1), 1);
+    ASSERT_EQ(Status(1), 1) << (boxes.calls.empty() ? std::string()
+                                                    : boxes.calls.back().text.toStdString());
     Trigger("mnuUnlockAll");
     EXPECT_EQ(unlockQuestions.size(), 1u);
     EXPECT_EQ(Status(1), 1);
