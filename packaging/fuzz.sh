@@ -13,7 +13,7 @@ seconds="${1:-20}"
 # clang's sanitizer and libFuzzer runtimes are only recommended by clang, and
 # llvm brings the symbolizer that names the frames of a report.
 packages=(cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libsqlite3-dev clang libclang-rt-dev llvm)
+          libsqlite3-dev qtkeychain-qt6-dev clang libclang-rt-dev llvm)
 
 . packaging/install-packages.sh
 install_missing_packages "${packages[@]}"

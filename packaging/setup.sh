@@ -26,7 +26,7 @@ packages=(build-essential cmake ninja-build pkg-config
           dpkg-dev file libqt6svg6
           libsqlite3-dev libgtest-dev libgmock-dev
           fonts-liberation fonts-dejavu-core
-          gocryptfs fuse3)
+          gocryptfs fuse3 qtkeychain-qt6-dev)
 if $tests; then
     packages+=(appstream desktop-file-utils lintian exfat-fuse exfatprogs btrfs-progs dbus-daemon
                stress-ng)

@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
+#include <map>
 
 #include "platform/cryptengine.h"
+#include "platform/keyring.h"
 #include "tests/support/cryptprobe.h"
 #include "tests/uifixture.h"
 #include "ui/encrypteddialogs.h"
@@ -30,6 +32,7 @@ protected:
             UnlockAnswer answer;
             if (unlockAnswers.empty()) return answer;  // Skip
             answer.choice = UnlockAnswer::Choice::Unlock;
+            answer.remember = remember;
             answer.password = unlockAnswers.front();
             unlockAnswers.erase(unlockAnswers.begin());
             return answer;
@@ -40,6 +43,7 @@ protected:
         SetUnlockAnswerer({});
         SetNewEncryptedFolderAnswerer({});
         SetEncryptedPasswordChangeAnswerer({});
+        keyring::SetBackend({});
         form.reset();
         if (crypt::IsMountPoint(place)) crypt::UnmountCipherFolder(place);
     }
@@ -59,6 +63,7 @@ protected:
     std::vector<std::pair<QString, QString>> shownKeys;
     std::vector<std::array<QString, 3>> unlockQuestions;  // folder, place, problem
     std::vector<QByteArray> unlockAnswers;
+    bool remember = false;  // the answers tick "Remember in the keyring"
 };
 
 TEST_F(EncryptedWindowTest, TheFileMenuOffersItRightAfterRestore) {
@@ -107,6 +112,50 @@ TEST_F(EncryptedWindowTest, AMadeFolderIsSelectedItsKeyShownThenItHidesAndUnlock
     EXPECT_EQ(Status(1), 0);
     ExpectListFollowsDisk();
     EXPECT_TRUE(boxes.calls.empty());
+}
+
+// A keyring of the test's own: what was kept, by name.
+TEST_F(EncryptedWindowTest, APasswordKeptInTheKeyringUnlocksWithoutAQuestion) {
+    std::map<QString, QByteArray> kept;
+    keyring::SetBackend({[&kept](const QString& name) -> std::optional<QByteArray> {
+                             const auto it = kept.find(name);
+                             if (it == kept.end()) return std::nullopt;
+                             return it->second;
+                         },
+                         [&kept](const QString& name, const QByteArray& secret) {
+                             kept[name] = secret;
+                             return true;
+                         },
+                         [&kept](const QString& name) { kept.erase(name); }});
+    Open();
+    MakeFromMenu(place);
+    Trigger("mnuLockSel");
+    // Off by default: nothing is kept.
+    unlockAnswers = {kPassword};
+    Trigger("mnuUnlockSel");
+    EXPECT_TRUE(kept.empty());
+    Trigger("mnuLockSel");
+    remember = true;
+    unlockAnswers = {kPassword};
+    Trigger("mnuUnlockSel");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.begin()->second, QByteArray(kPassword));
+
+    Trigger("mnuLockSel");
+    unlockQuestions.clear();
+    Trigger("mnuUnlockSel");
+    EXPECT_TRUE(unlockQuestions.empty()) << "the kept password opened it";
+    EXPECT_TRUE(crypt::IsMountPoint(place));
+
+    // A kept password that no longer opens it is forgotten, and the user asked.
+    Trigger("mnuLockSel");
+    kept.begin()->second = "an old password";
+    remember = false;
+    unlockAnswers = {kPassword};
+    Trigger("mnuUnlockSel");
+    EXPECT_EQ(unlockQuestions.size(), 1u);
+    EXPECT_TRUE(kept.empty());
+    EXPECT_TRUE(crypt::IsMountPoint(place));
 }
 
 TEST_F(EncryptedWindowTest, UnhideAllSkippedLeavesItHiddenAndSaysNothing) {

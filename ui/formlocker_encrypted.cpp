@@ -4,21 +4,41 @@
 #include "hiding/encryptedfolder.h"
 #include "hiding/encryptedpassword.h"
 #include "platform/handlernumbers.h"
+#include "platform/keyring.h"
 #include "platform/messagebox.h"
 #include "platform/widgets/dialogsupport.h"
+#include "store/listidentity.h"
 #include "ui/encrypteddialogs.h"
 #include "ui/encryptedwords.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
 
 namespace bv {
+namespace {
+
+// The keyring entry of an encrypted folder: its key and its list, so two
+// lists never share one.
+QString KeyringName(const FolderRow& folder, const QString& list) {
+    return QStringLiteral("encrypted folder %1 of list %2").arg(QString::number(folder.key), list);
+}
+
+}  // namespace
 
 WalkReporter FormLocker::Reporter() {
     WalkReporter report = ShownReporter();
     report.unlock = [this](const FolderRow& folder, bool wrongBefore) -> std::optional<QByteArray> {
+        // A password kept in the keyring opens the folder without a question;
+        // one that no longer opens it is forgotten, and the user is asked.
+        const QString kept = KeyringName(folder, ListIdentityOf(*FolderDatabase()));
+        if (!wrongBefore) {
+            if (std::optional<QByteArray> password = keyring::Read(kept)) return password;
+        } else {
+            keyring::Forget(kept);
+        }
         UnlockAnswer answer = AskUnlock(this, folder.name, folder.parentPath,
                                         wrongBefore ? WrongPasswordText() : QString());
         if (answer.choice == UnlockAnswer::Choice::Skip) return std::nullopt;
+        if (answer.remember) keyring::Write(kept, answer.password);
         return std::move(answer.password);
     };
     return report;
