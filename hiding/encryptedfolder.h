@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "hiding/addfolder.h"
 #include "hiding/folderplace.h"
@@ -71,5 +72,34 @@ MoveResult HideEncryptedFolder(const FolderRow& folder, const OutcomeSink& repor
 // password changes nothing.
 MoveResult UnhideEncryptedFolder(const FolderRow& folder, const QString& list,
                                  const PasswordQuestion& ask, const OutcomeSink& report = {});
+
+// Takes an encrypted folder out of the list and leaves it encrypted at its
+// place: unmounted when mounted (refused as a hide is, naming its holders,
+// while a program holds a file in it: nothing changes then), its empty mount
+// point removed, its cipher folder moved unchanged out of its holding entry
+// to the row's place by the same checked rename an unhide uses (refused when
+// something stands there), its journal lines dropped, then its row and kind
+// deleted. HideSucceeded: the row is gone; HideFailed: `report` was told why.
+// A cipher folder that is in no holding folder any more takes only the row.
+MoveResult RemoveEncryptedFolder(const FolderRow& folder, const QString& list,
+                                 const ConnectionSource& connection,
+                                 const OutcomeSink& report = {});
+
+// The places of the encrypted folders whose cipher folders are entries of
+// the holding folder at `holdingPath`: those its journal's kind lines of the
+// list `list` name, and those of `rows` marked encrypted; each with the
+// entry's name.
+struct EncryptedEntry {
+    QString entry;  // "Folder17"
+    FolderRow row;  // its place (parentPath, name) and key
+};
+std::vector<EncryptedEntry> EncryptedEntriesOf(int holdingFd, const QString& holdingPath,
+                                               const std::vector<FolderRow>& rows,
+                                               const QString& list);
+
+// Unmounts each of them that is mounted (a dead mount is cleared), never
+// lazily, before their holding folder moves whole; the first that a program
+// holds stops it and is returned, its holders named.
+std::optional<FolderOutcome> LockEncryptedEntries(const std::vector<EncryptedEntry>& entries);
 
 }  // namespace bv
