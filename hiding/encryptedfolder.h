@@ -10,6 +10,7 @@
 #include "hiding/addfolder.h"
 #include "hiding/folderplace.h"
 #include "hiding/hidefolder.h"
+#include "platform/openfiles.h"
 #include "store/folderdb.h"
 #include "store/folderrow.h"
 #include "store/location.h"
@@ -90,8 +91,9 @@ MoveResult RemoveEncryptedFolder(const FolderRow& folder, const QString& list,
 // list `list` name, and those of `rows` marked encrypted; each with the
 // entry's name.
 struct EncryptedEntry {
-    QString entry;  // "Folder17"
-    FolderRow row;  // its place (parentPath, name) and key
+    QString entry;   // "Folder17"
+    QString cipher;  // its full path
+    FolderRow row;   // its place (parentPath, name) and key
 };
 std::vector<EncryptedEntry> EncryptedEntriesOf(int holdingFd, const QString& holdingPath,
                                                const std::vector<FolderRow>& rows,
@@ -101,5 +103,17 @@ std::vector<EncryptedEntry> EncryptedEntriesOf(int holdingFd, const QString& hol
 // lazily, before their holding folder moves whole; the first that a program
 // holds stops it and is returned, its holders named.
 std::optional<FolderOutcome> LockEncryptedEntries(const std::vector<EncryptedEntry>& entries);
+
+// The engine leaves a moment after its unmount returns, still holding files
+// of the cipher folder. Before the cipher folder moves, its engines (the
+// processes that held it while it was mounted) are waited for until they
+// have ended, a few seconds at most, so that the move does not find it in use.
+std::vector<fs::FolderHolder> EnginesOf(const QString& cipherFolder);
+// The unhide's checked move of a locked cipher folder out of its holding
+// entry, to the row's place or `target`: tried again while only its ending
+// engine holds it, a few seconds at most.
+MoveResult MoveCipherFolderOut(const FolderRow& folder, const QString& list, const QString& target,
+                               const OutcomeSink& report = {});
+void AwaitEnginesGone(const std::vector<fs::FolderHolder>& engines);
 
 }  // namespace bv

@@ -248,12 +248,16 @@ void ResumeCommands::ResumeSelected(const ResumeConfirm& confirm) {
             // Where an undo puts it back if the list cannot record the move.
             const QString cameFrom = ExistingHoldingEntry(*folder);
             const QString list = ListIdentityOf(*host_.FolderDatabase());
-            if (folder->encrypted && HideEncryptedFolder(*folder, window_.unhideFailed).HideFailed)
-                return;
+            if (folder->encrypted) {
+                if (HideEncryptedFolder(*folder, window_.unhideFailed).HideFailed) return;
+            }
             // Beside the place its journal line names, never beside another.
-            const bool moved = UnhideFolder(folder->FullPath(), folder->key, list, target.path,
-                                            window_.unhideFailed)
-                                   .HideSucceeded;
+            const bool moved =
+                (folder->encrypted
+                     ? MoveCipherFolderOut(*folder, list, target.path, window_.unhideFailed)
+                     : UnhideFolder(folder->FullPath(), folder->key, list, target.path,
+                                    window_.unhideFailed))
+                    .HideSucceeded;
             DoEvents(101);
             if (moved) {
                 try {

@@ -73,7 +73,8 @@ TEST_F(LeaveEncryptedTest, RemoveLeavesTheCipherFolderLockedAtItsPlace) {
         const int key = MadeWithSecret();
         if (hiddenFirst) ASSERT_EQ(Move(key, true).outcome.kind, Kind::Hidden);
 
-        EXPECT_TRUE(Remove(key).HideSucceeded);
+        const MoveResult removed = Remove(key);
+        EXPECT_TRUE(removed.HideSucceeded) << removed.outcome.description.toStdString();
         EXPECT_FALSE(crypt::IsMountPoint(place));
         EXPECT_TRUE(QFileInfo(place + QStringLiteral("/gocryptfs.conf")).isFile());
         EXPECT_FALSE(QFileInfo::exists(Entry(key)));
@@ -85,7 +86,7 @@ TEST_F(LeaveEncryptedTest, RemoveLeavesTheCipherFolderLockedAtItsPlace) {
         EXPECT_TRUE(ReadAllFolders(*database).empty());
         EXPECT_EQ(test::Leaks(home.Home(), kSecretContents), QStringList());
         EXPECT_EQ(SecretOpenedByHand(place), QByteArray(kSecretContents));
-        EXPECT_TRUE(boxes.calls.empty());
+        for (const MsgBoxCall& box : boxes.calls) ADD_FAILURE() << box.text.toStdString();
         QDir(place).removeRecursively();
     }
 }
@@ -258,7 +259,7 @@ TEST_F(LeaveEncryptedTest, ResumeSelectedBringsOutTheLockedCipherFolder) {
         EXPECT_FALSE(RowNow(key).encrypted);
         EXPECT_EQ(Lines().count(journal::KindLineName(EntryName(key))), 0u);
         EXPECT_EQ(SecretOpenedByHand(resumed), QByteArray(kSecretContents));
-        EXPECT_TRUE(boxes.calls.empty());
+        for (const MsgBoxCall& box : boxes.calls) ADD_FAILURE() << box.text.toStdString();
         DeleteFolderRow(*database, key);
         QDir(resumed).removeRecursively();
     }
