@@ -5,10 +5,12 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "hiding/addfolder.h"
 #include "hiding/folderplace.h"
 #include "hiding/hidefolder.h"
+#include "platform/openfiles.h"
 #include "store/folderdb.h"
 #include "store/folderrow.h"
 #include "store/location.h"
@@ -76,5 +78,47 @@ MoveResult UnhideEncryptedFolder(const FolderRow& folder, const QString& list,
 // "mount", "rows" before the commit), a hide ("unmounted") and an unhide
 // ("mounted"), so a test can kill the program exactly there.
 void SetEncryptedStepHook(std::function<void(const char* step)> hook);
+
+// Takes an encrypted folder out of the list and leaves it encrypted at its
+// place: unmounted when mounted (refused as a hide is, naming its holders,
+// while a program holds a file in it: nothing changes then), its empty mount
+// point removed, its cipher folder moved unchanged out of its holding entry
+// to the row's place by the same checked rename an unhide uses (refused when
+// something stands there), its journal lines dropped, then its row and kind
+// deleted. HideSucceeded: the row is gone; HideFailed: `report` was told why.
+// A cipher folder that is in no holding folder any more takes only the row.
+MoveResult RemoveEncryptedFolder(const FolderRow& folder, const QString& list,
+                                 const ConnectionSource& connection,
+                                 const OutcomeSink& report = {});
+
+// The places of the encrypted folders whose cipher folders are entries of
+// the holding folder at `holdingPath`: those its journal's kind lines of the
+// list `list` name, and those of `rows` marked encrypted; each with the
+// entry's name.
+struct EncryptedEntry {
+    QString entry;   // "Folder17"
+    QString cipher;  // its full path
+    FolderRow row;   // its place (parentPath, name) and key
+};
+std::vector<EncryptedEntry> EncryptedEntriesOf(int holdingFd, const QString& holdingPath,
+                                               const std::vector<FolderRow>& rows,
+                                               const QString& list);
+
+// Unmounts each of them that is mounted (a dead mount is cleared), never
+// lazily, before their holding folder moves whole; the first that a program
+// holds stops it and is returned, its holders named.
+std::optional<FolderOutcome> LockEncryptedEntries(const std::vector<EncryptedEntry>& entries);
+
+// The engine leaves a moment after its unmount returns, still holding files
+// of the cipher folder. Before the cipher folder moves, its engines (the
+// processes that held it while it was mounted) are waited for until they
+// have ended, a few seconds at most, so that the move does not find it in use.
+std::vector<fs::FolderHolder> EnginesOf(const QString& cipherFolder);
+// The unhide's checked move of a locked cipher folder out of its holding
+// entry, to the row's place or `target`: tried again while only its ending
+// engine holds it, a few seconds at most.
+MoveResult MoveCipherFolderOut(const FolderRow& folder, const QString& list, const QString& target,
+                               const OutcomeSink& report = {});
+void AwaitEnginesGone(const std::vector<fs::FolderHolder>& engines);
 
 }  // namespace bv

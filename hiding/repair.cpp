@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 
+#include "hiding/encryptedfolder.h"
 #include "hiding/folderplace.h"
 #include "hiding/holdingcheck.h"
 #include "hiding/journal.h"
@@ -19,6 +20,7 @@
 #include "hiding/resume.h"
 #include "hiding/resumemark.h"
 #include "hiding/walklock.h"
+#include "platform/cryptengine.h"
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/filesystem.h"
@@ -59,6 +61,7 @@ std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows, const QStrin
         } catch (const RuntimeError&) {
             continue;
         }
+        const std::map<QString, FolderKind> kinds = journal::KindsOf(lines);
         for (const auto& [entry, line] : lines) {
             const QRegularExpressionMatch m = entryName.match(entry);
             if (!m.hasMatch()) continue;
@@ -87,7 +90,12 @@ std::vector<FolderRow> Unlisted(const std::vector<FolderRow>& rows, const QStrin
             }
             row.parentPath = place.left(cut + 1);
             row.name = place.mid(cut + 1);
-            row.hidden = true;
+            // Listed again as the kind its maker recorded. An encrypted
+            // folder is hidden unless a make stopped before its row left it
+            // mounted at its place.
+            const auto kind = kinds.find(entry);
+            row.encrypted = kind != kinds.end() && kind->second == FolderKind::Encrypted;
+            row.hidden = !row.encrypted || !crypt::IsMountPoint(place);
             keys.insert(row.key);
             places.insert(place);
             found.push_back(row);
@@ -170,8 +178,20 @@ RepairPlan PlanRepair(const std::vector<FolderRow>& rows, const QString& list) {
             report.resumed << row.FullPath() + QStringLiteral("  (") + *resumed + QLatin1Char(')');
             continue;
         }
+        if (row.encrypted && crypt::IsDeadMount(row.FullPath())) {
+            // Nothing can be read there; the row says hidden once it is
+            // unmounted, which the writing does.
+            plan.deadMounts.push_back(row);
+            if (!row.hidden) {
+                plan.marks.push_back({row, true});
+                report.nowHidden << row.FullPath();
+            }
+            continue;
+        }
         const FolderPlace place = LocateFolder(row);
-        if (place == FolderPlace::InHolding && !row.hidden) {
+        if (row.encrypted && place == FolderPlace::Both) {
+            report.placeTaken << row.FullPath();
+        } else if (place == FolderPlace::InHolding && !row.hidden) {
             plan.marks.push_back({row, true});
             report.nowHidden << row.FullPath();
         } else if (place == FolderPlace::AtPlace && row.hidden) {
@@ -215,6 +235,7 @@ Checked CheckAgain(const RepairPlan& plan, db::Database& database) {
     RepairReport& report = checked.report;
     report.otherLists = plan.report.otherLists;
     report.setAside = plan.report.setAside;
+    report.placeTaken = plan.report.placeTaken;
     for (const RepairPlan::Resumed& resumed : plan.resumed) {
         const QFileInfo entry(resumed.entry);
         if (!unchanged(resumed.row) || !entry.isDir() || entry.isSymLink() ||
@@ -257,10 +278,13 @@ RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connect
         RememberNamed(report.otherLists + report.setAside);
         return report;
     };
-    if (!plan.report.Changed()) return written(plan.report);
+    if (!plan.report.Changed() && plan.deadMounts.empty()) return written(plan.report);
     // No walk of another process moves folders between the look and the
     // writing.
     const WalkLock walking(location);
+    // Only the mount goes, and only one still dead: the cipher folder stays.
+    for (const FolderRow& row : plan.deadMounts)
+        if (crypt::IsDeadMount(row.FullPath())) HideEncryptedFolder(row);
     const std::shared_ptr<db::Database> database = connection();
     workspace.BeginTrans();
     Checked checked;
@@ -272,6 +296,8 @@ RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connect
             auto rs = database->OpenRecordset(sql::AllFolders());
             for (const FolderRow& row : checked.unlisted) AddFolderRecord(*rs, row);
         }
+        for (const FolderRow& row : checked.unlisted)
+            if (row.encrypted) SetFolderKind(*database, row.key, FolderKind::Encrypted);
     } catch (...) {
         workspace.Rollback();
         throw;

@@ -22,11 +22,17 @@ struct RepairReport {
     // Entries of this list set aside under a stamped name because another
     // folder stood in their entry; each is named once.
     QStringList setAside;  // "<entry> (from <place>)"
+    // Encrypted folders not mounted whose place holds something else: left
+    // as they are, since mounting there or moving it away could hide or
+    // lose what stands there.
+    QStringList placeTaken;
     bool Changed() const {
         return !nowHidden.isEmpty() || !nowVisible.isEmpty() || !relisted.isEmpty() ||
                !resumed.isEmpty();
     }
-    bool Empty() const { return !Changed() && otherLists.isEmpty() && setAside.isEmpty(); }
+    bool Empty() const {
+        return !Changed() && otherLists.isEmpty() && setAside.isEmpty() && placeTaken.isEmpty();
+    }
 };
 
 // Brings the list in line with the disk, as the commands do after each move:
@@ -38,7 +44,9 @@ struct RepairReport {
 // it moved a holding folder and before it emptied the list is finished: the
 // rows whose folders stand in its resume folder go. A folder found in neither place
 // keeps its row. Every change is written in one transaction;
-// no folder is ever moved.
+// no folder is ever moved. An encrypted folder's cipher folder is never
+// changed: a mount its killed engine left dead is unmounted (the row then
+// reads hidden), and one whose place holds something else is only named.
 RepairReport RepairList(const ConnectionSource& connection, db::Workspace& workspace,
                         const StoreLocation& location);
 // The same for the rows already read from the list; the report says whether
@@ -63,9 +71,12 @@ struct RepairPlan {
     };
     std::vector<Mark> marks;
     std::vector<Resumed> resumed;     // rows to let go of
-    std::vector<FolderRow> unlisted;  // rows to add
-    QStringList finishedResumes;      // resume folders whose mark goes once written
-    RepairReport report;              // what was found
+    std::vector<FolderRow> unlisted;  // rows to add, an encrypted one with its kind
+    // Encrypted rows whose engine died and left its mount: unmounted before
+    // the rest is looked at again, so that they read hidden.
+    std::vector<FolderRow> deadMounts;
+    QStringList finishedResumes;  // resume folders whose mark goes once written
+    RepairReport report;          // what was found
 };
 // `list`: the identity of the list the rows came from (ListIdentityOf); only
 // the entries its journal lines name are listed again.

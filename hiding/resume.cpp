@@ -8,6 +8,7 @@
 #include <QFile>
 #include <cerrno>
 
+#include "hiding/encryptedfolder.h"
 #include "hiding/folderplace.h"
 #include "hiding/hidefolder.h"
 #include "hiding/holdingcheck.h"
@@ -22,6 +23,7 @@
 #include "platform/handlernumbers.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
+#include "store/folderkind.h"
 #include "store/listidentity.h"
 #include "store/statements.h"
 
@@ -87,6 +89,22 @@ void EnsureMovedTheCheckedFolder(const HeldFolder& held, const QString& holdingN
                                                .arg(held.path));
 }
 
+// Why a holding folder stays: an encrypted folder in it could not be locked.
+QString EncryptedInUse(const FolderOutcome& held) {
+    QStringList programs;
+    for (const fs::FolderHolder& holder : held.holders)
+        programs << QStringLiteral("%1 (%2)").arg(holder.program).arg(holder.pid);
+    if (programs.isEmpty())
+        return QCoreApplication::translate("bv::Resume",
+                                           "The encrypted folder %1 could not be locked, so its "
+                                           "holding folder was not resumed: %2")
+            .arg(held.path, held.description);
+    return QCoreApplication::translate("bv::Resume",
+                                       "The encrypted folder %1 is in use by %2, so it could not "
+                                       "be locked and its holding folder was not resumed.")
+        .arg(held.path, programs.join(QStringLiteral(", ")));
+}
+
 // The resume folder's name: the stamp, or the first free "<stamp>_<n>" from
 // 2 when something stands under it already (a resume of the same second).
 QString FreeResumeName(const QString& driveRoot, const QDateTime& when) {
@@ -140,14 +158,32 @@ std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const Q
         // another user may have planted one, or a link, under its name. It
         // is let go for the in-use test, which would count the program's own
         // hold on it as a use, and checked again when held for the move.
-        if (!OpenHoldingForUnhide(holdingFolder)) return std::nullopt;  // gone meanwhile
+        std::vector<EncryptedEntry> encrypted;
+        {
+            const std::optional<HeldFolder> first = OpenHoldingForUnhide(holdingFolder);
+            if (!first) return std::nullopt;  // gone meanwhile
+            encrypted =
+                EncryptedEntriesOf(first->folder.Fd(), first->path, context.rows, context.list);
+        }
+        // A mounted cipher folder must not move under its engine: each is
+        // locked first, and one in use keeps the holding folder here.
+        if (const std::optional<FolderOutcome> held = LockEncryptedEntries(encrypted))
+            throw RuntimeError(kErrAccessDenied, EncryptedInUse(*held));
+        const auto landed = [&](const std::optional<QString>& target) {
+            if (target && context.encrypted)
+                for (const EncryptedEntry& e : encrypted)
+                    if (FolderExistsAt(At{AT_FDCWD, *target + QLatin1Char('/') + e.entry}))
+                        context.encrypted(*target + QLatin1Char('/') + e.entry);
+            return target;
+        };
         if (fs::FolderInUse(holdingFolder))
             throw RuntimeError(kErrAccessDenied, SystemErrorText(EACCES));
         const std::optional<HeldFolder> held = OpenHoldingForUnhide(holdingFolder);
         if (!held) return std::nullopt;
         JournalFromRows(*held, driveRoot, context.rows, context.list);
         const SharedHolding shared = SplitByList(*held, context.list);
-        if (!shared.others.isEmpty()) return ResumeOwnEntries(context, *held, targetName, shared);
+        if (!shared.others.isEmpty())
+            return landed(ResumeOwnEntries(context, *held, targetName, shared));
         CheckEntriesToMove(*held);
         LeaveResumingMark(held->folder.Fd(), context.list);
         // Whole, by a rename beside it: an existing destination fails the move.
@@ -165,7 +201,7 @@ std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const Q
         fs::UnmarkHidden(target);
         DoEvents(501);
         ShowResumeFolder(context, target);
-        return target;
+        return landed(target);
     } catch (const RuntimeError& e) {
         if (context.failed) context.failed(ResumeFailure{e.Description(), target});
     }
@@ -197,7 +233,9 @@ ResumeTarget FreeResumeTarget(const FolderRow& folder) {
 
 void ResumeCommands::ResumeSelected(const ResumeConfirm& confirm) {
     const std::optional<FolderRow> folder = host_.SelectedFolder();
-    if (!folder || !folder->hidden) return;
+    // An encrypted folder's cipher folder stays in its holding entry while
+    // shown too: it is brought out as well, locked first.
+    if (!folder || !(folder->hidden || folder->encrypted)) return;
     // Inside another command (it let events run) that command still owns the
     // pointer: it is left as it had it.
     const bool inAnother = guard_.Busy();
@@ -210,15 +248,26 @@ void ResumeCommands::ResumeSelected(const ResumeConfirm& confirm) {
             // Where an undo puts it back if the list cannot record the move.
             const QString cameFrom = ExistingHoldingEntry(*folder);
             const QString list = ListIdentityOf(*host_.FolderDatabase());
+            if (folder->encrypted) {
+                if (HideEncryptedFolder(*folder, window_.unhideFailed).HideFailed) return;
+            }
             // Beside the place its journal line names, never beside another.
-            const bool moved = UnhideFolder(folder->FullPath(), folder->key, list, target.path,
-                                            window_.unhideFailed)
-                                   .HideSucceeded;
+            const bool moved =
+                (folder->encrypted
+                     ? MoveCipherFolderOut(*folder, list, target.path, window_.unhideFailed)
+                     : UnhideFolder(folder->FullPath(), folder->key, list, target.path,
+                                    window_.unhideFailed))
+                    .HideSucceeded;
             DoEvents(101);
             if (moved) {
                 try {
-                    host_.FolderDatabase()->Execute(
-                        sql::MarkVisibleRenamed(folder->key, target.name));
+                    // The cipher folder is an ordinary folder to the list
+                    // from now on: the row names it, of no kind.
+                    db::Database& database = *host_.FolderDatabase();
+                    RunAsOneStep(database, [&] {
+                        database.Execute(sql::MarkVisibleRenamed(folder->key, target.name));
+                        ForgetFolderKind(database, folder->key);
+                    });
                 } catch (const RuntimeError& e) {
                     FolderRow resumed = *folder;
                     resumed.name = target.name;
@@ -226,6 +275,8 @@ void ResumeCommands::ResumeSelected(const ResumeConfirm& confirm) {
                 }
                 DoEvents(1);
                 if (window_.showRenamed) window_.showRenamed(*folder, target.name);
+                if (folder->encrypted && window_.encryptedResumed)
+                    window_.encryptedResumed({target.path});
             }
             DoEvents(1);
             host_.DetailsUpdate();
@@ -242,6 +293,8 @@ void ResumeCommands::ResumeAll(const ResumeConfirm& confirm) {
         if (!confirm(AnnouncedResumeName(context.now()))) return;
         context.open = window_.open;
         context.failed = window_.failed;
+        QStringList encrypted;
+        context.encrypted = [&encrypted](const QString& folder) { encrypted << folder; };
         // A list that cannot be read is what this command is for: the
         // journals in the holding folders are then all there is.
         try {
@@ -259,6 +312,7 @@ void ResumeCommands::ResumeAll(const ResumeConfirm& confirm) {
         for (const QString& folder : made) ForgetResumingMark(folder);
         DoEvents(101);
         host_.RefreshList(true);
+        if (!encrypted.isEmpty() && window_.encryptedResumed) window_.encryptedResumed(encrypted);
     });
 }
 

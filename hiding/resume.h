@@ -44,6 +44,9 @@ struct ResumeContext {
     std::vector<FolderRow> rows;
     bool rowsRead = false;  // false: the list could not be read
     QString list;           // the list's identity, which those journal lines carry
+    // Told of each encrypted folder's cipher folder as it lands, unchanged,
+    // in a resume folder (its full path there).
+    std::function<void(const QString& cipherFolder)> encrypted;
 };
 
 // The resume folder's name as the confirmation announces it, the seconds
@@ -63,8 +66,10 @@ QString AnnouncedResumeName(const QDateTime& when);
 // list's entries move, each into a fresh resume folder made for them, and the
 // others stay with their journal lines. Nothing when there is no holding
 // folder; any failure goes to the context's report and leaves the holding
-// folder where it was. Returns the resume folder, or nothing when
-// nothing moved.
+// folder where it was. The encrypted folders of the list whose cipher folders
+// are entries there are unmounted first; one that a program holds keeps the
+// whole holding folder where it is, reported as its failure. Returns the resume folder, or nothing
+// when nothing moved.
 std::optional<QString> ResumeHoldingFolder(const ResumeContext& context, const QString& driveRoot,
                                            const QString& holdingFolder);
 // Opens a resume folder in the file manager when it holds a folder.
@@ -92,6 +97,9 @@ struct ResumeWindow {
     // What became of the folder Resume Selected tried to bring back, when it
     // could not.
     OutcomeSink unhideFailed;
+    // The cipher folders of encrypted folders that a resume brought out,
+    // unchanged (their full paths), once it is over; not called when none.
+    std::function<void(const QStringList& cipherFolders)> encryptedResumed;
 };
 
 // Asks the user whether to go on, naming the place (the resumed folder's new

@@ -179,27 +179,12 @@ TEST_F(CryptEngineTest, AMountInUseStaysMounted) {
     EXPECT_FALSE(IsMountPoint(mount));
 }
 
-// Every process whose command line names the cipher folder.
-QList<pid_t> EnginesServing(const QString& cipher) {
-    QList<pid_t> pids;
-    const QByteArray name = QFile::encodeName(cipher);
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        if (!number) continue;
-        const QList<QByteArray> args =
-            test::ReadAll(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0');
-        if (args.contains(name)) pids << pid;
-    }
-    return pids;
-}
-
 TEST_F(CryptEngineTest, AKilledEngineLeavesADeadMountThatUnmountClears) {
     EXPECT_FALSE(IsDeadMount(home.MakeFolder(QStringLiteral("Plain"))));
     EXPECT_FALSE(IsDeadMount(home.Home() + QStringLiteral("/Missing"))) << "only a lost engine";
     Mount();
     EXPECT_FALSE(IsDeadMount(mount));
-    const QList<pid_t> engines = EnginesServing(cipher);
+    const QList<pid_t> engines = test::EnginesServing(cipher);
     ASSERT_EQ(engines.size(), 1);
     ASSERT_EQ(::kill(engines.front(), SIGKILL), 0);
     // The kernel ends the connection once the engine has gone; the state is
@@ -214,7 +199,7 @@ TEST_F(CryptEngineTest, AKilledEngineLeavesADeadMountThatUnmountClears) {
 
 TEST_F(CryptEngineTest, NoProcessShowsThePasswordWhileMounted) {
     Mount();
-    ASSERT_FALSE(EnginesServing(cipher).isEmpty()) << "the engine serves the mount";
+    ASSERT_FALSE(test::EnginesServing(cipher).isEmpty()) << "the engine serves the mount";
     QStringList shown;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         for (const char* file : {"cmdline", "environ"}) {

@@ -18,73 +18,17 @@
 #include "store/folderkind.h"
 #include "store/listidentity.h"
 #include "store/statements.h"
-#include "tests/hidingfixture.h"
-#include "tests/support/cryptprobe.h"
+#include "tests/encryptedfixture.h"
 
 namespace bv {
 namespace {
 
 using Created = CreateEncryptedOutcome;
 using Kind = FolderOutcome::Kind;
-
-constexpr char kPassword[] = "Correct-Encrypted-Folder-Pass-71";
-constexpr char kSecretName[] = "Letters to the bank manager.txt";
-constexpr char kSecretContents[] = "The plain contents of a private letter, first line.\n";
-
-class EncryptedTest : public test::HidingTest {
-protected:
-    void SetUp() override {
-        static const std::optional<std::string> why = test::WhyNoEngine(home);
-        if (why) GTEST_SKIP() << *why;
-        ProvisionFolderStore(TestLocation());
-        database = OpenFolderList(TestLocation(), db::Workspace::Default());
-        list = LoadListIdentity(*database);
-        place = home.MakeFolder(QStringLiteral("Documents")) + QStringLiteral("/Strongbox");
-    }
-    void TearDown() override {
-        for (const QString& mounted : {place, home.Home() + QStringLiteral("/Documents/Other")})
-            if (crypt::IsMountPoint(mounted)) crypt::UnmountCipherFolder(mounted);
-        if (database) database->Close();
-    }
-
-    CreateEncryptedResult Create(const QString& where, const char* password = kPassword) {
-        QByteArray typed(password);
-        CreateEncryptedResult made = CreateEncryptedFolder(
-            where, typed, [this] { return database; }, db::Workspace::Default(), TestLocation());
-        EXPECT_TRUE(typed.isEmpty()) << "the typed password is wiped";
-        return made;
-    }
-    // The row as a command reads it from the list now.
-    FolderRow RowNow(int key) {
-        for (const FolderRow& row : ReadAllFolders(*database))
-            if (row.key == key) return row;
-        ADD_FAILURE() << "no row " << key;
-        return FolderRow();
-    }
-    RecordedMove Move(int key, bool hide, const PasswordQuestion& ask = {}) {
-        return MoveAndRecord(
-            RowNow(key), hide, 0, [this] { return database; }, list, ShowOutcome, ask);
-    }
-    // Answers the password question with each of `answers` in turn, then skips.
-    PasswordQuestion Answering(std::vector<QByteArray> answers) {
-        return [this, answers](const FolderRow&, bool wrongBefore) mutable {
-            asked.push_back(wrongBefore);
-            if (answers.empty()) return std::optional<QByteArray>();
-            std::optional<QByteArray> next = answers.front();
-            answers.erase(answers.begin());
-            return next;
-        };
-    }
-    void WriteSecret() const {
-        QFile file(QDir(place).filePath(QString::fromUtf8(kSecretName)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString();
-        file.write(kSecretContents);
-    }
-
-    std::shared_ptr<db::Database> database;
-    QString place;
-    std::vector<bool> asked;  // each question: whether the password before was wrong
-};
+using test::EncryptedTest;
+using test::kPassword;
+using test::kSecretContents;
+using test::kSecretName;
 
 TEST_F(EncryptedTest, AMadeFolderIsListedMountedAndHidesWithNoPlainByteOnDisk) {
     const CreateEncryptedResult made = Create(place);

@@ -109,17 +109,8 @@ TEST_P(EncryptedKilledTest, TheNextStartExplainsEveryCipherFolderAndMount) {
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const FolderRow& r) {
             return QStringLiteral("Folder%1").arg(r.key) == entry;
         });
-        // Two faults of the repair, known and being mended: a cipher folder
-        // mounted at its place by a make that died before its row is not
-        // listed again, and one it does list again it lists as a plain
-        // folder, whose unhide would move the cipher folder out. Until then
-        // these trials stop here.
-        if (row == rows.end() && crypt::IsMountPoint(place))
-            GTEST_SKIP() << "the repair does not yet list again a cipher folder mounted at its "
-                            "place";
         ASSERT_NE(row, rows.end()) << "a cipher folder no row explains";
-        if (!row->encrypted)
-            GTEST_SKIP() << "the repair lists a cipher folder again as a plain folder";
+        EXPECT_TRUE(row->encrypted) << "listed again as what it is";
     }
     for (const FolderRow& row : rows) {
         SCOPED_TRACE(row.FullPath().toStdString());

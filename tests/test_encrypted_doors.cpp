@@ -121,12 +121,11 @@ TEST_F(EncryptedDoorsTest, AnEngineKilledUnderAMountedFolderLeavesItHiddenAndWho
         if (c.nextStart) {
             Open();
             form.reset();
-            // The repair is still learning to clear a dead mount: until it
-            // does, the row keeps saying visible over a mount nobody serves.
-            if (crypt::IsDeadMount(place) && Status(key) == 0) {
-                crypt::UnmountCipherFolder(place);
-                GTEST_SKIP() << "the repair does not yet clear a dead mount";
-            }
+            // The repair at load clears the dead mount and says the folder
+            // is hidden now.
+            ASSERT_EQ(boxes.calls.size(), 1u);
+            EXPECT_TRUE(boxes.calls[0].text.contains(place)) << boxes.calls[0].text.toStdString();
+            boxes.calls.clear();
         } else {
             EXPECT_EQ(Move(key, true).outcome.kind, Kind::Hidden);
         }

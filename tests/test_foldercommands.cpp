@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTest>
 
+#include "hiding/journal.h"
+#include "platform/cryptengine.h"
 #include "platform/error.h"
 #include "security/cipher.h"
 #include "security/dialogs/frmlogin.h"
@@ -241,6 +243,41 @@ TEST_F(UiTest, RemoveAsksOnceAndRefusesAHiddenFolder) {
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].text, QStringLiteral("Please first unhide this folder.  "));
     EXPECT_EQ(RowCount(), 1);
+}
+
+// A hidden encrypted row, made as the program leaves one: the engine's
+// cipher folder as its entry, its journal and kind lines, its kind listed.
+// Remove asks as for any row, then puts the cipher folder, still locked, at
+// its place and says how to open it.
+TEST_F(UiTest, RemoveOfAnEncryptedFolderLeavesItLockedAtItsPlaceAndSaysHow) {
+    if (!crypt::EngineInstalled()) GTEST_SKIP() << "gocryptfs or fusermount is not installed";
+    const QString place = AddFolder(1, QStringLiteral("Vault"), 1);
+    const QString holding = home.Home() + QStringLiteral("/Backup6271395048");
+    const QString entry = holding + QStringLiteral("/Folder1");
+    QDir(entry).removeRecursively();
+    QDir().mkdir(entry);
+    QByteArray password("a password of the test's own");
+    ASSERT_EQ(crypt::InitCipherFolder(entry, password, nullptr).kind,
+              crypt::EngineResult::Kind::Done);
+    journal::Record(holding, QStringLiteral("Folder1"), place, QString());
+    journal::RecordKind(holding, QStringLiteral("Folder1"), FolderKind::Encrypted, QString());
+    test::RunSql(DatabasePath(), "insert into TBKIND values (1, 1)");
+    FormLocker& f = Open();
+    boxes.answers = {MsgAnswer::Yes};
+    f.RemoveFolder();
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_EQ(boxes.calls[0].text,
+              QStringLiteral(
+                  "Are you sure want to remove the folder 'Vault' from private folders list ?"));
+    EXPECT_EQ(boxes.calls[1].text,
+              QStringLiteral("The folder %1 is no longer in the private folders list, and it "
+                             "stays encrypted at its place. To open it, make an empty folder and "
+                             "run \"gocryptfs %1 <empty folder>\" with its password.")
+                  .arg(place));
+    EXPECT_EQ(boxes.calls[1].icon, MsgIcon::Information);
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_TRUE(QFileInfo(place + QStringLiteral("/gocryptfs.conf")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(entry));
 }
 
 TEST_F(UiTest, OpenRefusesAHiddenFolderAndOpensAVisibleOne) {

@@ -322,6 +322,27 @@ TEST_F(ResumeWindowTest, ResumeAllEmptiesTheListAndNamesWhatItRecovered) {
     EXPECT_FALSE(f.Busy());
 }
 
+// The kind the list records tells which resumed entries are encrypted: the
+// box after the move names those alone and how to open one.
+TEST_F(ResumeWindowTest, ResumeAllNamesTheEncryptedFoldersItBroughtBack) {
+    AddHidden(1, QStringLiteral("Work/Vault"));
+    AddHidden(2, QStringLiteral("Work/Plain"));
+    test::RunSql(DatabasePath(), "insert into TBKIND values (1, 1)");
+    FormLocker& f = OpenRecording();
+
+    f.ResumeAll();
+
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_EQ(boxes.calls[1].text,
+              QStringLiteral("These resumed folders are encrypted, and they stay encrypted as "
+                             "they were:\r\n      %1\r\n\r\nTo open one, make an empty folder "
+                             "and run \"gocryptfs <folder> <empty folder>\" with its password.")
+                  .arg(Resumed() + QStringLiteral("/Folder1")));
+    EXPECT_EQ(boxes.calls[1].icon, MsgIcon::Information);
+    EXPECT_TRUE(QFileInfo(Resumed() + QStringLiteral("/Folder1/file.txt")).isFile());
+    EXPECT_EQ(RowCount(), 0);
+}
+
 // A desktop that cannot open the resume folder (no file manager) would leave
 // the user not knowing where the folders came back: a box names it.
 TEST_F(ResumeWindowTest, ResumeAllNamesTheResumeFolderTheDesktopCannotOpen) {

@@ -4,6 +4,7 @@
 // another command runs; pressed before the list's check at load is done, it
 // runs once the check is.
 #include "hiding/addfolder.h"
+#include "hiding/encryptedfolder.h"
 #include "hiding/folderplace.h"
 #include "platform/events.h"
 #include "platform/handlernumbers.h"
@@ -11,6 +12,7 @@
 #include "platform/texts.h"
 #include "platform/widgets/dialogsupport.h"
 #include "platform/widgets/pickers.h"
+#include "store/listidentity.h"
 #include "ui/flexgrid.h"
 #include "ui/foldergrid.h"
 #include "ui/formlocker.h"
@@ -84,8 +86,10 @@ void FormLocker::RemoveFolder() {
             return;
         }
         // A row whose folder lies in its holding entry is the only record of
-        // where it came from, whatever the row says.
-        if (folder->hidden || LocateFolder(*folder) == FolderPlace::InHolding) {
+        // where it came from, whatever the row says. An encrypted folder's
+        // entry goes back to its place, locked, whether it is shown or not.
+        if (!folder->encrypted &&
+            (folder->hidden || LocateFolder(*folder) == FolderPlace::InHolding)) {
             Warn(tr("Please first unhide this folder.  "));
             return;
         }
@@ -94,6 +98,18 @@ void FormLocker::RemoveFolder() {
                    tr("Remove Folder"), MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes)
             return;
         const BusyPointer pointer(this, imageRemove_);
+        if (folder->encrypted) {
+            if (!RemoveEncryptedFolder(
+                     *folder, ListIdentityOf(*FolderDatabase()),
+                     [this] { return FolderDatabase(); }, ShowOutcome)
+                     .HideSucceeded)
+                return;
+            DoEvents(3001);
+            Refresh(true);
+            MsgBox(EncryptedRemovedText(folder->FullPath()), tr("Remove Folder"), MsgButtons::OK,
+                   MsgIcon::Information);
+            return;
+        }
         DeleteFolderRow(*FolderDatabase(), folder->key);
         DoEvents(3001);
         Refresh(true);

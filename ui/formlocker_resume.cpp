@@ -31,9 +31,14 @@ bool Agrees(const QString& question, const QString& title) {
 
 ResumeCommands Commands(FormLocker& window, CommandGuard& guard,
                         std::function<void(const FolderRow&, const QString&)> showRenamed) {
-    return ResumeCommands(window, guard,
-                          ResumeWindow{&FormLocker::OpenResumeFolder, std::move(showRenamed),
-                                       &ShowResumeFailure, &ShowOutcome});
+    return ResumeCommands(
+        window, guard,
+        ResumeWindow{&FormLocker::OpenResumeFolder, std::move(showRenamed), &ShowResumeFailure,
+                     &ShowOutcome, [](const QStringList& cipherFolders) {
+                         MsgBox(EncryptedResumedText(cipherFolders),
+                                QCoreApplication::translate("bv::Resume", "Resume"), MsgButtons::OK,
+                                MsgIcon::Information);
+                     }});
 }
 
 }  // namespace

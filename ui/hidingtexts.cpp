@@ -50,6 +50,35 @@ QString ResumeFailureText(const ResumeFailure& failure) {
            CrLf + CrLf + failure.target;
 }
 
+namespace {
+
+// Paths one to a line, indented, as the longer messages list them.
+QString PathLines(const QStringList& paths) {
+    QString lines;
+    for (const QString& path : paths) lines += CrLf + QStringLiteral("      ") + path;
+    return lines + CrLf + CrLf;
+}
+
+}  // namespace
+
+QString EncryptedResumedText(const QStringList& cipherFolders) {
+    return QCoreApplication::translate(
+               "bv::Resume",
+               "These resumed folders are encrypted, and they stay encrypted as they were:%1To "
+               "open one, make an empty folder and run \"gocryptfs <folder> <empty folder>\" "
+               "with its password.")
+        .arg(PathLines(cipherFolders));
+}
+
+QString EncryptedRemovedText(const QString& place) {
+    return QCoreApplication::translate(
+               "bv::Remove",
+               "The folder %1 is no longer in the private folders list, and it stays encrypted "
+               "at its place. To open it, make an empty folder and run \"gocryptfs %1 <empty "
+               "folder>\" with its password.")
+        .arg(place);
+}
+
 QString RepairText(const RepairReport& report) {
     QString text;
     if (report.Changed())
@@ -82,6 +111,10 @@ QString RepairText(const RepairReport& report) {
                                       "Set aside in their holding folder under another name, as "
                                       "another folder stood in their place there:"),
           report.setAside);
+    block(QCoreApplication::translate("bv::Repair",
+                                      "Encrypted folders left locked, as something else stands "
+                                      "at their place (move it away, then unhide them):"),
+          report.placeTaken);
     if (!report.otherLists.isEmpty() || !report.setAside.isEmpty())
         text += CrLf +
                 QCoreApplication::translate("bv::Repair",

@@ -28,5 +28,12 @@ QString ResumeAllQuestion(const QString& announcedName);
 QString ResumeSelectedQuestion(const QString& target);
 // The text of the "Resume Failed" message.
 QString ResumeFailureText(const ResumeFailure& failure);
+// The note after a resume brought encrypted folders out: which, and how to
+// open one without the program.
+QString EncryptedResumedText(const QStringList& cipherFolders);
+
+// The note after Remove let go of an encrypted folder: it stays encrypted at
+// its place, and how to open it without the program.
+QString EncryptedRemovedText(const QString& place);
 
 }  // namespace bv

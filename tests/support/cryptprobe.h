@@ -4,7 +4,10 @@
 // and a look for plain text that reached the disk.
 #include <unistd.h>
 #include <QByteArray>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -52,6 +55,21 @@ inline QStringList Leaks(const QString& folder, const QByteArray& secret) {
         }
     }
     return found;
+}
+
+// Every process whose command line names the cipher folder.
+inline QList<pid_t> EnginesServing(const QString& cipher) {
+    QList<pid_t> pids;
+    const QByteArray name = QFile::encodeName(cipher);
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (!number) continue;
+        const QList<QByteArray> args =
+            ReadAll(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0');
+        if (args.contains(name)) pids << pid;
+    }
+    return pids;
 }
 
 }  // namespace bv::test
