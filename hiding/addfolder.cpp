@@ -154,12 +154,29 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
     // Stored normalised (no ".", "..", doubled or trailing "/"), so one
     // folder cannot be listed twice under two spellings.
     chosen = QDir::cleanPath(chosen.section(QChar(0), 0, 0));
+    // An encrypted folder already listed is hidden as such, under its row:
+    // its place is a mount (which the checks of a path would take for a
+    // drive), never moved.
+    {
+        const qsizetype cut = chosen.lastIndexOf(paths::kSeparator);
+        for (FolderRow row : ReadFolderRows(
+                 *connection(), sql::FolderAt(chosen.mid(cut + 1), chosen.left(cut + 1)))) {
+            if (!row.encrypted) continue;
+            if (shown && !shown(row.key)) return {AddOutcome::ListedUnshown, row.key, chosen};
+            const RecordedMove locked =
+                MoveAndRecord(row, true, passes, connection, ListIdentityOf(*connection()), report);
+            if (locked.place != FolderPlace::InHolding)
+                return {AddOutcome::NotHidden, row.key, chosen};
+            row.hidden = true;
+            traces::ForgetFolders({chosen});
+            return {AddOutcome::HiddenAgain, row.key, chosen, row};
+        }
+    }
     if (auto refused = RefusedPath(chosen, location.DataFolder())) return {*refused, 0, chosen};
     std::optional<int> listedKey;
     if (auto related = ListedRelation(chosen, *connection(), &listedKey)) return *related;
     if (listedKey && shown && !shown(*listedKey))
         return {AddOutcome::ListedUnshown, *listedKey, chosen};
-
     const qsizetype cut = chosen.lastIndexOf(paths::kSeparator);
     FolderRow folder;
     folder.parentPath = chosen.left(cut + 1);

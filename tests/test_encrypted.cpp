@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "hiding/addfolder.h"
 #include "hiding/encryptedfolder.h"
 #include "hiding/journal.h"
 #include "hiding/layout.h"
@@ -98,6 +99,21 @@ TEST_F(EncryptedTest, AHideIsRefusedWhileAProgramHoldsAFileInside) {
     EXPECT_TRUE(crypt::IsMountPoint(place));
     EXPECT_FALSE(RowNow(key).hidden);
     EXPECT_EQ(OnlyBox().text, InUseWarningHeldByThis(place));
+}
+
+// The file manager's hide of a shown encrypted folder closes it under its own
+// row: a mount is never renamed, and no second row is made.
+TEST_F(EncryptedTest, AHideRequestForAShownEncryptedFolderClosesItUnderItsRow) {
+    const int key = Create(place).folder.key;
+    const AddResult result = AddFolderToList(
+        place, [this] { return database; }, db::Workspace::Default(), TestLocation(), ShowOutcome);
+    EXPECT_EQ(result.outcome, AddOutcome::HiddenAgain);
+    EXPECT_EQ(result.key, key);
+    EXPECT_EQ(ReadAllFolders(*database).size(), 1u);
+    EXPECT_TRUE(RowNow(key).hidden);
+    EXPECT_FALSE(crypt::IsMountPoint(place));
+    EXPECT_TRUE(QFileInfo(Entry(key) + QStringLiteral("/gocryptfs.conf")).isFile());
+    EXPECT_TRUE(boxes.calls.empty());
 }
 
 TEST_F(EncryptedTest, TheRepairMarksAnUnmountedFolderHidden) {
