@@ -93,14 +93,6 @@ FolderOutcome Outcome(FolderOutcome::Kind kind, const QString& place) {
     return out;
 }
 
-MoveResult Reported(FolderOutcome outcome, const OutcomeSink& report) {
-    MoveResult s;
-    s.HideFailed = true;
-    s.outcome = std::move(outcome);
-    if (report) report(s.outcome);
-    return s;
-}
-
 FolderOutcome EngineFailure(FolderOutcome::Kind kind, const QString& place,
                             const crypt::EngineResult& result) {
     FolderOutcome out = Outcome(kind, place);
@@ -266,14 +258,14 @@ MoveResult HideEncryptedFolder(const FolderRow& folder, const OutcomeSink& repor
             FolderOutcome out = Outcome(FolderOutcome::Kind::InUse, place);
             out.holders = std::move(holders);
             out.errorNumber = kErrAccessDenied;
-            return Reported(std::move(out), report);
+            return FailedMove(std::move(out), report);
         }
         const crypt::EngineResult closed = crypt::UnmountCipherFolder(place);
         if (closed.kind != EngineKind::Done) {
             FolderOutcome out = EngineFailure(FolderOutcome::Kind::HideFailed, place, closed);
             out.holders = fs::FolderHolders(place, fs::kAllHolders);
             if (!out.holders.empty()) out.kind = FolderOutcome::Kind::InUse;
-            return Reported(std::move(out), report);
+            return FailedMove(std::move(out), report);
         }
     } else {
         RemoveEmptyMountPoint(place);
@@ -293,7 +285,7 @@ MoveResult UnhideEncryptedFolder(const FolderRow& folder, const QString& list,
     s.outcome.path = place;
     if (crypt::IsMountPoint(place)) return s;
     if (SomethingAt(place) && !EmptyFolder(place))
-        return Reported(Outcome(FolderOutcome::Kind::SameFolderExists, place), report);
+        return FailedMove(Outcome(FolderOutcome::Kind::SameFolderExists, place), report);
     const QString entry = ExistingHoldingEntry(folder);
     if (entry.isEmpty()) return s;
     try {
@@ -308,7 +300,7 @@ MoveResult UnhideEncryptedFolder(const FolderRow& folder, const QString& list,
             out.verdict = verdict;
             out.entry = entry;
             out.listedPlace = place;
-            return Reported(std::move(out), report);
+            return FailedMove(std::move(out), report);
         }
         bool wrong = false;
         for (;;) {
@@ -331,14 +323,14 @@ MoveResult UnhideEncryptedFolder(const FolderRow& folder, const QString& list,
                 wrong = true;
                 continue;
             }
-            return Reported(EngineFailure(FolderOutcome::Kind::UnhideFailed, place, opened),
-                            report);
+            return FailedMove(EngineFailure(FolderOutcome::Kind::UnhideFailed, place, opened),
+                              report);
         }
     } catch (const RuntimeError& e) {
         FolderOutcome out = Outcome(FolderOutcome::Kind::UnhideFailed, place);
         out.errorNumber = e.Number();
         out.description = e.Description();
-        return Reported(std::move(out), report);
+        return FailedMove(std::move(out), report);
     }
     Step("mounted");
     s.HideSucceeded = true;

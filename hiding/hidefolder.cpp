@@ -50,14 +50,6 @@ FolderOutcome UnhideFailure(const RuntimeError& e, const QString& targetPath) {
     return out;
 }
 
-MoveResult Failed(FolderOutcome outcome, const OutcomeSink& report) {
-    MoveResult s;
-    s.HideFailed = true;
-    s.outcome = std::move(outcome);
-    if (report) report(s.outcome);
-    return s;
-}
-
 // A leftover entry of the same key: an empty one goes, a full one is set
 // aside under a stamped name and kept, its journal line with it. One without
 // a line was this row's (rows named their entries before journals did), so
@@ -90,6 +82,14 @@ void ClearEntry(const HeldFolder& held, const QString& entryName, const QString&
 }
 
 }  // namespace
+
+MoveResult FailedMove(FolderOutcome outcome, const OutcomeSink& report) {
+    MoveResult s;
+    s.HideFailed = true;
+    s.outcome = std::move(outcome);
+    if (report) report(s.outcome);
+    return s;
+}
 
 HeldFolder OpenHoldingToFill(const QString& holding) {
     HeldFolder held = OpenHoldingForHide(holding);
@@ -158,7 +158,7 @@ MoveResult HideFolder(const QString& folderPath, int key, const QString& list, i
     } catch (const RuntimeError& e) {
         // A holding folder this hide made for nothing does not stay behind.
         if (held && held->created) RemoveUnusedHolding(*held);
-        s = Failed(HideFailure(e, folderPath), report);
+        s = FailedMove(HideFailure(e, folderPath), report);
     }
     if (!passesMade) DoEvents(passesAfter);
     return s;
@@ -190,7 +190,7 @@ MoveResult UnhideFolder(const QString& listedPlace, int key, const QString& list
             FolderOutcome out;
             out.kind = FolderOutcome::Kind::SameFolderExists;
             out.path = targetPath;
-            return Failed(std::move(out), report);
+            return FailedMove(std::move(out), report);
         }
         for (const QString& holding :
              {PrimaryHoldingFolder(listedPlace), AlternateHoldingFolder(listedPlace)}) {
@@ -209,7 +209,7 @@ MoveResult UnhideFolder(const QString& listedPlace, int key, const QString& list
                 out.verdict = verdict;
                 out.entry = entry;
                 out.listedPlace = listedPlace;
-                return Failed(std::move(out), report);
+                return FailedMove(std::move(out), report);
             }
             EnsureParentFolder(targetPath);
             MoveFolderAt(At{held->folder.Fd(), EntryName(key)}, entry, At{AT_FDCWD, targetPath});
@@ -219,7 +219,7 @@ MoveResult UnhideFolder(const QString& listedPlace, int key, const QString& list
             return s;
         }
     } catch (const RuntimeError& e) {
-        return Failed(UnhideFailure(e, targetPath), report);
+        return FailedMove(UnhideFailure(e, targetPath), report);
     }
     return s;
 }

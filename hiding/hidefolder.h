@@ -19,6 +19,9 @@ struct MoveResult {
     FolderOutcome outcome;
 };
 
+// A move that did not happen: its outcome goes to `report` at once.
+MoveResult FailedMove(FolderOutcome outcome, const OutcomeSink& report);
+
 // The holding folder a folder goes into, checked and made when missing (see
 // OpenHoldingForHide), kept out of the file managers' views and the search.
 HeldFolder OpenHoldingToFill(const QString& holding);
