@@ -53,7 +53,8 @@ std::optional<Session> CheckMasterPassword(db::Database& list, const QString& ty
     const QString text = TrimBlanks(typed);
     const QString cipher = EncryptText(text, CipherKind::Master);
     if (cipher != StoredMasterCipher(list)) return std::nullopt;
-    return Session{cipher, use == PasswordUse::SignIn && text == InitialPassword};
+    // The list's location is the login's to add: it opened the list.
+    return Session{cipher, use == PasswordUse::SignIn && text == InitialPassword, StoreLocation()};
 }
 
 PasswordChange ChangeMasterPassword(db::Database& list, db::Workspace& workspace, Session& session,
