@@ -62,6 +62,9 @@ void FormLocker::ShowAbout() {
         QString(),
         tr("Keeps your private folders out of sight, behind one master password."),
         QString(),
+        // Free software: the user is told the licence and where its source is.
+        tr("Free software under the GNU General Public License, version 3 or later."),
+        tr("Source code: %1").arg(stored::WebSiteLink()),
         QString(),
         QStringLiteral("==========================================="),
         QString(),
