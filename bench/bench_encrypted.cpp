@@ -30,6 +30,7 @@
 #include "hiding/layout.h"
 #include "hiding/recordmove.h"
 #include "hiding/repair.h"
+#include "hiding/windowlesslist.h"
 #include "platform/cryptengine.h"
 #include "platform/database.h"
 #include "platform/events.h"
@@ -50,31 +51,10 @@ constexpr int kOneRounds = 7;  // rounds of the one-folder figures
 constexpr int kAllRounds = 3;  // rounds of Hide All (each remounts 200 folders)
 constexpr int kPasses = 101;   // what the command for the selected folder lets run
 
+// One call's time: each side of a figure is a whole command.
 double Seconds(const std::function<void()>& fn) {
-    QElapsedTimer clock;
-    clock.start();
-    fn();
-    return clock.nsecsElapsed() / 1e9;
+    return bench::SecondsPerCall(1, fn);
 }
-
-// The list with nothing to draw, as the screen-lock watcher walks it.
-class ListWithoutWindow : public FolderListHost {
-public:
-    ListWithoutWindow(const StoreLocation& location, std::shared_ptr<db::Database> database)
-        : location_(location), database_(std::move(database)) {}
-    std::shared_ptr<db::Database> FolderDatabase() override { return database_; }
-    db::Workspace& FolderWorkspace() override { return db::Workspace::Default(); }
-    const StoreLocation& FolderLocation() const override { return location_; }
-    std::optional<FolderRow> SelectedFolder() const override { return std::nullopt; }
-    void ShowFolderState(const FolderRow&, bool) override {}
-    void DetailsUpdate() override {}
-    void RefreshList(bool) override {}
-    void SetBusyPointer(bool) override {}
-
-private:
-    const StoreLocation location_;
-    std::shared_ptr<db::Database> database_;
-};
 
 class Bench {
 public:
@@ -162,7 +142,7 @@ public:
         return moved;
     }
     WalkOutcome HideAll() {
-        ListWithoutWindow host(location_, database_);
+        WindowlessList host(location_, db::Workspace::Default(), database_);
         CommandGuard guard([](const HandlerFailure& failure) {
             std::fprintf(stderr, "failure: %s\n", qPrintable(HandlerFailureText(failure)));
         });

@@ -13,6 +13,7 @@
 
 #include "hiding/commandguard.h"
 #include "hiding/hidecommands.h"
+#include "hiding/windowlesslist.h"
 #include "platform/database.h"
 #include "platform/filelock.h"
 #include "platform/messagebox.h"
@@ -33,30 +34,6 @@ namespace {
 
 // How often a running watcher looks whether the option is still on.
 constexpr int kOptionCheckMs = 2000;
-
-// The list as the walk needs it, with nothing to draw.
-class ListWithoutWindow : public FolderListHost {
-public:
-    ListWithoutWindow(const StoreLocation& location, db::Workspace& workspace)
-        : location_(location),
-          workspace_(workspace),
-          database_(OpenFolderList(location, workspace)) {}
-    ~ListWithoutWindow() override { database_->Close(); }
-
-    std::shared_ptr<db::Database> FolderDatabase() override { return database_; }
-    db::Workspace& FolderWorkspace() override { return workspace_; }
-    const StoreLocation& FolderLocation() const override { return location_; }
-    std::optional<FolderRow> SelectedFolder() const override { return std::nullopt; }
-    void ShowFolderState(const FolderRow&, bool) override {}
-    void DetailsUpdate() override {}
-    void RefreshList(bool) override {}
-    void SetBusyPointer(bool) override {}
-
-private:
-    const StoreLocation location_;
-    db::Workspace& workspace_;
-    std::shared_ptr<db::Database> database_;
-};
 
 // Each folder with why it stayed, one a line.
 QString WhatStayed(const QStringList& folders) {
@@ -79,7 +56,12 @@ AwayWalk HideAllWhileAway(const StoreLocation& location) {
     AwayWalk walk;
     if (!HideAllOnLockWanted()) return walk;
     try {
-        ListWithoutWindow list(location, db::Workspace::Default());
+        db::Workspace& workspace = db::Workspace::Default();
+        const std::shared_ptr<db::Database> database = OpenFolderList(location, workspace);
+        // Closed however the walk ends.
+        const std::unique_ptr<db::Database, void (*)(db::Database*)> closing(
+            database.get(), [](db::Database* opened) { opened->Close(); });
+        WindowlessList list(location, workspace, database);
         CommandGuard guard(ShowFailure);
         // Every message of the walk goes where the watcher's boxes go: the log.
         const WalkOutcome outcome = HideCommands(list, guard).HideAll(ShownReporter());
