@@ -122,10 +122,7 @@ CreateEncryptedResult CreateEncryptedFolder(QString place, QByteArray& password,
     // The engine's copy is wiped by the engine; this one on every way out.
     struct Wiped {
         QByteArray& secret;
-        ~Wiped() {
-            secret.fill('\0');
-            secret.clear();
-        }
+        ~Wiped() { crypt::Wipe(secret); }
     } wiped{password};
     place = QDir::cleanPath(place.section(QChar(0), 0, 0));
     const std::shared_ptr<db::Database> database = connection();
@@ -186,7 +183,7 @@ CreateEncryptedResult CreateEncryptedFolder(QString place, QByteArray& password,
         const crypt::EngineResult made =
             crypt::InitCipherFolder(held->path + QLatin1Char('/') + makingName, password, &key);
         if (made.kind != EngineKind::Done) {
-            forMount.fill('\0');
+            crypt::Wipe(forMount);
             undo();
             return Failure(KindOfEngineFailure(made), place, made.detail);
         }
@@ -199,7 +196,7 @@ CreateEncryptedResult CreateEncryptedFolder(QString place, QByteArray& password,
         const QString cipher = held->path + QLatin1Char('/') + entryName;
         if (::mkdir(Native(place).constData(), 0700) != 0) {
             const int error = errno;
-            forMount.fill('\0');
+            crypt::Wipe(forMount);
             undo();
             return error == EEXIST ? Failure(Kind::PlaceTaken, place)
                                    : Failure(Kind::Failed, place, SystemErrorText(error));

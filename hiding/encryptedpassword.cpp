@@ -9,8 +9,8 @@ crypt::EngineResult ChangeEncryptedFolderPassword(const FolderRow& folder, QByte
                                                   QByteArray& newPassword) {
     const QString cipher = folder.encrypted ? ExistingHoldingEntry(folder) : QString();
     if (cipher.isEmpty()) {
-        oldPassword.fill('\0');
-        newPassword.fill('\0');
+        crypt::Wipe(oldPassword);
+        crypt::Wipe(newPassword);
         return {crypt::EngineResult::Kind::Failed, QString()};
     }
     return crypt::ChangeCipherPassword(cipher, oldPassword, newPassword);

@@ -31,11 +31,6 @@ constexpr qsizetype kMaxPasswordBytes = 2048;
 // gocryptfs's exit code for a password that does not open the cipher folder.
 constexpr int kExitPasswordIncorrect = 12;
 
-void Wipe(QByteArray& secret) {
-    if (!secret.isEmpty()) ::explicit_bzero(secret.data(), size_t(secret.size()));
-    secret.clear();
-}
-
 bool Usable(const QByteArray& password) {
     return !password.isEmpty() && password.size() <= kMaxPasswordBytes && !password.contains('\n');
 }
@@ -151,6 +146,11 @@ bool IsHexKey(QByteArrayView text) {
 }
 
 }  // namespace
+
+void Wipe(QByteArray& secret) {
+    if (!secret.isEmpty()) ::explicit_bzero(secret.data(), size_t(secret.size()));
+    secret.clear();
+}
 
 bool EngineInstalled() {
     return !Engine().isEmpty() && !KeyReader().isEmpty() && !Fusermount().isEmpty();

@@ -31,6 +31,9 @@ struct EngineResult {
 };
 
 // gocryptfs, gocryptfs-xray and fusermount3 (or fusermount) are all found.
+// Overwrites a secret's bytes where they lie, then empties it.
+void Wipe(QByteArray& secret);
+
 bool EngineInstalled();
 
 // Makes the existing, empty folder a cipher folder under the password, and
