@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -118,6 +119,34 @@ TEST_F(ChangePasswordTest, TheFileMenuOpensTheDialog) {
     EXPECT_EQ(StoredPassword(), Stored(QStringLiteral("from menu")));
     EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("mnuPsw"))->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+P")));
+}
+
+// The login prints the initial password, so while it opens the list the
+// main window says so on a line of its own; a cancelled change keeps it.
+TEST_F(ChangePasswordTest, TheMainWindowWarnsUntilTheInitialPasswordIsChanged) {
+    FormLocker window(session);
+    window.show();
+    auto* warning = window.findChild<QLabel*>(QStringLiteral("PasswordWarning"));
+    ASSERT_NE(warning, nullptr);
+    const auto warned = [&] { return warning->isVisibleTo(&window); };
+    EXPECT_TRUE(warned());
+    EXPECT_EQ(warning->text(),
+              QStringLiteral("The initial password is still in use: anyone who reads it on the "
+                             "login window can open this list. Change it with File | Change "
+                             "Password."));
+    // Below the panels and inside the window, which grew by it.
+    const QWidget* panels = window.findChild<QWidget*>(QStringLiteral("ClientArea"));
+    const QRect line(warning->mapTo(&window, QPoint(0, 0)), warning->size());
+    EXPECT_GE(line.top(), panels->mapTo(&window, QPoint(0, panels->height())).y());
+    EXPECT_TRUE(window.rect().contains(line));
+    const int grown = window.height();
+
+    for (const QString& answer : {QString(), QStringLiteral("changed")}) {
+        test::ChangeDialogAnswerer answering(answer);
+        window.findChild<QAction*>(QStringLiteral("mnuPsw"))->trigger();
+        EXPECT_EQ(warned(), answer.isNull()) << answer.toStdString();
+    }
+    EXPECT_EQ(window.height(), grown - warning->height());
 }
 
 TEST_F(ChangePasswordTest, MismatchedOrEmptyEntriesAreRefused) {

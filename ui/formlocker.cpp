@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "hiding/repair.h"
 #include "platform/error.h"
@@ -58,6 +59,7 @@ void FormLocker::ShowChangePassword() {
         frmChangePassword dialog(session_, this);
         dialog.exec();
     }
+    ShowPasswordWarning();
     Form_Activate();
 }
 
@@ -71,7 +73,7 @@ FormLocker::FormLocker(const Session& session, QWidget* parent)
     BuildButtons();
     folders_ = std::make_unique<FolderGrid>(*grid_, imageLocked_->pixmap(), imageUnlock_->pixmap());
     BuildMenus();
-    setFixedSize(Px(kClientWidth), Px(kClientHeight) + menuBar()->sizeHint().height());
+    FitWindowSize();
     // The resume of one folder does not take its unhide's outcome itself:
     // its failure is shown here, as the window's other commands show theirs.
     Form_Load();
@@ -81,13 +83,30 @@ FormLocker::~FormLocker() {
     CloseFolderDatabase(database_);
 }
 
+// The window keeps the panels' fixed size, and grows by the warning line
+// while that is shown.
+void FormLocker::FitWindowSize() {
+    const int width = Px(kClientWidth);
+    const int warning =
+        passwordWarning_->isVisibleTo(this) ? passwordWarning_->heightForWidth(width) : 0;
+    setFixedSize(width, Px(kClientHeight) + warning + menuBar()->sizeHint().height());
+}
+
 void FormLocker::BuildLayout() {
-    client_ = new QWidget(this);
+    // The panels, and below them a line that only some lists show.
+    auto* body = new QWidget(this);
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    client_ = new QWidget(body);
+    client_->setFixedSize(Px(kClientWidth), Px(kClientHeight));
+    rows->addWidget(client_);
+    rows->addWidget(BuildPasswordWarning(body));
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setMouseTracking(true);
     client_->installEventFilter(this);
     client_->setAutoFillBackground(true);
-    setCentralWidget(client_);
+    setCentralWidget(body);
 
     auto panel = [this](const char* name, bool rounded, QRect r) {
         auto* p = Place(new RoundedPanel(rounded, client_), QString::fromLatin1(name), r);
@@ -307,6 +326,7 @@ void FormLocker::SetBusyPointer(bool busy) {
 void FormLocker::ReopenFolderDatabase() {
     if (const auto failure = OpenFolderDatabase(database_, session_.location, *workspace_))
         ShowFailure(*failure);
+    ShowPasswordWarning();
 }
 
 }  // namespace bv

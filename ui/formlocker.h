@@ -174,6 +174,11 @@ private:
     QString ButtonTip(const PictureButton* button, const QString& name, int* top,
                       int* height) const;
     void ShowChangePassword();
+    // The line that says the initial password still opens the list: made
+    // hidden, then shown or hidden by what the list holds now.
+    QLabel* BuildPasswordWarning(QWidget* parent);
+    void ShowPasswordWarning();
+    void FitWindowSize();
     // The commands' reporter: every message in a box at its moment, and an
     // encrypted folder's password asked in the unlock dialog.
     WalkReporter Reporter();
@@ -197,6 +202,7 @@ private:
     QPlainTextEdit* textPath_ = nullptr;
     QLabel* imageStatus_ = nullptr;
     QLabel* labelHowTo_ = nullptr;
+    QLabel* passwordWarning_ = nullptr;
     RoundedPanel* shape1_ = nullptr;
     RoundedPanel* shape2_ = nullptr;
     RoundedPanel* shape5_ = nullptr;

@@ -125,6 +125,7 @@ void FormLocker::Restore() {
 
             DoEvents(1);
             Refresh(false);
+            ShowPasswordWarning();
             if (folders_->Rows() > 0) SelectListedRow(folders_->Rows() - 1);
         },
         [&] {
