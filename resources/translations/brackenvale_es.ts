@@ -871,7 +871,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
     <message>
         <location filename="../../../ui/outcomewords.cpp" line="-156"/>
         <source>Held open by:</source>
-        <translation>La tienen abierta:</translation>
+        <translation>Programas que la tienen abierta:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1092,7 +1092,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
     <message>
         <location line="+1"/>
         <source>%1 is in use by %2.</source>
-        <translation>%1 está en uso por %2.</translation>
+        <translation>%2 está usando %1.</translation>
     </message>
     <message>
         <location line="+5"/>
