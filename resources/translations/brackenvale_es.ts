@@ -246,7 +246,7 @@ se ha ocultado.</translation>
     <message>
         <location filename="../../../platform/databasecopy.cpp" line="+153"/>
         <source>The copy could not leave its write-ahead log.</source>
-        <translation>La copia no pudo abandonar su registro de escritura anticipada.</translation>
+        <translation>La copia no pudo dejar de usar su registro de escritura anticipada.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -331,7 +331,7 @@ se ha ocultado.</translation>
     <message>
         <location line="+3"/>
         <source>What is wrong: %1</source>
-        <translation>Qué falla: %1</translation>
+        <translation>El problema: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1187,7 +1187,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
     <message>
         <location filename="../../../ui/hidingtexts.cpp" line="+11"/>
         <source>The private folders list has been brought in line with the folders on the disk:</source>
-        <translation>La lista de carpetas privadas se ha puesto de acuerdo con las carpetas del disco:</translation>
+        <translation>La lista de carpetas privadas se ha ajustado a las carpetas del disco:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1202,7 +1202,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
     <message>
         <location line="+2"/>
         <source>Listed again (found in a holding folder without a row):</source>
-        <translation>De nuevo en la lista (encontradas en una carpeta de resguardo sin fila):</translation>
+        <translation>De nuevo en la lista (encontradas en una carpeta de resguardo sin fila en la lista):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1515,7 +1515,7 @@ situada en la carpeta raíz de cada unidad.</translation>
     <message>
         <location line="+22"/>
         <source>%1: already in place: %2</source>
-        <translation>%1: ya estaba instalado: %2</translation>
+        <translation>%1: ya está en su sitio: %2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1547,7 +1547,7 @@ situada en la carpeta raíz de cada unidad.</translation>
     <message>
         <location line="-23"/>
         <source>Thunar: already in place: %1</source>
-        <translation>Thunar: ya estaba instalado: %1</translation>
+        <translation>Thunar: ya está en su sitio: %1</translation>
     </message>
     <message>
         <location line="+5"/>
