@@ -231,6 +231,16 @@ TEST(DesktopPackage, HoldsTheTreeAndItsDependencies) {
     // Nothing of the build's tests or benchmarks.
     EXPECT_FALSE(contents.out.contains("test_") || contents.out.contains("bench_"));
 
+    // The removal script that says where folders stay hidden: dpkg runs it
+    // only when it is executable.
+    QTemporaryDir controlArea;
+    const ProcessRun unpacked = RunProgram(QStringLiteral("dpkg-deb"),
+                                           {QStringLiteral("--control"), deb, controlArea.path()});
+    ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err.toStdString();
+    const QString prerm = controlArea.path() + QStringLiteral("/prerm");
+    EXPECT_EQ(ModeOf(prerm), 0755);
+    EXPECT_EQ(ReadAll(prerm), ReadAll(QStringLiteral(BV_PRERM_SCRIPT)));
+
     const ProcessRun control = RunProgram(
         QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Package"),
                                      QStringLiteral("Version"), QStringLiteral("Depends")});
