@@ -75,6 +75,9 @@ DialogLocked::~DialogLocked() {
 }
 
 bool DialogLocked::Form_Load() {
+    // The hide is a command: an end asked for meanwhile waits until it and
+    // its box are done.
+    const CommandInProgress inProgress;
     ended_ = false;
     try {
         Load();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/events.h"
+
 namespace bv {
 
 bool CommandGuard::Run(int errorNumber, MsgIcon icon, const std::function<void()>& body,
@@ -20,6 +22,8 @@ void CommandGuard::RunRegardless(int errorNumber, MsgIcon icon, const std::funct
 
 void CommandGuard::Execute(int errorNumber, MsgIcon icon, const std::function<void()>& body,
                            const std::function<void()>& cleanup) {
+    // An end asked for meanwhile waits until the failure, if any, was shown.
+    const CommandInProgress inProgress;
     const bool wasBusy = std::exchange(busy_, true);
     ++runs_;
     std::optional<HandlerFailure> failure;

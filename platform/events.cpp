@@ -2,6 +2,7 @@
 #include "platform/events.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 namespace bv {
 
@@ -12,6 +13,11 @@ std::function<void()>& EndHook() {
     return hook;
 }
 
+// The commands running now (one inside another counts twice), and whether an
+// end waits for them.
+int commandsRunning = 0;
+bool endWaits = false;
+
 }  // namespace
 
 void SetEndProgramHook(std::function<void()> hook) {
@@ -21,6 +27,22 @@ void SetEndProgramHook(std::function<void()> hook) {
 void EndProgram() {
     if (EndHook()) return EndHook()();
     QCoreApplication::exit(0);
+}
+
+void EndProgramOnceIdle() {
+    if (commandsRunning > 0) {
+        endWaits = true;
+        return;
+    }
+    EndProgram();
+}
+
+CommandInProgress::CommandInProgress() {
+    ++commandsRunning;
+}
+
+CommandInProgress::~CommandInProgress() {
+    if (--commandsRunning == 0 && std::exchange(endWaits, false)) EndProgram();
 }
 
 void DoEvents(int passes) {

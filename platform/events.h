@@ -15,4 +15,20 @@ void DoEvents(int passes = 1);
 void EndProgram();
 void SetEndProgramHook(std::function<void()> hook);
 
+// Ends the program as File | Exit does, but never in the middle of a command:
+// at once while none runs, otherwise as soon as the last running one ends
+// (the screen-lock watcher asks this of every process once it has hidden the
+// folders, so the list asks for the password again).
+void EndProgramOnceIdle();
+
+// Marks a command of a window as running for as long as it lives; an end
+// asked for meanwhile with EndProgramOnceIdle waits for it.
+class CommandInProgress {
+public:
+    CommandInProgress();
+    ~CommandInProgress();
+    CommandInProgress(const CommandInProgress&) = delete;
+    CommandInProgress& operator=(const CommandInProgress&) = delete;
+};
+
 }  // namespace bv

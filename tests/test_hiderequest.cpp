@@ -17,6 +17,7 @@
 #include "hiding/holdingcheck.h"
 #include "platform/events.h"
 #include "platform/texts.h"
+#include "platform/widgets/instances.h"
 #include "security/dialogs/frmlogin2.h"
 #include "startup/app/launch.h"
 #include "startup/mailbox.h"
@@ -45,6 +46,7 @@ protected:
     ~HideRequestTest() override {
         SetEndProgramHook({});
         SetAfterHideMoveHook({});
+        StopInstanceService();
     }
 
     void SetStoredPassword(const QString& password) {
@@ -425,6 +427,25 @@ TEST_F(HideRequestTest, ANeighbourWithALongerNameIsNoRelation) {
     EXPECT_TRUE(Request(folder));
     EXPECT_TRUE(QFileInfo::exists(Entry(2)));
     EXPECT_EQ(Rows().size(), 2u);
+}
+
+// The screen-lock watcher asks every process to end while the request's
+// folder is being hidden: the process ends only once the hide is recorded.
+TEST_F(HideRequestTest, AnEndAskedForMidHideWaitsForTheHide) {
+    const QString folder = home.MakeFolder(QStringLiteral("Diary"));
+    ASSERT_TRUE(StartInstanceService());
+    std::vector<size_t> rowsAtEnd;
+    SetEndProgramHook([&] { rowsAtEnd.push_back(Rows().size()); });
+    bool endedMidHide = true;
+    SetAfterHideMoveHook([&](const QString&) {
+        AskInstancesToEnd();
+        endedMidHide = !rowsAtEnd.empty();
+    });
+    EXPECT_TRUE(Request(folder));
+    EXPECT_FALSE(endedMidHide);
+    EXPECT_EQ(rowsAtEnd, std::vector<size_t>{1});
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(boxes.calls.empty());
 }
 
 TEST_F(HideRequestTest, AFolderInUseIsRefusedAndItsRowRolledBack) {

@@ -13,8 +13,10 @@
 #include <list>
 
 #include "platform/widgets/instances.h"
+#include "startup/app/watch.h"
 #include "startup/mailbox.h"
 #include "startup/state.h"
+#include "startup/watchoption.h"
 #include "store/folderdb.h"
 #include "tests/support/testhome.h"
 
@@ -123,6 +125,39 @@ TEST_F(StartupInstancesTest, AStartAfterADeadInstanceIsANormalStart) {
     EXPECT_TRUE(FindTopLevelWindow(QStringLiteral("Running")).isEmpty());
     EXPECT_TRUE(ReadMailbox().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(socket));
+}
+
+// The screen-lock watcher's walk ends every process of the program as File |
+// Exit does: a main window, a login, and the login of a hide request from
+// the file manager. The list then asks for the master password again.
+TEST_F(StartupInstancesTest, TheWatchersWalkEndsEveryWindowOfTheProgram) {
+    ProvisionFolderStore(TestLocation());
+    SetHideAllOnLockWanted(true, QStringLiteral(BV_PROGRAM_PATH));
+    const QString stored = StoredMasterPassword(TestLocation());
+    const QString requested = home.MakeFolder(QStringLiteral("Requested"));
+    const struct {
+        const char* what;
+        QString argument;
+        QString caption;
+    } cases[] = {
+        {"the main window", stored + QStringLiteral("....D"), MainWindowTitle},
+        {"the login", QString(), LoginWindowTitle},
+        {"a hide request's login", requested + QStringLiteral("..L"),
+         QStringLiteral("Hide Folder")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess& p = Start(c.argument);
+        ASSERT_EQ(PidOf(WindowOf(c.caption)), p.processId());
+        Watcher watcher(TestLocation(), QDBusConnection(QString()), QDBusConnection(QString()));
+        watcher.WalkAway(QStringLiteral("the screen locked"));
+        // The limit only ends a hang.
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+    }
+    // Every window went as File | Exit lets it: the list's log folded back.
+    EXPECT_FALSE(QFileInfo::exists(DatabasePath() + QStringLiteral("-wal")));
 }
 
 }  // namespace

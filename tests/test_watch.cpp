@@ -12,8 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/events.h"
 #include "platform/filelock.h"
 #include "platform/filesystem.h"
+#include "platform/widgets/instances.h"
 #include "startup/app/watch.h"
 #include "startup/watchoption.h"
 #include "tests/support/files.h"
@@ -29,7 +31,11 @@ protected:
     WatchTest() {
         SetWatcherStarter([this](const QString& program) { started << program; });
     }
-    ~WatchTest() override { SetWatcherStarter({}); }
+    ~WatchTest() override {
+        SetWatcherStarter({});
+        SetEndProgramHook({});
+        StopInstanceService();
+    }
 
     void TurnOn() { SetHideAllOnLockWanted(true, QStringLiteral("/usr/bin/brackenvale")); }
     QString Entry(int key) const {
@@ -282,6 +288,45 @@ TEST_F(WatchTest, AWalkWaitsForAnotherProcesssWalk) {
     EXPECT_FALSE(movedUnlocked);
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(Status(1), 1);
+}
+
+// Once a walk has hidden the folders, a main window that answers the other
+// processes, as every one does, ends the program as File | Exit does; the
+// list then asks for the master password again.
+TEST_F(WatchTest, AWalkEndsTheProgramOnceTheFoldersAreHidden) {
+    TurnOn();
+    AddFolder(1, QStringLiteral("Shown"));
+    Open();
+    ASSERT_TRUE(StartInstanceService());
+    std::vector<int> statusAtEnd;
+    SetEndProgramHook([&] { statusAtEnd.push_back(Status(1)); });
+    Watcher watcher(TestLocation(), QDBusConnection(QString()), QDBusConnection(QString()));
+    watcher.WalkAway(QStringLiteral("the screen locked"));
+    EXPECT_EQ(statusAtEnd, std::vector<int>{1});
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+// A main window in the middle of a command (here Remove, waiting for its
+// question to be answered) when the watcher asks ends only once the command
+// has ended.
+TEST_F(WatchTest, AWindowInTheMiddleOfACommandEndsWhenTheCommandEnds) {
+    AddFolder(1, QStringLiteral("Removed"));
+    Open();
+    Select(0);
+    ASSERT_TRUE(StartInstanceService());
+    std::vector<int> rowsAtEnd;
+    SetEndProgramHook([&] { rowsAtEnd.push_back(RowCount()); });
+    bool endedWhileAsked = true;
+    SetMsgBoxAnswerer([&](const MsgBoxCall& call) {
+        if (call.buttons != MsgButtons::YesNo) return MsgAnswer::OK;
+        AskInstancesToEnd();
+        endedWhileAsked = !rowsAtEnd.empty();
+        return MsgAnswer::Yes;
+    });
+    form->RemoveFolder();
+    EXPECT_FALSE(endedWhileAsked);
+    EXPECT_EQ(rowsAtEnd, std::vector<int>{0});
+    EXPECT_FALSE(form->Busy());
 }
 
 // login1 tells of a lock of this session and of sleep only on a system bus.

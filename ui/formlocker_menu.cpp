@@ -92,6 +92,11 @@ void FormLocker::BuildMenus() {
     for (QAction* a : menuBar()->findChildren<QAction*>()) addAction(a);
     connect(mnuExit_, &QAction::triggered, this, [] { EndProgram(); });
     mnuHideAllOnLock_->setCheckable(true);
+    mnuHideAllOnLock_->setToolTip(
+        tr("Hides every listed folder when the screen locks, before the computer sleeps and "
+           "when you log out, and then closes Brackenvale's windows, so the list asks for the "
+           "master password again."));
+    findChild<QMenu*>(QStringLiteral("mnuFolder"))->setToolTipsVisible(true);
     mnuHideAllOnLock_->setChecked(HideAllOnLockWanted());
     connect(mnuHideAllOnLock_, &QAction::triggered, this, &FormLocker::SetHideAllOnLock);
 }

@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/events.h"
 #include "platform/filelock.h"
 
 namespace bv {
@@ -180,6 +181,12 @@ QByteArray Answer(const QByteArray& line) {
         if (!ok || !w) return "GONE";
         return BringLocalToFront(w) ? "TRUE" : "FALSE";
     }
+    if (verb == "END") {
+        // After the answer has gone: the asker waits for it.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &EndProgramOnceIdle,
+                                  Qt::QueuedConnection);
+        return "ENDING";
+    }
     return "ERROR";
 }
 
@@ -304,6 +311,15 @@ bool BringWindowToFront(const QString& handle) {
     QByteArray answer;
     return AskPeer(InstanceFolder(), pid, "FRONT " + QByteArray::number(id), &answer) &&
            answer == "TRUE";
+}
+
+void AskInstancesToEnd() {
+    const QString folder = InstanceFolder();
+    for (qint64 pid : Peers(folder)) {
+        QByteArray answer;
+        AskPeer(folder, pid, "END", &answer);
+    }
+    if (server && server->isListening()) EndProgramOnceIdle();
 }
 
 }  // namespace bv

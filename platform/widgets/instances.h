@@ -5,7 +5,8 @@
 // Every process listens on a local socket named after its process id in a
 // per-user folder (see InstanceFolder). Another process asks it, one request
 // and one answer a connection, whether it runs, whether it shows a top-level
-// window with a given caption, and to bring such a window to the front. Every
+// window with a given caption, to bring such a window to the front, and to
+// end as File | Exit does. Every
 // question waits about a second at most, so a hung process never hangs the
 // one that asks.
 #include <QString>
@@ -43,5 +44,10 @@ QString FindTopLevelWindow(const QString& caption);
 // whether the activation was accepted. False for a handle whose process or
 // window is gone.
 bool BringWindowToFront(const QString& handle);
+
+// Asks every process of the program that answers the others (this one too
+// when it does) to end as File | Exit does, each once no command of its runs;
+// the processes that answer nobody (the screen-lock watcher) are not asked.
+void AskInstancesToEnd();
 
 }  // namespace bv

@@ -103,6 +103,12 @@ void Watcher::WalkAway(const QString& why) {
         walk = HideAllWhileAway(location_);
     }
     walking_ = false;
+    // Once the folders are hidden, every window of the program closes as
+    // File | Exit does (a window busy with a command when that ends), so
+    // whoever comes back meets the password first. Before the sleep delay
+    // goes: the machine sleeps with the windows closed. Not while the option
+    // is off: then no walk ran.
+    if (walk.ran || HideAllOnLockWanted()) AskInstancesToEnd();
     events_.WalkDone();
     if (!walk.stayedVisible.isEmpty()) {
         const QString summary = QCoreApplication::translate("bv::Watch", "Folders left in view");

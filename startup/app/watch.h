@@ -26,10 +26,11 @@ struct AwayWalk {
 AwayWalk HideAllWhileAway(const StoreLocation& location);
 
 // The screen-lock watcher: while "Hide All When the Screen Locks" is on, each
-// walk-away the session's buses tell of runs HideAllWhileAway, and the
-// folders left in view are named in one desktop notification (on standard
-// error where no notification service runs). Ends when the option is turned
-// off.
+// walk-away the session's buses tell of runs HideAllWhileAway, then asks
+// every process of the program to end as File | Exit does (so the list wants
+// the master password again), and names the folders left in view in one
+// desktop notification (on standard error where no notification service
+// runs). Ends when the option is turned off.
 class Watcher : public QObject {
     Q_OBJECT
 public:
