@@ -4,7 +4,7 @@
 <context>
     <name>bv::AddFolder</name>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="+131"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+131"/>
         <source>Cannot hide this folder because it is a sub-folder of <byte value="xd"/>
 <byte value="xd"/>
 &quot;%1&quot;<byte value="xd"/>
@@ -76,7 +76,7 @@ Entfernen Sie zuerst den Unterordner aus der Liste der privaten Ordner.   </tran
 <context>
     <name>bv::Backup</name>
     <message>
-        <location filename="../../../store/backup.cpp" line="+23"/>
+        <location filename="../../store/backup.cpp" line="+23"/>
         <source>The file is not a Brackenvale backup: %1</source>
         <translation>Die Datei ist keine Brackenvale-Sicherung: %1</translation>
     </message>
@@ -109,7 +109,7 @@ Entfernen Sie zuerst den Unterordner aus der Liste der privaten Ordner.   </tran
 <context>
     <name>bv::ChangeEncryptedPasswordForm</name>
     <message>
-        <location filename="../../../ui/encryptedforms_change.cpp" line="+17"/>
+        <location filename="../../ui/encryptedforms_change.cpp" line="+17"/>
         <source>Change Encrypted Folder Password</source>
         <translation>Passwort des verschlüsselten Ordners ändern</translation>
     </message>
@@ -142,7 +142,7 @@ Entfernen Sie zuerst den Unterordner aus der Liste der privaten Ordner.   </tran
 <context>
     <name>bv::CommandLine</name>
     <message>
-        <location filename="../../../startup/commandline.cpp" line="+75"/>
+        <location filename="../../startup/commandline.cpp" line="+75"/>
         <source>The documents folder cannot be found.</source>
         <translation>Der Ordner „Dokumente“ wurde nicht gefunden.</translation>
     </message>
@@ -150,7 +150,7 @@ Entfernen Sie zuerst den Unterordner aus der Liste der privaten Ordner.   </tran
 <context>
     <name>bv::DialogEmail</name>
     <message>
-        <location filename="../../../ui/dialogemail.cpp" line="+24"/>
+        <location filename="../../ui/dialogemail.cpp" line="+24"/>
         <source> Customer Support</source>
         <translation> Kundendienst</translation>
     </message>
@@ -173,7 +173,7 @@ Entfernen Sie zuerst den Unterordner aus der Liste der privaten Ordner.   </tran
 <context>
     <name>bv::DialogLocked</name>
     <message>
-        <location filename="../../../contextmenu/dialoglocked.cpp" line="+49"/>
+        <location filename="../../contextmenu/dialoglocked.cpp" line="+49"/>
         <source>Succeed</source>
         <translation>Erfolgreich</translation>
     </message>
@@ -190,7 +190,7 @@ wurde versteckt.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+57"/>
         <source>Please select a folder on %1   </source>
         <translation>Bitte wählen Sie einen Ordner auf %1   </translation>
     </message>
@@ -203,7 +203,7 @@ wurde versteckt.</translation>
 <context>
     <name>bv::EncryptedDialogs</name>
     <message>
-        <location filename="../../../ui/encrypteddialogs.cpp" line="+55"/>
+        <location filename="../../ui/encrypteddialogs.cpp" line="+55"/>
         <source>Please enter a password.</source>
         <translation>Bitte geben Sie ein Passwort ein.</translation>
     </message>
@@ -216,12 +216,12 @@ wurde versteckt.</translation>
 <context>
     <name>bv::EntryOrigin</name>
     <message>
-        <location filename="../../../hiding/entryorigin.cpp" line="+70"/>
+        <location filename="../../hiding/entryorigin.cpp" line="+70"/>
         <source>%1  (its holding folder names %2)</source>
         <translation>%1  (sein Aufbewahrungsordner nennt %2)</translation>
     </message>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="-154"/>
+        <location filename="../../ui/hidingtexts.cpp" line="-154"/>
         <source>The hidden folder %1 was hidden from %2 by another private folders list, so this list does not move it to %3. It stays where it is.</source>
         <translation>Der versteckte Ordner %1 wurde von einer anderen Liste privater Ordner aus %2 versteckt, daher verschiebt diese Liste ihn nicht nach %3. Er bleibt, wo er ist.</translation>
     </message>
@@ -234,7 +234,7 @@ wurde versteckt.</translation>
 <context>
     <name>bv::Errors</name>
     <message>
-        <location filename="../../../platform/database.cpp" line="+123"/>
+        <location filename="../../platform/database.cpp" line="+123"/>
         <source>The changes were lost: the connection closed before they were committed.</source>
         <translation>Die Änderungen gingen verloren: Die Verbindung wurde geschlossen, bevor sie gespeichert waren.</translation>
     </message>
@@ -244,7 +244,7 @@ wurde versteckt.</translation>
         <translation>Objekt ungültig oder nicht mehr gesetzt.</translation>
     </message>
     <message>
-        <location filename="../../../platform/databasecopy.cpp" line="+153"/>
+        <location filename="../../platform/databasecopy.cpp" line="+153"/>
         <source>The copy could not leave its write-ahead log.</source>
         <translation>Die Kopie konnte ihr Write-Ahead-Protokoll nicht verlassen.</translation>
     </message>
@@ -254,7 +254,7 @@ wurde versteckt.</translation>
         <translation>Die Datenbankdatei ist beschädigt: %1</translation>
     </message>
     <message>
-        <location filename="../../../platform/recordset.cpp" line="+59"/>
+        <location filename="../../platform/recordset.cpp" line="+59"/>
         <location line="+15"/>
         <source>No current record.</source>
         <translation>Kein aktueller Datensatz.</translation>
@@ -279,29 +279,29 @@ wurde versteckt.</translation>
         <translation>Aktualisieren nicht möglich. Datenbank oder Objekt ist schreibgeschützt.</translation>
     </message>
     <message>
-        <location filename="../../../security/cipher.cpp" line="+42"/>
-        <location filename="../../../security/scramble.cpp" line="+51"/>
+        <location filename="../../security/cipher.cpp" line="+42"/>
+        <location filename="../../security/scramble.cpp" line="+51"/>
         <source>Type mismatch</source>
         <translation>Typen unverträglich</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../../security/classsc4.cpp" line="+147"/>
-        <location filename="../../../security/scramble.cpp" line="-13"/>
-        <location filename="../../../ui/foldergrid.cpp" line="+41"/>
+        <location filename="../../security/classsc4.cpp" line="+147"/>
+        <location filename="../../security/scramble.cpp" line="-13"/>
+        <location filename="../../ui/foldergrid.cpp" line="+41"/>
         <location line="+5"/>
         <source>Overflow</source>
         <translation>Überlauf</translation>
     </message>
     <message>
-        <location filename="../../../security/dialogs/frmchangepassword.cpp" line="+71"/>
-        <location filename="../../../security/dialogs/passwordentry.cpp" line="+28"/>
-        <location filename="../../../ui/formlocker.cpp" line="+295"/>
+        <location filename="../../security/dialogs/frmchangepassword.cpp" line="+71"/>
+        <location filename="../../security/dialogs/passwordentry.cpp" line="+28"/>
+        <location filename="../../ui/formlocker.cpp" line="+314"/>
         <source>Object variable not set</source>
         <translation>Objektvariable nicht festgelegt</translation>
     </message>
     <message>
-        <location filename="../../../security/scramble.cpp" line="-10"/>
+        <location filename="../../security/scramble.cpp" line="-10"/>
         <source>Invalid procedure call or argument</source>
         <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
     </message>
@@ -311,7 +311,7 @@ wurde versteckt.</translation>
         <translation>Index außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
-        <location filename="../../../store/masterpassword.cpp" line="+88"/>
+        <location filename="../../store/masterpassword.cpp" line="+88"/>
         <source>Invalid use of Null</source>
         <translation>Unzulässige Verwendung von Null</translation>
     </message>
@@ -319,7 +319,7 @@ wurde versteckt.</translation>
 <context>
     <name>bv::FolderStore</name>
     <message>
-        <location filename="../../../store/folderdb.cpp" line="+38"/>
+        <location filename="../../store/folderdb.cpp" line="+38"/>
         <source>The file is empty, or it is not a private folders list.</source>
         <translation>Die Datei ist leer oder keine Liste privater Ordner.</translation>
     </message>
@@ -342,17 +342,17 @@ wurde versteckt.</translation>
 <context>
     <name>bv::FormLocker</name>
     <message>
-        <location filename="../../../platform/widgets/help.cpp" line="+41"/>
-        <location filename="../../../ui/formlocker_help.cpp" line="+28"/>
+        <location filename="../../platform/widgets/help.cpp" line="+41"/>
+        <location filename="../../ui/formlocker_help.cpp" line="+28"/>
         <location line="+9"/>
         <source>Can not open help file !</source>
         <translation>Die Hilfedatei kann nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../../ui/foldercommands.cpp" line="+26"/>
-        <location filename="../../../ui/formlocker_backup.cpp" line="+123"/>
-        <location filename="../../../ui/formlocker_encrypted.cpp" line="+78"/>
-        <location filename="../../../ui/formlocker_watch.cpp" line="+36"/>
+        <location filename="../../ui/foldercommands.cpp" line="+26"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="+123"/>
+        <location filename="../../ui/formlocker_encrypted.cpp" line="+78"/>
+        <location filename="../../ui/formlocker_watch.cpp" line="+36"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -405,7 +405,7 @@ wurde versteckt.</translation>
         <translation>Der Ordner konnte nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker.cpp" line="-176"/>
+        <location filename="../../ui/formlocker.cpp" line="-176"/>
         <source>Tips:<byte value="xd"/>
 <byte value="xd"/>
 Free Brackenvale has a recovery function, <byte value="xd"/>
@@ -446,7 +446,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Pfad:</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_backup.cpp" line="-99"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="-99"/>
         <source>Brackenvale Backup File (.prv)</source>
         <translation>Brackenvale-Sicherungsdatei (.prv)</translation>
     </message>
@@ -521,7 +521,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Wiederherstellung erfolgreich!</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_buttons.cpp" line="+48"/>
+        <location filename="../../ui/formlocker_buttons.cpp" line="+48"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -601,7 +601,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Alle Ordner in der Liste der privaten Ordner sichtbar machen.</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_encrypted.cpp" line="-13"/>
+        <location filename="../../ui/formlocker_encrypted.cpp" line="-13"/>
         <source>New Encrypted Folder</source>
         <translation>Neuer verschlüsselter Ordner</translation>
     </message>
@@ -616,7 +616,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Passwort des verschlüsselten Ordners ändern</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_grid.cpp" line="+171"/>
+        <location filename="../../ui/formlocker_grid.cpp" line="+171"/>
         <source>Hidden</source>
         <translation>Versteckt</translation>
     </message>
@@ -631,7 +631,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Verschlüsselt</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_help.cpp" line="+8"/>
+        <location filename="../../ui/formlocker_help.cpp" line="+8"/>
         <source>The page could not be opened:</source>
         <translation>Die Seite konnte nicht geöffnet werden:</translation>
     </message>
@@ -671,7 +671,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Telefon:  %1</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_menu.cpp" line="+26"/>
+        <location filename="../../ui/formlocker_menu.cpp" line="+26"/>
         <source>Change Password</source>
         <translation>Passwort ändern</translation>
     </message>
@@ -786,12 +786,17 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_resume.cpp" line="+18"/>
+        <location line="+7"/>
+        <source>Hides every listed folder when the screen locks, before the computer sleeps and when you log out, and then closes Brackenvale&apos;s windows, so the list asks for the master password again.</source>
+        <translation>Versteckt jeden Ordner der Liste, wenn der Bildschirm gesperrt wird, bevor der Rechner in den Ruhezustand geht und wenn Sie sich abmelden, und schließt dann die Fenster von Brackenvale, sodass die Liste wieder nach dem Master-Passwort fragt.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/formlocker_resume.cpp" line="+18"/>
         <source>The resume folder could not be opened:</source>
         <translation>Der Rettungsordner konnte nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_watch.cpp" line="-3"/>
+        <location filename="../../ui/formlocker_watch.cpp" line="-3"/>
         <source>The entry that starts the watcher with every session could not be written or removed.
 
 %1</source>
@@ -799,11 +804,16 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
 
 %1</translation>
     </message>
+    <message>
+        <location filename="../../ui/formlocker_warning.cpp" line="+16"/>
+        <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
+        <translation>Das vorgegebene Passwort ist noch in Gebrauch: Wer es im Anmeldefenster liest, kann diese Liste öffnen. Ändern Sie es mit Datei | Passwort ändern.</translation>
+    </message>
 </context>
 <context>
     <name>bv::HelpWindow</name>
     <message>
-        <location filename="../../../platform/widgets/helpwindow.cpp" line="+53"/>
+        <location filename="../../platform/widgets/helpwindow.cpp" line="+53"/>
         <source>Brackenvale Help</source>
         <translation>Brackenvale-Hilfe</translation>
     </message>
@@ -836,12 +846,12 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
 <context>
     <name>bv::HideCommands</name>
     <message>
-        <location filename="../../../hiding/walklock.cpp" line="+40"/>
+        <location filename="../../hiding/walklock.cpp" line="+40"/>
         <source>Another process of the program is hiding or unhiding all folders; please try again when it is done.</source>
         <translation>Ein anderer Prozess des Programms versteckt gerade alle Ordner oder macht sie sichtbar; bitte versuchen Sie es erneut, wenn er fertig ist.</translation>
     </message>
     <message>
-        <location filename="../../../ui/outcomewords.cpp" line="+165"/>
+        <location filename="../../ui/outcomewords.cpp" line="+165"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -859,7 +869,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
 <context>
     <name>bv::HideFolder</name>
     <message>
-        <location filename="../../../hiding/hidefolder.cpp" line="+68"/>
+        <location filename="../../hiding/hidefolder.cpp" line="+68"/>
         <source>The holding entry of this folder holds a folder hidden by another private folders list, which is left as it is: %1</source>
         <translation>Der Aufbewahrungseintrag dieses Ordners enthält einen Ordner, der von einer anderen Liste privater Ordner versteckt wurde; er bleibt, wie er ist: %1</translation>
     </message>
@@ -869,7 +879,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Dies ist eine symbolische Verknüpfung; verstecken Sie stattdessen den Ordner, auf den sie zeigt: %1</translation>
     </message>
     <message>
-        <location filename="../../../ui/outcomewords.cpp" line="-156"/>
+        <location filename="../../ui/outcomewords.cpp" line="-156"/>
         <source>Held open by:</source>
         <translation>Geöffnet von:</translation>
     </message>
@@ -941,7 +951,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::HoldingCheck</name>
     <message>
-        <location filename="../../../hiding/holdingcheck.cpp" line="+39"/>
+        <location filename="../../hiding/holdingcheck.cpp" line="+39"/>
         <source>The holding folder is not safe to use (%1): %2</source>
         <translation>Der Aufbewahrungsordner kann nicht sicher verwendet werden (%1): %2</translation>
     </message>
@@ -982,7 +992,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::Launch</name>
     <message>
-        <location filename="../../../startup/app/launch.cpp" line="+30"/>
+        <location filename="../../startup/app/launch.cpp" line="+30"/>
         <source>The request names no folder, so nothing can be hidden or put in the private folders list.</source>
         <translation>Die Anfrage nennt keinen Ordner, daher kann nichts versteckt oder in die Liste der privaten Ordner aufgenommen werden.</translation>
     </message>
@@ -1010,7 +1020,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::Layout</name>
     <message>
-        <location filename="../../../hiding/layout.cpp" line="+26"/>
+        <location filename="../../hiding/layout.cpp" line="+26"/>
         <source>Path not found: the folder is not on a drive</source>
         <translation>Pfad nicht gefunden: Der Ordner liegt auf keinem Laufwerk</translation>
     </message>
@@ -1018,7 +1028,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::NewEncryptedFolderForm</name>
     <message>
-        <location filename="../../../ui/encryptedforms_new.cpp" line="+18"/>
+        <location filename="../../ui/encryptedforms_new.cpp" line="+18"/>
         <source>New Encrypted Folder</source>
         <translation>Neuer verschlüsselter Ordner</translation>
     </message>
@@ -1066,8 +1076,8 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::OkCancel</name>
     <message>
-        <location filename="../../../platform/widgets/dialogsupport.cpp" line="+32"/>
-        <location filename="../../../ui/encryptedforms_key.cpp" line="+55"/>
+        <location filename="../../platform/widgets/dialogsupport.cpp" line="+32"/>
+        <location filename="../../ui/encryptedforms_key.cpp" line="+55"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1080,7 +1090,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::OutcomeWords</name>
     <message>
-        <location filename="../../../ui/outcomewords.cpp" line="+22"/>
+        <location filename="../../ui/outcomewords.cpp" line="+22"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1118,7 +1128,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::PasswordEntry</name>
     <message>
-        <location filename="../../../security/dialogs/passwordentry.cpp" line="+5"/>
+        <location filename="../../security/dialogs/passwordentry.cpp" line="+5"/>
         <source>Invalid Password, try again!</source>
         <translation>Ungültiges Passwort, bitte versuchen Sie es erneut!</translation>
     </message>
@@ -1131,7 +1141,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::RecordMove</name>
     <message>
-        <location filename="../../../hiding/recordmove.cpp" line="+34"/>
+        <location filename="../../hiding/recordmove.cpp" line="+34"/>
         <source>The list could not be updated, so the folder was moved back and left as it was:</source>
         <translation>Die Liste konnte nicht aktualisiert werden, daher wurde der Ordner zurückverschoben und so belassen, wie er war:</translation>
     </message>
@@ -1144,7 +1154,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::RecoveryKeyForm</name>
     <message>
-        <location filename="../../../ui/encryptedforms_key.cpp" line="-37"/>
+        <location filename="../../ui/encryptedforms_key.cpp" line="-37"/>
         <source>Recovery Key</source>
         <translation>Wiederherstellungsschlüssel</translation>
     </message>
@@ -1172,7 +1182,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::Remove</name>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="+52"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+52"/>
         <source>The folder %1 is no longer in the private folders list, and it stays encrypted at its place. To open it, make an empty folder and run &quot;gocryptfs %1 &lt;empty folder&gt;&quot; with its password.</source>
         <translation>Der Ordner %1 steht nicht mehr in der Liste der privaten Ordner und bleibt verschlüsselt an seinem Ort. Um ihn zu öffnen, legen Sie einen leeren Ordner an und führen Sie „gocryptfs %1 &lt;leerer Ordner&gt;“ mit seinem Passwort aus.</translation>
     </message>
@@ -1180,12 +1190,12 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::Repair</name>
     <message>
-        <location filename="../../../hiding/repair.cpp" line="+69"/>
+        <location filename="../../hiding/repair.cpp" line="+69"/>
         <source>%1  (from %2)</source>
         <translation>%1  (aus %2)</translation>
     </message>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="+11"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+11"/>
         <source>The private folders list has been brought in line with the folders on the disk:</source>
         <translation>Die Liste der privaten Ordner wurde an die Ordner auf dem Datenträger angeglichen:</translation>
     </message>
@@ -1233,7 +1243,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::Resume</name>
     <message>
-        <location filename="../../../hiding/resume.cpp" line="+85"/>
+        <location filename="../../hiding/resume.cpp" line="+85"/>
         <source>The holding folder was replaced while it was being resumed: %1</source>
         <translation>Der Aufbewahrungsordner wurde ersetzt, während er gerettet wurde: %1</translation>
     </message>
@@ -1248,7 +1258,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
         <translation>Der verschlüsselte Ordner %1 wird gerade von %2 benutzt, daher konnte er nicht gesperrt werden, und sein Aufbewahrungsordner wurde nicht gerettet.</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_resume.cpp" line="+6"/>
+        <location filename="../../ui/formlocker_resume.cpp" line="+6"/>
         <source>Resume Failed</source>
         <translation>Rettung fehlgeschlagen</translation>
     </message>
@@ -1264,7 +1274,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
         <translation>Ordner retten</translation>
     </message>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="-89"/>
+        <location filename="../../ui/hidingtexts.cpp" line="-89"/>
         <source>This operation will search all drives to find the hidden folders, <byte value="xd"/>
 <byte value="xd"/>
 resume them to the folder: <byte value="xd"/>
@@ -1309,7 +1319,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
 <context>
     <name>bv::UnlockEncryptedForm</name>
     <message>
-        <location filename="../../../ui/encryptedforms_unlock.cpp" line="+19"/>
+        <location filename="../../ui/encryptedforms_unlock.cpp" line="+19"/>
         <source>Unlock Encrypted Folder</source>
         <translation>Verschlüsselten Ordner entsperren</translation>
     </message>
@@ -1347,7 +1357,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
 <context>
     <name>bv::WalkLock</name>
     <message>
-        <location filename="../../../hiding/walklock.cpp" line="-9"/>
+        <location filename="../../hiding/walklock.cpp" line="-9"/>
         <source>The lock file %1 cannot be made, so no folders are hidden or unhidden all at once now. Take away what stands under that name and try again.</source>
         <translation>Die Sperrdatei %1 kann nicht angelegt werden, daher werden jetzt keine Ordner gemeinsam versteckt oder sichtbar gemacht. Entfernen Sie, was unter diesem Namen liegt, und versuchen Sie es erneut.</translation>
     </message>
@@ -1355,17 +1365,17 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
 <context>
     <name>bv::Watch</name>
     <message>
-        <location filename="../../../startup/app/watch.cpp" line="+40"/>
+        <location filename="../../startup/app/watch.cpp" line="+40"/>
         <source>These listed folders are in use or could not be hidden, so they stay visible:</source>
         <translation>Diese Ordner aus der Liste werden gerade benutzt oder konnten nicht versteckt werden, daher bleiben sie sichtbar:</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+74"/>
         <source>Folders left in view</source>
         <translation>Sichtbar gebliebene Ordner</translation>
     </message>
     <message>
-        <location filename="../../../startup/watchoption.cpp" line="+69"/>
+        <location filename="../../startup/watchoption.cpp" line="+69"/>
         <source>The file %1 could not be removed.</source>
         <translation>Die Datei %1 konnte nicht entfernt werden.</translation>
     </message>
@@ -1373,7 +1383,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
 <context>
     <name>bv::WindowTitles</name>
     <message>
-        <location filename="../../../startup/state.h" line="+30"/>
+        <location filename="../../startup/state.h" line="+30"/>
         <source>Free Brackenvale  12.03</source>
         <translation>Free Brackenvale  12.03</translation>
     </message>
@@ -1386,7 +1396,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
 <context>
     <name>bv::frmChangePassword</name>
     <message>
-        <location filename="../../../security/dialogs/frmchangepassword.cpp" line="-46"/>
+        <location filename="../../security/dialogs/frmchangepassword.cpp" line="-46"/>
         <source>  Master Password Setting</source>
         <translation>  Master-Passwort festlegen</translation>
     </message>
@@ -1436,7 +1446,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
 <context>
     <name>bv::frmLogin</name>
     <message>
-        <location filename="../../../security/dialogs/frmlogin.cpp" line="+29"/>
+        <location filename="../../security/dialogs/frmlogin.cpp" line="+29"/>
         <source>Enter Password:</source>
         <translation>Passwort eingeben:</translation>
     </message>
@@ -1459,7 +1469,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
 <context>
     <name>bv::frmLogin2</name>
     <message>
-        <location filename="../../../security/dialogs/frmlogin2.cpp" line="+22"/>
+        <location filename="../../security/dialogs/frmlogin2.cpp" line="+22"/>
         <source>Hide Folder</source>
         <translation>Ordner verstecken</translation>
     </message>
@@ -1482,7 +1492,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
 <context>
     <name>bv::frmLogin3</name>
     <message>
-        <location filename="../../../security/dialogs/frmlogin3.cpp" line="+19"/>
+        <location filename="../../security/dialogs/frmlogin3.cpp" line="+19"/>
         <source>Validate Password</source>
         <translation>Passwort prüfen</translation>
     </message>
@@ -1495,7 +1505,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
 <context>
     <name>bv::fs</name>
     <message>
-        <location filename="../../../platform/writefile.cpp" line="+20"/>
+        <location filename="../../platform/writefile.cpp" line="+20"/>
         <source>A folder stands at %1, where a file belongs, so the file was not written. Move the folder away and try again.</source>
         <translation>Unter %1, wo eine Datei hingehört, steht ein Ordner, daher wurde die Datei nicht geschrieben. Verschieben Sie den Ordner und versuchen Sie es erneut.</translation>
     </message>
@@ -1508,7 +1518,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
 <context>
     <name>bv::integrate</name>
     <message>
-        <location filename="../../../contextmenu/integrate/entries.cpp" line="+61"/>
+        <location filename="../../contextmenu/integrate/entries.cpp" line="+61"/>
         <source>Could not create the folder of %1</source>
         <translation>Der Ordner von %1 konnte nicht angelegt werden</translation>
     </message>
@@ -1560,7 +1570,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
         <translation>Thunar: unsere Aktionen aus %1 entfernt</translation>
     </message>
     <message>
-        <location filename="../../../contextmenu/integrate/main.cpp" line="+14"/>
+        <location filename="../../contextmenu/integrate/main.cpp" line="+14"/>
         <source>Usage: brackenvale-integrate [--remove]
 Puts the context-menu entries &quot;Hide with Brackenvale&quot; and &quot;Open Brackenvale&quot;
 for one selected folder in place for the current user, in GNOME Files and
@@ -1584,7 +1594,7 @@ nicht gefunden werden, in Dolphin und Nemo.
 <context>
     <name>bv::main</name>
     <message>
-        <location filename="../../../startup/app/main.cpp" line="+30"/>
+        <location filename="../../startup/app/main.cpp" line="+30"/>
         <source>Usage: brackenvale
        brackenvale &lt;folder&gt;..L
        brackenvale &lt;folder&gt;..O
@@ -1620,7 +1630,7 @@ Diese beiden ruft das Kontextmenü der Dateiverwaltung auf.
 <context>
     <name>bv::shell</name>
     <message>
-        <location filename="../../../platform/widgets/pickers.cpp" line="+87"/>
+        <location filename="../../platform/widgets/pickers.cpp" line="+87"/>
         <source>The desktop&apos;s opener stopped before it could open it.</source>
         <translation>Das Öffnungsprogramm der Arbeitsumgebung wurde beendet, bevor es das Ziel öffnen konnte.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>bv::AddFolder</name>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="+131"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+131"/>
         <source>Cannot hide this folder because it is a sub-folder of <byte value="xd"/>
 <byte value="xd"/>
 &quot;%1&quot;<byte value="xd"/>
@@ -76,7 +76,7 @@ quite primero la subcarpeta de la lista de carpetas privadas.   </translation>
 <context>
     <name>bv::Backup</name>
     <message>
-        <location filename="../../../store/backup.cpp" line="+23"/>
+        <location filename="../../store/backup.cpp" line="+23"/>
         <source>The file is not a Brackenvale backup: %1</source>
         <translation>El archivo no es una copia de seguridad de Brackenvale: %1</translation>
     </message>
@@ -109,7 +109,7 @@ quite primero la subcarpeta de la lista de carpetas privadas.   </translation>
 <context>
     <name>bv::ChangeEncryptedPasswordForm</name>
     <message>
-        <location filename="../../../ui/encryptedforms_change.cpp" line="+17"/>
+        <location filename="../../ui/encryptedforms_change.cpp" line="+17"/>
         <source>Change Encrypted Folder Password</source>
         <translation>Cambiar la contraseña de la carpeta cifrada</translation>
     </message>
@@ -142,7 +142,7 @@ quite primero la subcarpeta de la lista de carpetas privadas.   </translation>
 <context>
     <name>bv::CommandLine</name>
     <message>
-        <location filename="../../../startup/commandline.cpp" line="+75"/>
+        <location filename="../../startup/commandline.cpp" line="+75"/>
         <source>The documents folder cannot be found.</source>
         <translation>No se encuentra la carpeta de documentos.</translation>
     </message>
@@ -150,7 +150,7 @@ quite primero la subcarpeta de la lista de carpetas privadas.   </translation>
 <context>
     <name>bv::DialogEmail</name>
     <message>
-        <location filename="../../../ui/dialogemail.cpp" line="+24"/>
+        <location filename="../../ui/dialogemail.cpp" line="+24"/>
         <source> Customer Support</source>
         <translation> Atención al cliente</translation>
     </message>
@@ -173,7 +173,7 @@ quite primero la subcarpeta de la lista de carpetas privadas.   </translation>
 <context>
     <name>bv::DialogLocked</name>
     <message>
-        <location filename="../../../contextmenu/dialoglocked.cpp" line="+49"/>
+        <location filename="../../contextmenu/dialoglocked.cpp" line="+49"/>
         <source>Succeed</source>
         <translation>Hecho</translation>
     </message>
@@ -190,7 +190,7 @@ se ha ocultado.</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+57"/>
         <source>Please select a folder on %1   </source>
         <translation>Seleccione una carpeta en %1   </translation>
     </message>
@@ -203,7 +203,7 @@ se ha ocultado.</translation>
 <context>
     <name>bv::EncryptedDialogs</name>
     <message>
-        <location filename="../../../ui/encrypteddialogs.cpp" line="+55"/>
+        <location filename="../../ui/encrypteddialogs.cpp" line="+55"/>
         <source>Please enter a password.</source>
         <translation>Introduzca una contraseña.</translation>
     </message>
@@ -216,12 +216,12 @@ se ha ocultado.</translation>
 <context>
     <name>bv::EntryOrigin</name>
     <message>
-        <location filename="../../../hiding/entryorigin.cpp" line="+70"/>
+        <location filename="../../hiding/entryorigin.cpp" line="+70"/>
         <source>%1  (its holding folder names %2)</source>
         <translation>%1  (su carpeta de resguardo indica %2)</translation>
     </message>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="-154"/>
+        <location filename="../../ui/hidingtexts.cpp" line="-154"/>
         <source>The hidden folder %1 was hidden from %2 by another private folders list, so this list does not move it to %3. It stays where it is.</source>
         <translation>La carpeta oculta %1 la ocultó desde %2 otra lista de carpetas privadas, así que esta lista no la mueve a %3. Se queda donde está.</translation>
     </message>
@@ -234,7 +234,7 @@ se ha ocultado.</translation>
 <context>
     <name>bv::Errors</name>
     <message>
-        <location filename="../../../platform/database.cpp" line="+123"/>
+        <location filename="../../platform/database.cpp" line="+123"/>
         <source>The changes were lost: the connection closed before they were committed.</source>
         <translation>Se perdieron los cambios: la conexión se cerró antes de confirmarlos.</translation>
     </message>
@@ -244,7 +244,7 @@ se ha ocultado.</translation>
         <translation>El objeto no es válido o ya no está establecido.</translation>
     </message>
     <message>
-        <location filename="../../../platform/databasecopy.cpp" line="+153"/>
+        <location filename="../../platform/databasecopy.cpp" line="+153"/>
         <source>The copy could not leave its write-ahead log.</source>
         <translation>La copia no pudo dejar de usar su registro de escritura anticipada.</translation>
     </message>
@@ -254,7 +254,7 @@ se ha ocultado.</translation>
         <translation>El archivo de la base de datos está dañado: %1</translation>
     </message>
     <message>
-        <location filename="../../../platform/recordset.cpp" line="+59"/>
+        <location filename="../../platform/recordset.cpp" line="+59"/>
         <location line="+15"/>
         <source>No current record.</source>
         <translation>No hay ningún registro actual.</translation>
@@ -279,29 +279,29 @@ se ha ocultado.</translation>
         <translation>No se puede actualizar. La base de datos o el objeto es de solo lectura.</translation>
     </message>
     <message>
-        <location filename="../../../security/cipher.cpp" line="+42"/>
-        <location filename="../../../security/scramble.cpp" line="+51"/>
+        <location filename="../../security/cipher.cpp" line="+42"/>
+        <location filename="../../security/scramble.cpp" line="+51"/>
         <source>Type mismatch</source>
         <translation>No coinciden los tipos</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../../security/classsc4.cpp" line="+147"/>
-        <location filename="../../../security/scramble.cpp" line="-13"/>
-        <location filename="../../../ui/foldergrid.cpp" line="+41"/>
+        <location filename="../../security/classsc4.cpp" line="+147"/>
+        <location filename="../../security/scramble.cpp" line="-13"/>
+        <location filename="../../ui/foldergrid.cpp" line="+41"/>
         <location line="+5"/>
         <source>Overflow</source>
         <translation>Desbordamiento</translation>
     </message>
     <message>
-        <location filename="../../../security/dialogs/frmchangepassword.cpp" line="+71"/>
-        <location filename="../../../security/dialogs/passwordentry.cpp" line="+28"/>
-        <location filename="../../../ui/formlocker.cpp" line="+295"/>
+        <location filename="../../security/dialogs/frmchangepassword.cpp" line="+71"/>
+        <location filename="../../security/dialogs/passwordentry.cpp" line="+28"/>
+        <location filename="../../ui/formlocker.cpp" line="+314"/>
         <source>Object variable not set</source>
         <translation>Variable de objeto no establecida</translation>
     </message>
     <message>
-        <location filename="../../../security/scramble.cpp" line="-10"/>
+        <location filename="../../security/scramble.cpp" line="-10"/>
         <source>Invalid procedure call or argument</source>
         <translation>Llamada a procedimiento o argumento no válidos</translation>
     </message>
@@ -311,7 +311,7 @@ se ha ocultado.</translation>
         <translation>Subíndice fuera del intervalo</translation>
     </message>
     <message>
-        <location filename="../../../store/masterpassword.cpp" line="+88"/>
+        <location filename="../../store/masterpassword.cpp" line="+88"/>
         <source>Invalid use of Null</source>
         <translation>Uso no válido de Null</translation>
     </message>
@@ -319,7 +319,7 @@ se ha ocultado.</translation>
 <context>
     <name>bv::FolderStore</name>
     <message>
-        <location filename="../../../store/folderdb.cpp" line="+38"/>
+        <location filename="../../store/folderdb.cpp" line="+38"/>
         <source>The file is empty, or it is not a private folders list.</source>
         <translation>El archivo está vacío o no es una lista de carpetas privadas.</translation>
     </message>
@@ -342,17 +342,17 @@ se ha ocultado.</translation>
 <context>
     <name>bv::FormLocker</name>
     <message>
-        <location filename="../../../platform/widgets/help.cpp" line="+41"/>
-        <location filename="../../../ui/formlocker_help.cpp" line="+28"/>
+        <location filename="../../platform/widgets/help.cpp" line="+41"/>
+        <location filename="../../ui/formlocker_help.cpp" line="+28"/>
         <location line="+9"/>
         <source>Can not open help file !</source>
         <translation>¡No se puede abrir el archivo de ayuda!</translation>
     </message>
     <message>
-        <location filename="../../../ui/foldercommands.cpp" line="+26"/>
-        <location filename="../../../ui/formlocker_backup.cpp" line="+123"/>
-        <location filename="../../../ui/formlocker_encrypted.cpp" line="+78"/>
-        <location filename="../../../ui/formlocker_watch.cpp" line="+36"/>
+        <location filename="../../ui/foldercommands.cpp" line="+26"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="+123"/>
+        <location filename="../../ui/formlocker_encrypted.cpp" line="+78"/>
+        <location filename="../../ui/formlocker_watch.cpp" line="+36"/>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
@@ -405,7 +405,7 @@ se ha ocultado.</translation>
         <translation>No se pudo abrir la carpeta:</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker.cpp" line="-176"/>
+        <location filename="../../ui/formlocker.cpp" line="-176"/>
         <source>Tips:<byte value="xd"/>
 <byte value="xd"/>
 Free Brackenvale has a recovery function, <byte value="xd"/>
@@ -446,7 +446,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>Ruta:</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_backup.cpp" line="-99"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="-99"/>
         <source>Brackenvale Backup File (.prv)</source>
         <translation>Archivo de copia de seguridad de Brackenvale (.prv)</translation>
     </message>
@@ -521,7 +521,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>¡Restauración hecha!</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_buttons.cpp" line="+48"/>
+        <location filename="../../ui/formlocker_buttons.cpp" line="+48"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -601,7 +601,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>Muestra todas las carpetas de la lista de carpetas privadas.</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_encrypted.cpp" line="-13"/>
+        <location filename="../../ui/formlocker_encrypted.cpp" line="-13"/>
         <source>New Encrypted Folder</source>
         <translation>Nueva carpeta cifrada</translation>
     </message>
@@ -616,7 +616,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>Cambiar la contraseña de la carpeta cifrada</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_grid.cpp" line="+171"/>
+        <location filename="../../ui/formlocker_grid.cpp" line="+171"/>
         <source>Hidden</source>
         <translation>Oculta</translation>
     </message>
@@ -631,7 +631,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>Cifrada</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_help.cpp" line="+8"/>
+        <location filename="../../ui/formlocker_help.cpp" line="+8"/>
         <source>The page could not be opened:</source>
         <translation>No se pudo abrir la página:</translation>
     </message>
@@ -671,7 +671,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>Teléfono:  %1</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_menu.cpp" line="+26"/>
+        <location filename="../../ui/formlocker_menu.cpp" line="+26"/>
         <source>Change Password</source>
         <translation>Cambiar contraseña</translation>
     </message>
@@ -786,12 +786,17 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_resume.cpp" line="+18"/>
+        <location line="+7"/>
+        <source>Hides every listed folder when the screen locks, before the computer sleeps and when you log out, and then closes Brackenvale&apos;s windows, so the list asks for the master password again.</source>
+        <translation>Oculta todas las carpetas de la lista al bloquearse la pantalla, antes de que el equipo entre en suspensión y al cerrar la sesión, y después cierra las ventanas de Brackenvale, de modo que la lista vuelve a pedir la contraseña maestra.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/formlocker_resume.cpp" line="+18"/>
         <source>The resume folder could not be opened:</source>
         <translation>No se pudo abrir la carpeta de recuperación:</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_watch.cpp" line="-3"/>
+        <location filename="../../ui/formlocker_watch.cpp" line="-3"/>
         <source>The entry that starts the watcher with every session could not be written or removed.
 
 %1</source>
@@ -799,11 +804,16 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
 
 %1</translation>
     </message>
+    <message>
+        <location filename="../../ui/formlocker_warning.cpp" line="+16"/>
+        <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
+        <translation>La contraseña predeterminada sigue en uso: cualquiera que la lea en la ventana de inicio de sesión puede abrir esta lista. Cámbiela con Archivo | Cambiar contraseña.</translation>
+    </message>
 </context>
 <context>
     <name>bv::HelpWindow</name>
     <message>
-        <location filename="../../../platform/widgets/helpwindow.cpp" line="+53"/>
+        <location filename="../../platform/widgets/helpwindow.cpp" line="+53"/>
         <source>Brackenvale Help</source>
         <translation>Ayuda de Brackenvale</translation>
     </message>
@@ -836,12 +846,12 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
 <context>
     <name>bv::HideCommands</name>
     <message>
-        <location filename="../../../hiding/walklock.cpp" line="+40"/>
+        <location filename="../../hiding/walklock.cpp" line="+40"/>
         <source>Another process of the program is hiding or unhiding all folders; please try again when it is done.</source>
         <translation>Otro proceso del programa está ocultando o mostrando todas las carpetas; inténtelo de nuevo cuando termine.</translation>
     </message>
     <message>
-        <location filename="../../../ui/outcomewords.cpp" line="+165"/>
+        <location filename="../../ui/outcomewords.cpp" line="+165"/>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
@@ -859,7 +869,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
 <context>
     <name>bv::HideFolder</name>
     <message>
-        <location filename="../../../hiding/hidefolder.cpp" line="+68"/>
+        <location filename="../../hiding/hidefolder.cpp" line="+68"/>
         <source>The holding entry of this folder holds a folder hidden by another private folders list, which is left as it is: %1</source>
         <translation>La entrada de resguardo de esta carpeta contiene una carpeta ocultada por otra lista de carpetas privadas, que se deja como está: %1</translation>
     </message>
@@ -869,7 +879,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>Esto es un enlace simbólico; oculte en su lugar la carpeta a la que apunta: %1</translation>
     </message>
     <message>
-        <location filename="../../../ui/outcomewords.cpp" line="-156"/>
+        <location filename="../../ui/outcomewords.cpp" line="-156"/>
         <source>Held open by:</source>
         <translation>Programas que la tienen abierta:</translation>
     </message>
@@ -941,7 +951,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::HoldingCheck</name>
     <message>
-        <location filename="../../../hiding/holdingcheck.cpp" line="+39"/>
+        <location filename="../../hiding/holdingcheck.cpp" line="+39"/>
         <source>The holding folder is not safe to use (%1): %2</source>
         <translation>No es seguro usar la carpeta de resguardo (%1): %2</translation>
     </message>
@@ -982,7 +992,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::Launch</name>
     <message>
-        <location filename="../../../startup/app/launch.cpp" line="+30"/>
+        <location filename="../../startup/app/launch.cpp" line="+30"/>
         <source>The request names no folder, so nothing can be hidden or put in the private folders list.</source>
         <translation>La petición no indica ninguna carpeta, así que no se puede ocultar nada ni añadir nada a la lista de carpetas privadas.</translation>
     </message>
@@ -1010,7 +1020,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::Layout</name>
     <message>
-        <location filename="../../../hiding/layout.cpp" line="+26"/>
+        <location filename="../../hiding/layout.cpp" line="+26"/>
         <source>Path not found: the folder is not on a drive</source>
         <translation>No se encontró la ruta: la carpeta no está en ninguna unidad</translation>
     </message>
@@ -1018,7 +1028,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::NewEncryptedFolderForm</name>
     <message>
-        <location filename="../../../ui/encryptedforms_new.cpp" line="+18"/>
+        <location filename="../../ui/encryptedforms_new.cpp" line="+18"/>
         <source>New Encrypted Folder</source>
         <translation>Nueva carpeta cifrada</translation>
     </message>
@@ -1066,8 +1076,8 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::OkCancel</name>
     <message>
-        <location filename="../../../platform/widgets/dialogsupport.cpp" line="+32"/>
-        <location filename="../../../ui/encryptedforms_key.cpp" line="+55"/>
+        <location filename="../../platform/widgets/dialogsupport.cpp" line="+32"/>
+        <location filename="../../ui/encryptedforms_key.cpp" line="+55"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -1080,7 +1090,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::OutcomeWords</name>
     <message>
-        <location filename="../../../ui/outcomewords.cpp" line="+22"/>
+        <location filename="../../ui/outcomewords.cpp" line="+22"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1118,7 +1128,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::PasswordEntry</name>
     <message>
-        <location filename="../../../security/dialogs/passwordentry.cpp" line="+5"/>
+        <location filename="../../security/dialogs/passwordentry.cpp" line="+5"/>
         <source>Invalid Password, try again!</source>
         <translation>¡Contraseña incorrecta, inténtelo de nuevo!</translation>
     </message>
@@ -1131,7 +1141,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::RecordMove</name>
     <message>
-        <location filename="../../../hiding/recordmove.cpp" line="+34"/>
+        <location filename="../../hiding/recordmove.cpp" line="+34"/>
         <source>The list could not be updated, so the folder was moved back and left as it was:</source>
         <translation>No se pudo actualizar la lista, así que la carpeta se devolvió a su sitio y se dejó como estaba:</translation>
     </message>
@@ -1144,7 +1154,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::RecoveryKeyForm</name>
     <message>
-        <location filename="../../../ui/encryptedforms_key.cpp" line="-37"/>
+        <location filename="../../ui/encryptedforms_key.cpp" line="-37"/>
         <source>Recovery Key</source>
         <translation>Clave de recuperación</translation>
     </message>
@@ -1172,7 +1182,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::Remove</name>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="+52"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+52"/>
         <source>The folder %1 is no longer in the private folders list, and it stays encrypted at its place. To open it, make an empty folder and run &quot;gocryptfs %1 &lt;empty folder&gt;&quot; with its password.</source>
         <translation>La carpeta %1 ya no está en la lista de carpetas privadas y sigue cifrada en su lugar. Para abrirla, cree una carpeta vacía y ejecute «gocryptfs %1 &lt;carpeta vacía&gt;» con su contraseña.</translation>
     </message>
@@ -1180,12 +1190,12 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::Repair</name>
     <message>
-        <location filename="../../../hiding/repair.cpp" line="+69"/>
+        <location filename="../../hiding/repair.cpp" line="+69"/>
         <source>%1  (from %2)</source>
         <translation>%1  (de %2)</translation>
     </message>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="+11"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+11"/>
         <source>The private folders list has been brought in line with the folders on the disk:</source>
         <translation>La lista de carpetas privadas se ha ajustado a las carpetas del disco:</translation>
     </message>
@@ -1233,7 +1243,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::Resume</name>
     <message>
-        <location filename="../../../hiding/resume.cpp" line="+85"/>
+        <location filename="../../hiding/resume.cpp" line="+85"/>
         <source>The holding folder was replaced while it was being resumed: %1</source>
         <translation>La carpeta de resguardo se sustituyó mientras se recuperaba: %1</translation>
     </message>
@@ -1248,7 +1258,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
         <translation>La carpeta cifrada %1 está en uso por %2, así que no se pudo bloquear y su carpeta de resguardo no se recuperó.</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_resume.cpp" line="+6"/>
+        <location filename="../../ui/formlocker_resume.cpp" line="+6"/>
         <source>Resume Failed</source>
         <translation>Falló la recuperación</translation>
     </message>
@@ -1264,7 +1274,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
         <translation>Recuperar carpetas</translation>
     </message>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="-89"/>
+        <location filename="../../ui/hidingtexts.cpp" line="-89"/>
         <source>This operation will search all drives to find the hidden folders, <byte value="xd"/>
 <byte value="xd"/>
 resume them to the folder: <byte value="xd"/>
@@ -1309,7 +1319,7 @@ situada en la carpeta raíz de cada unidad.</translation>
 <context>
     <name>bv::UnlockEncryptedForm</name>
     <message>
-        <location filename="../../../ui/encryptedforms_unlock.cpp" line="+19"/>
+        <location filename="../../ui/encryptedforms_unlock.cpp" line="+19"/>
         <source>Unlock Encrypted Folder</source>
         <translation>Desbloquear carpeta cifrada</translation>
     </message>
@@ -1347,7 +1357,7 @@ situada en la carpeta raíz de cada unidad.</translation>
 <context>
     <name>bv::WalkLock</name>
     <message>
-        <location filename="../../../hiding/walklock.cpp" line="-9"/>
+        <location filename="../../hiding/walklock.cpp" line="-9"/>
         <source>The lock file %1 cannot be made, so no folders are hidden or unhidden all at once now. Take away what stands under that name and try again.</source>
         <translation>No se puede crear el archivo de bloqueo %1, así que ahora no se ocultan ni se muestran todas las carpetas a la vez. Quite lo que haya con ese nombre e inténtelo de nuevo.</translation>
     </message>
@@ -1355,17 +1365,17 @@ situada en la carpeta raíz de cada unidad.</translation>
 <context>
     <name>bv::Watch</name>
     <message>
-        <location filename="../../../startup/app/watch.cpp" line="+40"/>
+        <location filename="../../startup/app/watch.cpp" line="+40"/>
         <source>These listed folders are in use or could not be hidden, so they stay visible:</source>
         <translation>Estas carpetas de la lista están en uso o no se pudieron ocultar, así que siguen visibles:</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+74"/>
         <source>Folders left in view</source>
         <translation>Carpetas que siguen visibles</translation>
     </message>
     <message>
-        <location filename="../../../startup/watchoption.cpp" line="+69"/>
+        <location filename="../../startup/watchoption.cpp" line="+69"/>
         <source>The file %1 could not be removed.</source>
         <translation>No se pudo eliminar el archivo %1.</translation>
     </message>
@@ -1373,7 +1383,7 @@ situada en la carpeta raíz de cada unidad.</translation>
 <context>
     <name>bv::WindowTitles</name>
     <message>
-        <location filename="../../../startup/state.h" line="+30"/>
+        <location filename="../../startup/state.h" line="+30"/>
         <source>Free Brackenvale  12.03</source>
         <translation>Free Brackenvale  12.03</translation>
     </message>
@@ -1386,7 +1396,7 @@ situada en la carpeta raíz de cada unidad.</translation>
 <context>
     <name>bv::frmChangePassword</name>
     <message>
-        <location filename="../../../security/dialogs/frmchangepassword.cpp" line="-46"/>
+        <location filename="../../security/dialogs/frmchangepassword.cpp" line="-46"/>
         <source>  Master Password Setting</source>
         <translation>  Configuración de la contraseña maestra</translation>
     </message>
@@ -1436,7 +1446,7 @@ situada en la carpeta raíz de cada unidad.</translation>
 <context>
     <name>bv::frmLogin</name>
     <message>
-        <location filename="../../../security/dialogs/frmlogin.cpp" line="+29"/>
+        <location filename="../../security/dialogs/frmlogin.cpp" line="+29"/>
         <source>Enter Password:</source>
         <translation>Introduzca la contraseña:</translation>
     </message>
@@ -1459,7 +1469,7 @@ situada en la carpeta raíz de cada unidad.</translation>
 <context>
     <name>bv::frmLogin2</name>
     <message>
-        <location filename="../../../security/dialogs/frmlogin2.cpp" line="+22"/>
+        <location filename="../../security/dialogs/frmlogin2.cpp" line="+22"/>
         <source>Hide Folder</source>
         <translation>Ocultar carpeta</translation>
     </message>
@@ -1482,7 +1492,7 @@ situada en la carpeta raíz de cada unidad.</translation>
 <context>
     <name>bv::frmLogin3</name>
     <message>
-        <location filename="../../../security/dialogs/frmlogin3.cpp" line="+19"/>
+        <location filename="../../security/dialogs/frmlogin3.cpp" line="+19"/>
         <source>Validate Password</source>
         <translation>Validar contraseña</translation>
     </message>
@@ -1495,7 +1505,7 @@ situada en la carpeta raíz de cada unidad.</translation>
 <context>
     <name>bv::fs</name>
     <message>
-        <location filename="../../../platform/writefile.cpp" line="+20"/>
+        <location filename="../../platform/writefile.cpp" line="+20"/>
         <source>A folder stands at %1, where a file belongs, so the file was not written. Move the folder away and try again.</source>
         <translation>Hay una carpeta en %1, donde corresponde un archivo, así que el archivo no se escribió. Aparte la carpeta e inténtelo de nuevo.</translation>
     </message>
@@ -1508,7 +1518,7 @@ situada en la carpeta raíz de cada unidad.</translation>
 <context>
     <name>bv::integrate</name>
     <message>
-        <location filename="../../../contextmenu/integrate/entries.cpp" line="+61"/>
+        <location filename="../../contextmenu/integrate/entries.cpp" line="+61"/>
         <source>Could not create the folder of %1</source>
         <translation>No se pudo crear la carpeta de %1</translation>
     </message>
@@ -1560,7 +1570,7 @@ situada en la carpeta raíz de cada unidad.</translation>
         <translation>Thunar: se quitaron nuestras acciones de %1</translation>
     </message>
     <message>
-        <location filename="../../../contextmenu/integrate/main.cpp" line="+14"/>
+        <location filename="../../contextmenu/integrate/main.cpp" line="+14"/>
         <source>Usage: brackenvale-integrate [--remove]
 Puts the context-menu entries &quot;Hide with Brackenvale&quot; and &quot;Open Brackenvale&quot;
 for one selected folder in place for the current user, in GNOME Files and
@@ -1584,7 +1594,7 @@ encuentran las del sistema, Dolphin y Nemo.
 <context>
     <name>bv::main</name>
     <message>
-        <location filename="../../../startup/app/main.cpp" line="+30"/>
+        <location filename="../../startup/app/main.cpp" line="+30"/>
         <source>Usage: brackenvale
        brackenvale &lt;folder&gt;..L
        brackenvale &lt;folder&gt;..O
@@ -1620,7 +1630,7 @@ Estas dos son las que ejecuta el menú contextual del gestor de archivos.
 <context>
     <name>bv::shell</name>
     <message>
-        <location filename="../../../platform/widgets/pickers.cpp" line="+87"/>
+        <location filename="../../platform/widgets/pickers.cpp" line="+87"/>
         <source>The desktop&apos;s opener stopped before it could open it.</source>
         <translation>El programa de apertura del escritorio se detuvo antes de poder abrirlo.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>bv::AddFolder</name>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="+131"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+131"/>
         <source>Cannot hide this folder because it is a sub-folder of <byte value="xd"/>
 <byte value="xd"/>
 &quot;%1&quot;<byte value="xd"/>
@@ -76,7 +76,7 @@ retirez d&apos;abord le sous-dossier de la liste des dossiers privés.   </trans
 <context>
     <name>bv::Backup</name>
     <message>
-        <location filename="../../../store/backup.cpp" line="+23"/>
+        <location filename="../../store/backup.cpp" line="+23"/>
         <source>The file is not a Brackenvale backup: %1</source>
         <translation>Ce fichier n&apos;est pas une sauvegarde de Brackenvale : %1</translation>
     </message>
@@ -109,7 +109,7 @@ retirez d&apos;abord le sous-dossier de la liste des dossiers privés.   </trans
 <context>
     <name>bv::ChangeEncryptedPasswordForm</name>
     <message>
-        <location filename="../../../ui/encryptedforms_change.cpp" line="+17"/>
+        <location filename="../../ui/encryptedforms_change.cpp" line="+17"/>
         <source>Change Encrypted Folder Password</source>
         <translation>Changer le mot de passe du dossier chiffré</translation>
     </message>
@@ -142,7 +142,7 @@ retirez d&apos;abord le sous-dossier de la liste des dossiers privés.   </trans
 <context>
     <name>bv::CommandLine</name>
     <message>
-        <location filename="../../../startup/commandline.cpp" line="+75"/>
+        <location filename="../../startup/commandline.cpp" line="+75"/>
         <source>The documents folder cannot be found.</source>
         <translation>Le dossier Documents est introuvable.</translation>
     </message>
@@ -150,7 +150,7 @@ retirez d&apos;abord le sous-dossier de la liste des dossiers privés.   </trans
 <context>
     <name>bv::DialogEmail</name>
     <message>
-        <location filename="../../../ui/dialogemail.cpp" line="+24"/>
+        <location filename="../../ui/dialogemail.cpp" line="+24"/>
         <source> Customer Support</source>
         <translation> Assistance</translation>
     </message>
@@ -173,7 +173,7 @@ retirez d&apos;abord le sous-dossier de la liste des dossiers privés.   </trans
 <context>
     <name>bv::DialogLocked</name>
     <message>
-        <location filename="../../../contextmenu/dialoglocked.cpp" line="+49"/>
+        <location filename="../../contextmenu/dialoglocked.cpp" line="+49"/>
         <source>Succeed</source>
         <translation>Opération réussie</translation>
     </message>
@@ -190,7 +190,7 @@ a été masqué.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+57"/>
         <source>Please select a folder on %1   </source>
         <translation>Veuillez choisir un dossier sur %1   </translation>
     </message>
@@ -203,7 +203,7 @@ a été masqué.</translation>
 <context>
     <name>bv::EncryptedDialogs</name>
     <message>
-        <location filename="../../../ui/encrypteddialogs.cpp" line="+55"/>
+        <location filename="../../ui/encrypteddialogs.cpp" line="+55"/>
         <source>Please enter a password.</source>
         <translation>Veuillez saisir un mot de passe.</translation>
     </message>
@@ -216,12 +216,12 @@ a été masqué.</translation>
 <context>
     <name>bv::EntryOrigin</name>
     <message>
-        <location filename="../../../hiding/entryorigin.cpp" line="+70"/>
+        <location filename="../../hiding/entryorigin.cpp" line="+70"/>
         <source>%1  (its holding folder names %2)</source>
         <translation>%1  (selon son dossier de garde : %2)</translation>
     </message>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="-154"/>
+        <location filename="../../ui/hidingtexts.cpp" line="-154"/>
         <source>The hidden folder %1 was hidden from %2 by another private folders list, so this list does not move it to %3. It stays where it is.</source>
         <translation>Le dossier masqué %1 a été masqué depuis %2 par une autre liste de dossiers privés ; cette liste ne le déplace donc pas vers %3. Il reste où il est.</translation>
     </message>
@@ -234,7 +234,7 @@ a été masqué.</translation>
 <context>
     <name>bv::Errors</name>
     <message>
-        <location filename="../../../platform/database.cpp" line="+123"/>
+        <location filename="../../platform/database.cpp" line="+123"/>
         <source>The changes were lost: the connection closed before they were committed.</source>
         <translation>Les modifications ont été perdues : la connexion s&apos;est fermée avant leur validation.</translation>
     </message>
@@ -244,7 +244,7 @@ a été masqué.</translation>
         <translation>Objet non valide ou qui n&apos;est plus défini.</translation>
     </message>
     <message>
-        <location filename="../../../platform/databasecopy.cpp" line="+153"/>
+        <location filename="../../platform/databasecopy.cpp" line="+153"/>
         <source>The copy could not leave its write-ahead log.</source>
         <translation>La copie n&apos;a pas pu quitter son journal d&apos;écriture anticipée (WAL).</translation>
     </message>
@@ -254,7 +254,7 @@ a été masqué.</translation>
         <translation>Le fichier de la base de données est endommagé : %1</translation>
     </message>
     <message>
-        <location filename="../../../platform/recordset.cpp" line="+59"/>
+        <location filename="../../platform/recordset.cpp" line="+59"/>
         <location line="+15"/>
         <source>No current record.</source>
         <translation>Aucun enregistrement en cours.</translation>
@@ -279,29 +279,29 @@ a été masqué.</translation>
         <translation>Mise à jour impossible. La base de données ou l&apos;objet est en lecture seule.</translation>
     </message>
     <message>
-        <location filename="../../../security/cipher.cpp" line="+42"/>
-        <location filename="../../../security/scramble.cpp" line="+51"/>
+        <location filename="../../security/cipher.cpp" line="+42"/>
+        <location filename="../../security/scramble.cpp" line="+51"/>
         <source>Type mismatch</source>
         <translation>Type incompatible</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../../security/classsc4.cpp" line="+147"/>
-        <location filename="../../../security/scramble.cpp" line="-13"/>
-        <location filename="../../../ui/foldergrid.cpp" line="+41"/>
+        <location filename="../../security/classsc4.cpp" line="+147"/>
+        <location filename="../../security/scramble.cpp" line="-13"/>
+        <location filename="../../ui/foldergrid.cpp" line="+41"/>
         <location line="+5"/>
         <source>Overflow</source>
         <translation>Dépassement de capacité</translation>
     </message>
     <message>
-        <location filename="../../../security/dialogs/frmchangepassword.cpp" line="+71"/>
-        <location filename="../../../security/dialogs/passwordentry.cpp" line="+28"/>
-        <location filename="../../../ui/formlocker.cpp" line="+295"/>
+        <location filename="../../security/dialogs/frmchangepassword.cpp" line="+71"/>
+        <location filename="../../security/dialogs/passwordentry.cpp" line="+28"/>
+        <location filename="../../ui/formlocker.cpp" line="+314"/>
         <source>Object variable not set</source>
         <translation>Variable objet non définie</translation>
     </message>
     <message>
-        <location filename="../../../security/scramble.cpp" line="-10"/>
+        <location filename="../../security/scramble.cpp" line="-10"/>
         <source>Invalid procedure call or argument</source>
         <translation>Appel de procédure ou argument incorrect</translation>
     </message>
@@ -311,7 +311,7 @@ a été masqué.</translation>
         <translation>Indice hors limites</translation>
     </message>
     <message>
-        <location filename="../../../store/masterpassword.cpp" line="+88"/>
+        <location filename="../../store/masterpassword.cpp" line="+88"/>
         <source>Invalid use of Null</source>
         <translation>Utilisation incorrecte de Null</translation>
     </message>
@@ -319,7 +319,7 @@ a été masqué.</translation>
 <context>
     <name>bv::FolderStore</name>
     <message>
-        <location filename="../../../store/folderdb.cpp" line="+38"/>
+        <location filename="../../store/folderdb.cpp" line="+38"/>
         <source>The file is empty, or it is not a private folders list.</source>
         <translation>Le fichier est vide, ou ce n&apos;est pas une liste de dossiers privés.</translation>
     </message>
@@ -342,17 +342,17 @@ a été masqué.</translation>
 <context>
     <name>bv::FormLocker</name>
     <message>
-        <location filename="../../../platform/widgets/help.cpp" line="+41"/>
-        <location filename="../../../ui/formlocker_help.cpp" line="+28"/>
+        <location filename="../../platform/widgets/help.cpp" line="+41"/>
+        <location filename="../../ui/formlocker_help.cpp" line="+28"/>
         <location line="+9"/>
         <source>Can not open help file !</source>
         <translation>Impossible d&apos;ouvrir le fichier d&apos;aide !</translation>
     </message>
     <message>
-        <location filename="../../../ui/foldercommands.cpp" line="+26"/>
-        <location filename="../../../ui/formlocker_backup.cpp" line="+123"/>
-        <location filename="../../../ui/formlocker_encrypted.cpp" line="+78"/>
-        <location filename="../../../ui/formlocker_watch.cpp" line="+36"/>
+        <location filename="../../ui/foldercommands.cpp" line="+26"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="+123"/>
+        <location filename="../../ui/formlocker_encrypted.cpp" line="+78"/>
+        <location filename="../../ui/formlocker_watch.cpp" line="+36"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -405,7 +405,7 @@ a été masqué.</translation>
         <translation>Impossible d&apos;ouvrir le dossier :</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker.cpp" line="-176"/>
+        <location filename="../../ui/formlocker.cpp" line="-176"/>
         <source>Tips:<byte value="xd"/>
 <byte value="xd"/>
 Free Brackenvale has a recovery function, <byte value="xd"/>
@@ -446,7 +446,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Chemin :</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_backup.cpp" line="-99"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="-99"/>
         <source>Brackenvale Backup File (.prv)</source>
         <translation>Fichier de sauvegarde Brackenvale (.prv)</translation>
     </message>
@@ -521,7 +521,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Restauration réussie !</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_buttons.cpp" line="+48"/>
+        <location filename="../../ui/formlocker_buttons.cpp" line="+48"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -601,7 +601,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Afficher tous les dossiers de la liste des dossiers privés.</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_encrypted.cpp" line="-13"/>
+        <location filename="../../ui/formlocker_encrypted.cpp" line="-13"/>
         <source>New Encrypted Folder</source>
         <translation>Nouveau dossier chiffré</translation>
     </message>
@@ -616,7 +616,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Changer le mot de passe du dossier chiffré</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_grid.cpp" line="+171"/>
+        <location filename="../../ui/formlocker_grid.cpp" line="+171"/>
         <source>Hidden</source>
         <translation>Masqué</translation>
     </message>
@@ -631,7 +631,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Chiffré</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_help.cpp" line="+8"/>
+        <location filename="../../ui/formlocker_help.cpp" line="+8"/>
         <source>The page could not be opened:</source>
         <translation>Impossible d&apos;ouvrir la page :</translation>
     </message>
@@ -671,7 +671,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Téléphone :  %1</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_menu.cpp" line="+26"/>
+        <location filename="../../ui/formlocker_menu.cpp" line="+26"/>
         <source>Change Password</source>
         <translation>Changer le mot de passe</translation>
     </message>
@@ -786,12 +786,17 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_resume.cpp" line="+18"/>
+        <location line="+7"/>
+        <source>Hides every listed folder when the screen locks, before the computer sleeps and when you log out, and then closes Brackenvale&apos;s windows, so the list asks for the master password again.</source>
+        <translation>Masque chaque dossier de la liste au verrouillage de l&apos;écran, avant la mise en veille de l&apos;ordinateur et à la déconnexion, puis ferme les fenêtres de Brackenvale : la liste redemande alors le mot de passe principal.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/formlocker_resume.cpp" line="+18"/>
         <source>The resume folder could not be opened:</source>
         <translation>Impossible d&apos;ouvrir le dossier de récupération :</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_watch.cpp" line="-3"/>
+        <location filename="../../ui/formlocker_watch.cpp" line="-3"/>
         <source>The entry that starts the watcher with every session could not be written or removed.
 
 %1</source>
@@ -799,11 +804,16 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
 
 %1</translation>
     </message>
+    <message>
+        <location filename="../../ui/formlocker_warning.cpp" line="+16"/>
+        <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
+        <translation>Le mot de passe par défaut est toujours utilisé : quiconque le lit dans la fenêtre de connexion peut ouvrir cette liste. Changez-le avec Fichier | Changer le mot de passe.</translation>
+    </message>
 </context>
 <context>
     <name>bv::HelpWindow</name>
     <message>
-        <location filename="../../../platform/widgets/helpwindow.cpp" line="+53"/>
+        <location filename="../../platform/widgets/helpwindow.cpp" line="+53"/>
         <source>Brackenvale Help</source>
         <translation>Aide de Brackenvale</translation>
     </message>
@@ -836,12 +846,12 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
 <context>
     <name>bv::HideCommands</name>
     <message>
-        <location filename="../../../hiding/walklock.cpp" line="+40"/>
+        <location filename="../../hiding/walklock.cpp" line="+40"/>
         <source>Another process of the program is hiding or unhiding all folders; please try again when it is done.</source>
         <translation>Une autre instance du programme est en train de masquer ou d&apos;afficher tous les dossiers ; veuillez réessayer lorsqu&apos;elle aura terminé.</translation>
     </message>
     <message>
-        <location filename="../../../ui/outcomewords.cpp" line="+165"/>
+        <location filename="../../ui/outcomewords.cpp" line="+165"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -859,7 +869,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
 <context>
     <name>bv::HideFolder</name>
     <message>
-        <location filename="../../../hiding/hidefolder.cpp" line="+68"/>
+        <location filename="../../hiding/hidefolder.cpp" line="+68"/>
         <source>The holding entry of this folder holds a folder hidden by another private folders list, which is left as it is: %1</source>
         <translation>L&apos;entrée de garde de ce dossier contient un dossier masqué par une autre liste de dossiers privés ; elle est laissée telle quelle : %1</translation>
     </message>
@@ -869,7 +879,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Ceci est un lien symbolique ; masquez plutôt le dossier vers lequel il pointe : %1</translation>
     </message>
     <message>
-        <location filename="../../../ui/outcomewords.cpp" line="-156"/>
+        <location filename="../../ui/outcomewords.cpp" line="-156"/>
         <source>Held open by:</source>
         <translation>Maintenu ouvert par :</translation>
     </message>
@@ -941,7 +951,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::HoldingCheck</name>
     <message>
-        <location filename="../../../hiding/holdingcheck.cpp" line="+39"/>
+        <location filename="../../hiding/holdingcheck.cpp" line="+39"/>
         <source>The holding folder is not safe to use (%1): %2</source>
         <translation>Le dossier de garde n&apos;est pas sûr (%1) : %2</translation>
     </message>
@@ -982,7 +992,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::Launch</name>
     <message>
-        <location filename="../../../startup/app/launch.cpp" line="+30"/>
+        <location filename="../../startup/app/launch.cpp" line="+30"/>
         <source>The request names no folder, so nothing can be hidden or put in the private folders list.</source>
         <translation>La demande n&apos;indique aucun dossier ; rien ne peut donc être masqué ni ajouté à la liste des dossiers privés.</translation>
     </message>
@@ -1010,7 +1020,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::Layout</name>
     <message>
-        <location filename="../../../hiding/layout.cpp" line="+26"/>
+        <location filename="../../hiding/layout.cpp" line="+26"/>
         <source>Path not found: the folder is not on a drive</source>
         <translation>Chemin introuvable : le dossier ne se trouve sur aucun disque</translation>
     </message>
@@ -1018,7 +1028,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::NewEncryptedFolderForm</name>
     <message>
-        <location filename="../../../ui/encryptedforms_new.cpp" line="+18"/>
+        <location filename="../../ui/encryptedforms_new.cpp" line="+18"/>
         <source>New Encrypted Folder</source>
         <translation>Nouveau dossier chiffré</translation>
     </message>
@@ -1066,8 +1076,8 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::OkCancel</name>
     <message>
-        <location filename="../../../platform/widgets/dialogsupport.cpp" line="+32"/>
-        <location filename="../../../ui/encryptedforms_key.cpp" line="+55"/>
+        <location filename="../../platform/widgets/dialogsupport.cpp" line="+32"/>
+        <location filename="../../ui/encryptedforms_key.cpp" line="+55"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1080,7 +1090,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::OutcomeWords</name>
     <message>
-        <location filename="../../../ui/outcomewords.cpp" line="+22"/>
+        <location filename="../../ui/outcomewords.cpp" line="+22"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1118,7 +1128,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::PasswordEntry</name>
     <message>
-        <location filename="../../../security/dialogs/passwordentry.cpp" line="+5"/>
+        <location filename="../../security/dialogs/passwordentry.cpp" line="+5"/>
         <source>Invalid Password, try again!</source>
         <translation>Mot de passe incorrect, veuillez réessayer !</translation>
     </message>
@@ -1131,7 +1141,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::RecordMove</name>
     <message>
-        <location filename="../../../hiding/recordmove.cpp" line="+34"/>
+        <location filename="../../hiding/recordmove.cpp" line="+34"/>
         <source>The list could not be updated, so the folder was moved back and left as it was:</source>
         <translation>La liste n&apos;a pas pu être mise à jour ; le dossier a donc été remis à sa place et laissé tel quel :</translation>
     </message>
@@ -1144,7 +1154,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::RecoveryKeyForm</name>
     <message>
-        <location filename="../../../ui/encryptedforms_key.cpp" line="-37"/>
+        <location filename="../../ui/encryptedforms_key.cpp" line="-37"/>
         <source>Recovery Key</source>
         <translation>Clé de récupération</translation>
     </message>
@@ -1172,7 +1182,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::Remove</name>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="+52"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+52"/>
         <source>The folder %1 is no longer in the private folders list, and it stays encrypted at its place. To open it, make an empty folder and run &quot;gocryptfs %1 &lt;empty folder&gt;&quot; with its password.</source>
         <translation>Le dossier %1 ne figure plus dans la liste des dossiers privés, et il reste chiffré à son emplacement. Pour l&apos;ouvrir, créez un dossier vide et lancez « gocryptfs %1 &lt;dossier vide&gt; » avec son mot de passe.</translation>
     </message>
@@ -1180,12 +1190,12 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::Repair</name>
     <message>
-        <location filename="../../../hiding/repair.cpp" line="+69"/>
+        <location filename="../../hiding/repair.cpp" line="+69"/>
         <source>%1  (from %2)</source>
         <translation>%1  (provenant de %2)</translation>
     </message>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="+11"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+11"/>
         <source>The private folders list has been brought in line with the folders on the disk:</source>
         <translation>La liste des dossiers privés a été mise en accord avec les dossiers présents sur le disque :</translation>
     </message>
@@ -1233,7 +1243,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::Resume</name>
     <message>
-        <location filename="../../../hiding/resume.cpp" line="+85"/>
+        <location filename="../../hiding/resume.cpp" line="+85"/>
         <source>The holding folder was replaced while it was being resumed: %1</source>
         <translation>Le dossier de garde a été remplacé pendant sa récupération : %1</translation>
     </message>
@@ -1248,7 +1258,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
         <translation>Le dossier chiffré %1 est utilisé par %2 ; il n&apos;a donc pas pu être verrouillé et son dossier de garde n&apos;a pas été récupéré.</translation>
     </message>
     <message>
-        <location filename="../../../ui/formlocker_resume.cpp" line="+6"/>
+        <location filename="../../ui/formlocker_resume.cpp" line="+6"/>
         <source>Resume Failed</source>
         <translation>Échec de la récupération</translation>
     </message>
@@ -1264,7 +1274,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
         <translation>Récupérer les dossiers</translation>
     </message>
     <message>
-        <location filename="../../../ui/hidingtexts.cpp" line="-89"/>
+        <location filename="../../ui/hidingtexts.cpp" line="-89"/>
         <source>This operation will search all drives to find the hidden folders, <byte value="xd"/>
 <byte value="xd"/>
 resume them to the folder: <byte value="xd"/>
@@ -1309,7 +1319,7 @@ qui se trouve à la racine de chaque disque.</translation>
 <context>
     <name>bv::UnlockEncryptedForm</name>
     <message>
-        <location filename="../../../ui/encryptedforms_unlock.cpp" line="+19"/>
+        <location filename="../../ui/encryptedforms_unlock.cpp" line="+19"/>
         <source>Unlock Encrypted Folder</source>
         <translation>Déverrouiller le dossier chiffré</translation>
     </message>
@@ -1347,7 +1357,7 @@ qui se trouve à la racine de chaque disque.</translation>
 <context>
     <name>bv::WalkLock</name>
     <message>
-        <location filename="../../../hiding/walklock.cpp" line="-9"/>
+        <location filename="../../hiding/walklock.cpp" line="-9"/>
         <source>The lock file %1 cannot be made, so no folders are hidden or unhidden all at once now. Take away what stands under that name and try again.</source>
         <translation>Impossible de créer le fichier de verrou %1 ; aucun dossier n&apos;est donc masqué ni affiché en bloc pour l&apos;instant. Enlevez ce qui porte ce nom et réessayez.</translation>
     </message>
@@ -1355,17 +1365,17 @@ qui se trouve à la racine de chaque disque.</translation>
 <context>
     <name>bv::Watch</name>
     <message>
-        <location filename="../../../startup/app/watch.cpp" line="+40"/>
+        <location filename="../../startup/app/watch.cpp" line="+40"/>
         <source>These listed folders are in use or could not be hidden, so they stay visible:</source>
         <translation>Ces dossiers de la liste sont en cours d&apos;utilisation ou n&apos;ont pas pu être masqués ; ils restent donc visibles :</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+74"/>
         <source>Folders left in view</source>
         <translation>Dossiers restés visibles</translation>
     </message>
     <message>
-        <location filename="../../../startup/watchoption.cpp" line="+69"/>
+        <location filename="../../startup/watchoption.cpp" line="+69"/>
         <source>The file %1 could not be removed.</source>
         <translation>Impossible de supprimer le fichier %1.</translation>
     </message>
@@ -1373,7 +1383,7 @@ qui se trouve à la racine de chaque disque.</translation>
 <context>
     <name>bv::WindowTitles</name>
     <message>
-        <location filename="../../../startup/state.h" line="+30"/>
+        <location filename="../../startup/state.h" line="+30"/>
         <source>Free Brackenvale  12.03</source>
         <translation>Free Brackenvale  12.03</translation>
     </message>
@@ -1386,7 +1396,7 @@ qui se trouve à la racine de chaque disque.</translation>
 <context>
     <name>bv::frmChangePassword</name>
     <message>
-        <location filename="../../../security/dialogs/frmchangepassword.cpp" line="-46"/>
+        <location filename="../../security/dialogs/frmchangepassword.cpp" line="-46"/>
         <source>  Master Password Setting</source>
         <translation>  Réglage du mot de passe principal</translation>
     </message>
@@ -1436,7 +1446,7 @@ qui se trouve à la racine de chaque disque.</translation>
 <context>
     <name>bv::frmLogin</name>
     <message>
-        <location filename="../../../security/dialogs/frmlogin.cpp" line="+29"/>
+        <location filename="../../security/dialogs/frmlogin.cpp" line="+29"/>
         <source>Enter Password:</source>
         <translation>Saisissez le mot de passe :</translation>
     </message>
@@ -1459,7 +1469,7 @@ qui se trouve à la racine de chaque disque.</translation>
 <context>
     <name>bv::frmLogin2</name>
     <message>
-        <location filename="../../../security/dialogs/frmlogin2.cpp" line="+22"/>
+        <location filename="../../security/dialogs/frmlogin2.cpp" line="+22"/>
         <source>Hide Folder</source>
         <translation>Masquer un dossier</translation>
     </message>
@@ -1482,7 +1492,7 @@ qui se trouve à la racine de chaque disque.</translation>
 <context>
     <name>bv::frmLogin3</name>
     <message>
-        <location filename="../../../security/dialogs/frmlogin3.cpp" line="+19"/>
+        <location filename="../../security/dialogs/frmlogin3.cpp" line="+19"/>
         <source>Validate Password</source>
         <translation>Vérifier le mot de passe</translation>
     </message>
@@ -1495,7 +1505,7 @@ qui se trouve à la racine de chaque disque.</translation>
 <context>
     <name>bv::fs</name>
     <message>
-        <location filename="../../../platform/writefile.cpp" line="+20"/>
+        <location filename="../../platform/writefile.cpp" line="+20"/>
         <source>A folder stands at %1, where a file belongs, so the file was not written. Move the folder away and try again.</source>
         <translation>Un dossier se trouve à %1, à la place d&apos;un fichier ; le fichier n&apos;a donc pas été écrit. Déplacez ce dossier ailleurs et réessayez.</translation>
     </message>
@@ -1508,7 +1518,7 @@ qui se trouve à la racine de chaque disque.</translation>
 <context>
     <name>bv::integrate</name>
     <message>
-        <location filename="../../../contextmenu/integrate/entries.cpp" line="+61"/>
+        <location filename="../../contextmenu/integrate/entries.cpp" line="+61"/>
         <source>Could not create the folder of %1</source>
         <translation>Impossible de créer le dossier de %1</translation>
     </message>
@@ -1560,7 +1570,7 @@ qui se trouve à la racine de chaque disque.</translation>
         <translation>Thunar : nos actions ont été retirées de %1</translation>
     </message>
     <message>
-        <location filename="../../../contextmenu/integrate/main.cpp" line="+14"/>
+        <location filename="../../contextmenu/integrate/main.cpp" line="+14"/>
         <source>Usage: brackenvale-integrate [--remove]
 Puts the context-menu entries &quot;Hide with Brackenvale&quot; and &quot;Open Brackenvale&quot;
 for one selected folder in place for the current user, in GNOME Files and
@@ -1584,7 +1594,7 @@ là où celles du système manquent, Dolphin et Nemo.
 <context>
     <name>bv::main</name>
     <message>
-        <location filename="../../../startup/app/main.cpp" line="+30"/>
+        <location filename="../../startup/app/main.cpp" line="+30"/>
         <source>Usage: brackenvale
        brackenvale &lt;folder&gt;..L
        brackenvale &lt;folder&gt;..O
@@ -1620,7 +1630,7 @@ Ce sont les commandes du menu contextuel du gestionnaire de fichiers.
 <context>
     <name>bv::shell</name>
     <message>
-        <location filename="../../../platform/widgets/pickers.cpp" line="+87"/>
+        <location filename="../../platform/widgets/pickers.cpp" line="+87"/>
         <source>The desktop&apos;s opener stopped before it could open it.</source>
         <translation>Le programme d&apos;ouverture du bureau s&apos;est arrêté avant de pouvoir l&apos;ouvrir.</translation>
     </message>
