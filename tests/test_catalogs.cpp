@@ -178,9 +178,10 @@ TEST(CatalogCheck, NamesEachFaultOfATranslatedHelp) {
             Write(dir.filePath(QString::fromLatin1(file)), "x");
         // A folder without a project is no language.
         QDir().mkpath(dir.filePath(QStringLiteral("help/images")));
-        if (c.removed)
+        if (c.removed) {
             ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("help/") + c.removed)) ||
                         QFile::remove(dir.filePath(QString::fromLatin1(c.removed))));
+        }
         const QString help = dir.filePath(QStringLiteral("help"));
         ASSERT_EQ(HelpLanguages(help), QStringList{QStringLiteral("de")});
         const QStringList faults =
