@@ -97,19 +97,28 @@ QString Escaped(const QString& text) {
 }
 
 QString ActionText(const UcaAction& a) {
+    QString names, descriptions;
+    for (const UcaAction::Translation& t : a.translations) {
+        names += QStringLiteral("\t<name xml:lang=\"%1\">%2</name>\n")
+                     .arg(Escaped(t.language), Escaped(t.name));
+        descriptions += QStringLiteral("\t<description xml:lang=\"%1\">%2</description>\n")
+                            .arg(Escaped(t.language), Escaped(t.description));
+    }
     return QStringLiteral(
                "<action>\n"
                "\t<icon>%1</icon>\n"
                "\t<name>%2</name>\n"
+               "%6"
                "\t<submenu></submenu>\n"
                "\t<unique-id>%3</unique-id>\n"
                "\t<command>%4</command>\n"
                "\t<description>%5</description>\n"
+               "%7"
                "\t<patterns>*</patterns>\n"
                "\t<directories/>\n"
                "</action>\n")
         .arg(Escaped(a.icon), Escaped(a.name), Escaped(a.uniqueId), Escaped(a.command),
-             Escaped(a.description));
+             Escaped(a.description), names, descriptions);
 }
 
 // The text with a standard declaration in place of whatever it had.

@@ -17,6 +17,12 @@ struct UcaAction {
     QString description;
     QString icon;
     QString command;
+    // The name and description in other languages: (language, name,
+    // description), written as Thunar reads them, with xml:lang.
+    struct Translation {
+        QString language, name, description;
+    };
+    QList<Translation> translations;
 };
 
 struct UcaEdit {
