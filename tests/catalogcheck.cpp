@@ -30,7 +30,40 @@ QString Shown(const Key& key) {
     QString text = std::get<0>(key) + QStringLiteral(" \"") + std::get<1>(key) + QLatin1Char('"');
     if (!std::get<2>(key).isEmpty())
         text += QStringLiteral(" (comment \"") + std::get<2>(key) + QStringLiteral("\")");
-    return text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return text.replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+}
+
+// An element's text as Qt Linguist writes it: a character XML cannot hold
+// (a carriage return) stands as <byte value="xd"/>.
+QString ReadText(QXmlStreamReader& xml) {
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                text += xml.text();
+                break;
+            case QXmlStreamReader::StartElement:
+                if (xml.name() == QLatin1String("byte")) {
+                    const QString value = xml.attributes().value(QLatin1String("value")).toString();
+                    bool ok = false;
+                    const uint code = value.startsWith(QLatin1Char('x'))
+                                          ? value.mid(1).toUInt(&ok, 16)
+                                          : value.toUInt(&ok, 10);
+                    if (ok) text += QChar(char16_t(code));
+                }
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return text;
 }
 
 Message ReadMessage(QXmlStreamReader& xml, QString& source, QString& comment) {
@@ -38,20 +71,20 @@ Message ReadMessage(QXmlStreamReader& xml, QString& source, QString& comment) {
     m.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = ReadText(xml);
         } else if (xml.name() == QLatin1String("comment")) {
-            comment = xml.readElementText();
+            comment = ReadText(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             m.type = xml.attributes().value(QLatin1String("type")).toString();
             if (m.numerus) {
                 while (xml.readNextStartElement()) {
                     if (xml.name() == QLatin1String("numerusform"))
-                        m.forms.append(xml.readElementText());
+                        m.forms.append(ReadText(xml));
                     else
                         xml.skipCurrentElement();
                 }
             } else {
-                m.forms.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+                m.forms.append(ReadText(xml));
             }
         } else {
             xml.skipCurrentElement();
@@ -81,7 +114,7 @@ Catalog Read(const QString& path) {
         QString context;
         while (xml.readNextStartElement()) {
             if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
+                context = ReadText(xml);
             } else if (xml.name() == QLatin1String("message")) {
                 QString source, comment;
                 Message m = ReadMessage(xml, source, comment);

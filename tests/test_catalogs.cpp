@@ -49,8 +49,9 @@ TEST(ShippedLanguages, EachHelpHasEveryPageAndIsBuilt) {
     }
 }
 
-// A template of four texts: a menu with its accelerator, a sentence with two
-// placeholders, a word told apart by its comment, and a plural.
+// A template of five texts: a menu with its accelerator, a sentence with two
+// placeholders, a word told apart by its comment, a plural, and a text with a
+// carriage return, which Qt Linguist writes as an element.
 const QByteArray kTemplate = R"(<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1">
@@ -60,6 +61,8 @@ const QByteArray kTemplate = R"(<?xml version="1.0" encoding="utf-8"?>
     <message><source>Move %1 to %2?</source><translation type="unfinished"></translation></message>
     <message><source>Open</source><comment>verb</comment><translation type="unfinished"></translation></message>
     <message numerus="yes"><source>%n folder(s) hidden</source><translation type="unfinished"><numerusform></numerusform></translation></message>
+    <message><source>Line<byte value="xd"/>
+end</source><translation type="unfinished"></translation></message>
 </context>
 </TS>
 )";
@@ -73,6 +76,9 @@ const QByteArray kGerman = R"(<?xml version="1.0" encoding="utf-8"?>
     <message><source>Move %1 to %2?</source><translation>%1 nach %2 verschieben?</translation></message>
     <message><source>Open</source><comment>verb</comment><translation>Öffnen</translation></message>
     <message numerus="yes"><source>%n folder(s) hidden</source><translation><numerusform>Ein Ordner versteckt</numerusform><numerusform>%n Ordner versteckt</numerusform></translation></message>
+    <message><source>Line<byte value="xd"/>
+end</source><translation>Zeile<byte value="xd"/>
+Ende</translation></message>
     <message><source>Long gone</source><translation type="vanished">Längst fort</translation></message>
 </context>
 </TS>
@@ -116,6 +122,8 @@ TEST(CatalogCheck, NamesEachFaultOfACatalog) {
          "<message><source>Gone</source><translation>Fort</translation></message></context>",
          R"(bv::A "Gone": not in the template)"},
         {"no language", " language=\"de_DE\"", "", "names no language"},
+        {"carriage return lost", "<source>Line<byte value=\"xd\"/>", "<source>Line",
+         R"(bv::A "Line\r\nend": missing)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
