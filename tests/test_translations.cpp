@@ -4,6 +4,8 @@
 // build gathers really holds the program's texts.
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,15 +42,26 @@ const std::map<std::string, QStringList> kShownIn = {
      {QStringLiteral("&Fichier"), QStringLiteral("Veuillez choisir un dossier à retirer.  ")}},
     {"es", {QStringLiteral("&Archivo"), QStringLiteral("Elija una carpeta para quitar.  ")}},
 };
+// Qt's own Cancel button in each language (qt6-translations-l10n).
+const std::map<std::string, QString> kCancelIn = {
+    {"en", QStringLiteral("Cancel")},
+    {"de", QStringLiteral("Abbrechen")},
+    {"fr", QStringLiteral("Annuler")},
+    {"es", QStringLiteral("Cancelar")},
+};
 
 // Loads the catalogs by the locale this process was started in and prints
-// the two texts as the program would show them, one a line.
+// the two texts as the program would show them, and a button of Qt's, one a
+// line.
 const test::RegisterChild shownTexts("shown-texts", [](const QStringList& args) {
     SetTranslationsFolder(args.value(0));
     LoadTranslations();
     for (const char* source : {kMenuSource, kMessageSource})
         std::printf("%s\n",
                     QCoreApplication::translate("bv::FormLocker", source).toUtf8().constData());
+    // A button of Qt's own, from Qt's catalog.
+    std::printf("%s\n",
+                QCoreApplication::translate("QPlatformTheme", "Cancel").toUtf8().constData());
     return 0;
 });
 
@@ -138,6 +151,10 @@ TEST(TranslationLocale, EnvironmentChoosesTheCatalog) {
         // English put first is English, though a later language has a catalog.
         {{{"LANGUAGE", "en_GB:de"}, {"LANG", "de_DE.UTF-8"}}, "en"},
     };
+    ASSERT_TRUE(QFileInfo(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                          QStringLiteral("/qtbase_de.qm"))
+                    .isFile())
+        << "Qt's catalogs are missing (qt6-translations-l10n)";
     for (const Case& c : cases) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
@@ -155,7 +172,10 @@ TEST(TranslationLocale, EnvironmentChoosesTheCatalog) {
         ASSERT_TRUE(child.waitForFinished(60000)) << named;
         const QStringList lines = QString::fromUtf8(child.readAllStandardOutput())
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        EXPECT_EQ(lines, kShownIn.at(c.shown)) << named << "should show " << c.shown;
+        ASSERT_EQ(lines.size(), 3) << named;
+        EXPECT_EQ(lines.mid(0, 2), kShownIn.at(c.shown)) << named << "should show " << c.shown;
+        // Qt's dialogs in the same language.
+        EXPECT_EQ(lines[2], kCancelIn.at(c.shown)) << named;
     }
 }
 
