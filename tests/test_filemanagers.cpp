@@ -620,5 +620,37 @@ TEST(ThunarActionList, TakesEveryShapeOfAnEmptyList) {
     }
 }
 
+// An action of ours written by an older version (English only) is written
+// anew where it stands, the user's actions around it as they were.
+TEST(ThunarActionList, RewritesAnOlderActionOfOursInPlace) {
+    const integrate::UcaAction hide{
+        kHide,
+        QStringLiteral("Hide with Brackenvale"),
+        QStringLiteral("Hide this folder"),
+        kAppId,
+        QStringLiteral("p %f..L"),
+        {{QStringLiteral("de"), QStringLiteral("Mit Brackenvale verstecken"),
+          QStringLiteral("Diesen Ordner verstecken")}}};
+    const QString users = QStringLiteral(
+        "<action><name>Mine</name><unique-id>u-1</unique-id>"
+        "<command>x %f</command></action>");
+    const QString older = QStringLiteral("<action><name>Hide with Brackenvale</name><unique-id>") +
+                          kHide + QStringLiteral("</unique-id><command>p %f..L</command></action>");
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n") +
+                         users + QLatin1Char('\n') + older + QStringLiteral("\n") + users +
+                         QStringLiteral("\n</actions>\n");
+    const integrate::UcaEdit edit = integrate::AddUcaActions(text, {hide});
+    ASSERT_TRUE(edit.error.isEmpty()) << edit.error.toStdString();
+    EXPECT_TRUE(edit.changed);
+    EXPECT_EQ(integrate::UcaActionIds(edit.text),
+              (QStringList{QStringLiteral("u-1"), kHide, QStringLiteral("u-1")}));
+    EXPECT_TRUE(edit.text.contains(
+        QStringLiteral("<name xml:lang=\"de\">Mit Brackenvale verstecken</name>")));
+    EXPECT_FALSE(edit.text.contains(older));
+    EXPECT_EQ(edit.text.count(users), 2);
+    // Once written as it should be, nothing changes.
+    EXPECT_FALSE(integrate::AddUcaActions(edit.text, {hide}).changed);
+}
+
 }  // namespace
 }  // namespace bv::test
