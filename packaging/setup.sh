@@ -29,7 +29,7 @@ packages=(build-essential cmake ninja-build pkg-config
           gocryptfs fuse3 qtkeychain-qt6-dev)
 if $tests; then
     packages+=(appstream desktop-file-utils lintian exfat-fuse exfatprogs btrfs-progs dbus-daemon
-               stress-ng)
+               stress-ng qt6-translations-l10n)
 fi
 
 . packaging/install-packages.sh

@@ -2,6 +2,7 @@
 #include "platform/translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -22,13 +23,22 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
     return installed;
 }
 
-// A catalog that cannot be found or read is no fault: that language simply
-// has no translation yet.
+void Keep(std::unique_ptr<QTranslator> translator) {
+    if (!QCoreApplication::installTranslator(translator.get())) return;
+    Installed().push_back(std::move(translator));
+}
+
+QString CatalogPath(const QString& language) {
+    return TranslationsFolder() + QStringLiteral("/brackenvale_") + language +
+           QStringLiteral(".qm");
+}
+
+// A catalog that cannot be read is no fault: that language simply stays
+// untranslated.
 void Install(const QLocale& locale, const QString& name, const QString& folder) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(locale, name, QStringLiteral("_"), folder)) return;
-    if (!QCoreApplication::installTranslator(translator.get())) return;
-    Installed().push_back(std::move(translator));
+    Keep(std::move(translator));
 }
 
 }  // namespace
@@ -42,12 +52,38 @@ void SetTranslationsFolder(const QString& folder) {
     FolderOverride() = folder;
 }
 
+QString FirstAvailableLanguage(const QStringList& uiLanguages,
+                               const std::function<bool(const QString&)>& available) {
+    for (const QString& wanted : uiLanguages) {
+        // "de-DE" is looked for as de_DE, then as de.
+        QString name = wanted;
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        while (!name.isEmpty()) {
+            if (available(name)) return name;
+            const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
+            if (cut <= 0) break;
+            name.truncate(cut);
+        }
+        if (name.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 ||
+            name == QLatin1String("C"))
+            return QString();
+    }
+    return QString();
+}
+
 int LoadTranslations(const QLocale& locale) {
     UnloadTranslations();
     if (!QCoreApplication::instance()) return 0;
+    // The program's languages decide: Qt's own dialogs do not speak a language
+    // the rest of the windows cannot.
+    const QString language = FirstAvailableLanguage(
+        locale.uiLanguages(), [](const QString& l) { return QFileInfo(CatalogPath(l)).isFile(); });
+    if (language.isEmpty()) return 0;
     // Qt's catalog first: the program's own, installed last, is asked first.
-    Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    Install(locale, QStringLiteral("brackenvale"), TranslationsFolder());
+    Install(QLocale(language), QStringLiteral("qtbase"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(CatalogPath(language))) Keep(std::move(own));
     return int(Installed().size());
 }
 

@@ -42,11 +42,22 @@ QByteArray WatchAutostartText(const QString& program) {
     const bool byName = !onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() ==
                                                  QFileInfo(program).canonicalFilePath();
     const QString exec = byName ? QStringLiteral("brackenvale") : ExecQuoted(program);
+    // Every language in the entry itself: the session shows it in its own
+    // language without the program's catalogs.
     return QByteArrayLiteral(
                "[Desktop Entry]\n"
                "Type=Application\n"
                "Name=Brackenvale screen-lock watcher\n"
+               "Name[de]=Brackenvale-Wächter der Bildschirmsperre\n"
+               "Name[es]=Vigilante del bloqueo de pantalla de Brackenvale\n"
+               "Name[fr]=Surveillance du verrouillage d'écran de Brackenvale\n"
                "Comment=Hides all listed folders when the screen locks\n"
+               "Comment[de]=Versteckt alle Ordner der Liste, wenn der Bildschirm gesperrt "
+               "wird\n"
+               "Comment[es]=Oculta todas las carpetas de la lista cuando se bloquea la "
+               "pantalla\n"
+               "Comment[fr]=Masque tous les dossiers de la liste quand l'écran se "
+               "verrouille\n"
                "Exec=") +
            exec.toUtf8() +
            QByteArrayLiteral(

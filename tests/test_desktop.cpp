@@ -95,6 +95,39 @@ TEST_F(DesktopInstall, DesktopEntryAndMetainfoPassTheirValidators) {
     EXPECT_TRUE(meta.contains("<release version=\"" BV_PROJECT_VERSION "\""));
 }
 
+// A German, French or Spanish desktop names, describes and finds the program
+// in its own words.
+TEST_F(DesktopInstall, DesktopEntryAndMetainfoSpeakEachLanguage) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    const QByteArray entry = ReadAll(
+        Installed(QStringLiteral("share/applications/org.brackenvale.Brackenvale.desktop")));
+    const QByteArray meta = ReadAll(
+        Installed(QStringLiteral("share/metainfo/org.brackenvale.Brackenvale.metainfo.xml")));
+    for (const QByteArray language : {"de", "fr", "es"}) {
+        SCOPED_TRACE(language.constData());
+        for (const QByteArray key : {"Name", "GenericName", "Comment", "Keywords"})
+            EXPECT_TRUE(entry.contains("\n" + key + "[" + language + "]=")) << key.constData();
+        for (const QByteArray element : {"name", "summary", "p", "li", "caption"})
+            EXPECT_TRUE(meta.contains("<" + element + " xml:lang=\"" + language + "\">"))
+                << element.constData();
+    }
+}
+
+// The catalogs and the help files of every language the build made are
+// installed beside the English help, where the program looks for them.
+TEST_F(DesktopInstall, InstallsEveryLanguagesCatalogAndHelp) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    const QDir built(QStringLiteral(BV_BUILD_DIR "/bin"));
+    for (const QString& name : built.entryList({QStringLiteral("help_*.qch")}, QDir::Files))
+        EXPECT_TRUE(QFileInfo(Installed(QStringLiteral("share/brackenvale/") + name)).isFile())
+            << name.toStdString();
+    const QDir catalogs(built.filePath(QStringLiteral("translations")));
+    for (const QString& name : catalogs.entryList({QStringLiteral("*.qm")}, QDir::Files))
+        EXPECT_TRUE(
+            QFileInfo(Installed(QStringLiteral("share/brackenvale/translations/") + name)).isFile())
+            << name.toStdString();
+}
+
 TEST_F(DesktopInstall, IconsDrawAtMenuSize) {
     ASSERT_TRUE(installed) << installLog.toStdString();
     if (!QImageReader::supportedImageFormats().contains("svg"))

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "contextmenu/integrate/thunaruca.h"
@@ -29,6 +30,10 @@ protected:
     QProcessEnvironment Session(const QString& dataDirs = QString(),
                                 const QString& configDirs = QString()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // English, whatever language the machine running the tests speaks.
+        for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(v));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         env.insert(QStringLiteral("XDG_DATA_DIRS"),
                    dataDirs.isEmpty() ? home.MakeFolder(QStringLiteral("no-data")) : dataDirs);
         env.insert(
@@ -483,6 +488,103 @@ TEST_F(FileManagerEntries, PlantedLinksAreReplacedAndAFolderInTheWayIsNamed) {
         if (place != blocked) EXPECT_TRUE(QFileInfo(place).isFile()) << place.toStdString();
 }
 
+// The entries speak the user's language: the file formats that carry
+// translations carry every language, and the Scripts menus, which show a
+// script's file name, get the script named in the first of the user's
+// languages that has a name, English otherwise. A change of language renames
+// them, and --remove takes them away in any language.
+TEST_F(FileManagerEntries, EntriesSpeakTheUsersLanguage) {
+    ASSERT_TRUE(installed) << installLog.toStdString();
+    struct Words {
+        const char* language;
+        const char* hide;
+        const char* open;
+    };
+    const Words kWords[] = {
+        {"de", "Mit Brackenvale verstecken", "Brackenvale öffnen"},
+        {"fr", "Masquer avec Brackenvale", "Ouvrir Brackenvale"},
+        {"es", "Ocultar con Brackenvale", "Abrir Brackenvale"},
+    };
+    struct Case {
+        const char* languageVariable;  // LANGUAGE, or none
+        const char* lang;
+        const char* shown;  // the language the scripts are named in
+    };
+    const Case cases[] = {
+        {nullptr, "de_DE.UTF-8", "de"}, {nullptr, "fr_CA.UTF-8", "fr"},
+        {"pt:es", "pt_BR.UTF-8", "es"}, {"fr:de", "de_DE.UTF-8", "fr"},
+        {nullptr, "it_IT.UTF-8", "en"}, {"en_GB:de", "de_DE.UTF-8", "en"},
+        {nullptr, "es_ES.UTF-8", "es"},
+    };
+    const auto named = [&kWords](const char* language, bool hide) {
+        for (const Words& w : kWords)
+            if (qstrcmp(w.language, language) == 0)
+                return QString::fromUtf8(hide ? w.hide : w.open);
+        return hide ? QStringLiteral("Hide with Brackenvale") : QStringLiteral("Open Brackenvale");
+    };
+    const QStringList scriptFolders = {DataHome() + QStringLiteral("/nautilus/scripts"),
+                                       ConfigHome() + QStringLiteral("/caja/scripts")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.languageVariable ? c.languageVariable : "") + " " + c.lang);
+        QProcessEnvironment env = Session();
+        if (c.languageVariable)
+            env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.languageVariable));
+        env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+        const ProcessRun run = Integrate({}, env);
+        ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+        for (const QString& folder : scriptFolders) {
+            const QStringList scripts = QDir(folder).entryList(QDir::Files, QDir::Name);
+            QStringList expected = {named(c.shown, true), named(c.shown, false)};
+            expected.sort();
+            EXPECT_EQ(scripts, expected) << folder.toStdString();
+            // The notification the script may send is titled as its entry.
+            EXPECT_TRUE(ReadAll(folder + QLatin1Char('/') + named(c.shown, true))
+                            .contains("\"" + named(c.shown, true).toUtf8() + "\" \"$1\""));
+        }
+    }
+
+    const QByteArray dolphin = ReadAll(DataHome() + QStringLiteral("/kio/servicemenus/") + kAppId +
+                                       QStringLiteral(".desktop"));
+    const QByteArray nemoHide = ReadAll(DataHome() + QStringLiteral("/nemo/actions/") + kAppId +
+                                        QStringLiteral("-hide.nemo_action"));
+    const QByteArray nemoOpen = ReadAll(DataHome() + QStringLiteral("/nemo/actions/") + kAppId +
+                                        QStringLiteral("-open.nemo_action"));
+    QFile uca(UcaPath());
+    ASSERT_TRUE(uca.open(QIODevice::ReadOnly));
+    // Thunar's names by language, as Thunar reads them.
+    std::map<QString, QStringList> thunarNames;
+    QXmlStreamReader xml(&uca);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("name"))
+            thunarNames[xml.attributes().value(QLatin1String("xml:lang")).toString()]
+                << xml.readElementText();
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const Words& w : kWords) {
+        SCOPED_TRACE(w.language);
+        const QByteArray hide =
+            "\nName[" + QByteArray(w.language) + "]=" + QByteArray(w.hide) + "\n";
+        const QByteArray open =
+            "\nName[" + QByteArray(w.language) + "]=" + QByteArray(w.open) + "\n";
+        EXPECT_TRUE(dolphin.contains(hide) && dolphin.contains(open)) << dolphin.constData();
+        EXPECT_TRUE(nemoHide.contains(hide)) << nemoHide.constData();
+        EXPECT_TRUE(nemoOpen.contains(open)) << nemoOpen.constData();
+        EXPECT_TRUE(nemoHide.contains("\nComment[" + QByteArray(w.language) + "]="));
+        EXPECT_EQ(thunarNames[QString::fromLatin1(w.language)],
+                  (QStringList{QString::fromUtf8(w.hide), QString::fromUtf8(w.open)}));
+    }
+    EXPECT_EQ(thunarNames[QString()], (QStringList{QStringLiteral("Hide with Brackenvale"),
+                                                   QStringLiteral("Open Brackenvale")}));
+
+    // Scripts left in an earlier language go too.
+    for (const QString& folder : scriptFolders)
+        home.MakeFile(
+            QDir(home.Home()).relativeFilePath(folder) + QLatin1Char('/') + named("de", true),
+            "#!/bin/sh\n");
+    ASSERT_EQ(Integrate({QStringLiteral("--remove")}).exitCode, 0);
+    for (const QString& folder : scriptFolders)
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{}) << folder.toStdString();
+}
+
 // Where the system-wide Dolphin and Nemo entries are found, no second copy.
 TEST_F(FileManagerEntries, SystemEntriesAreNotCopiedForTheUser) {
     ASSERT_TRUE(installed) << installLog.toStdString();
@@ -496,8 +598,12 @@ TEST_F(FileManagerEntries, SystemEntriesAreNotCopiedForTheUser) {
 
 // The merge on texts a user's file may hold.
 TEST(ThunarActionList, TakesEveryShapeOfAnEmptyList) {
-    const QList<integrate::UcaAction> ours = {
-        {kHide, QStringLiteral("Hide <x> & y"), QString(), QString(), QStringLiteral("p %f..L")}};
+    const QList<integrate::UcaAction> ours = {{kHide,
+                                               QStringLiteral("Hide <x> & y"),
+                                               QString(),
+                                               QString(),
+                                               QStringLiteral("p %f..L"),
+                                               {}}};
     for (const char* text :
          {"<actions/>", "<actions></actions>", "<?xml version=\"1.0\"?><actions>\n</actions>",
           "\n\n<actions>\n</actions>"}) {
@@ -512,6 +618,38 @@ TEST(ThunarActionList, TakesEveryShapeOfAnEmptyList) {
         EXPECT_TRUE(removed.changed);
         EXPECT_EQ(integrate::UcaActionIds(removed.text), QStringList{});
     }
+}
+
+// An action of ours written by an older version (English only) is written
+// anew where it stands, the user's actions around it as they were.
+TEST(ThunarActionList, RewritesAnOlderActionOfOursInPlace) {
+    const integrate::UcaAction hide{
+        kHide,
+        QStringLiteral("Hide with Brackenvale"),
+        QStringLiteral("Hide this folder"),
+        kAppId,
+        QStringLiteral("p %f..L"),
+        {{QStringLiteral("de"), QStringLiteral("Mit Brackenvale verstecken"),
+          QStringLiteral("Diesen Ordner verstecken")}}};
+    const QString users = QStringLiteral(
+        "<action><name>Mine</name><unique-id>u-1</unique-id>"
+        "<command>x %f</command></action>");
+    const QString older = QStringLiteral("<action><name>Hide with Brackenvale</name><unique-id>") +
+                          kHide + QStringLiteral("</unique-id><command>p %f..L</command></action>");
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n") +
+                         users + QLatin1Char('\n') + older + QStringLiteral("\n") + users +
+                         QStringLiteral("\n</actions>\n");
+    const integrate::UcaEdit edit = integrate::AddUcaActions(text, {hide});
+    ASSERT_TRUE(edit.error.isEmpty()) << edit.error.toStdString();
+    EXPECT_TRUE(edit.changed);
+    EXPECT_EQ(integrate::UcaActionIds(edit.text),
+              (QStringList{QStringLiteral("u-1"), kHide, QStringLiteral("u-1")}));
+    EXPECT_TRUE(edit.text.contains(
+        QStringLiteral("<name xml:lang=\"de\">Mit Brackenvale verstecken</name>")));
+    EXPECT_FALSE(edit.text.contains(older));
+    EXPECT_EQ(edit.text.count(users), 2);
+    // Once written as it should be, nothing changes.
+    EXPECT_FALSE(integrate::AddUcaActions(edit.text, {hide}).changed);
 }
 
 }  // namespace

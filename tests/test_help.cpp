@@ -111,6 +111,36 @@ TEST_F(HelpTest, TheOverviewOpensInAHelpWindowOfTheOwner) {
 
 // A help window is looked at and put away: Escape and Ctrl+W close it,
 // whichever of its parts has the focus.
+// The help opens in the first of the user's languages that has its help
+// file beside the program, in English where none has or English comes first.
+TEST_F(HelpTest, TheHelpFileFollowsTheUsersLanguages) {
+    const QString both = home.Home() + QStringLiteral("/languages");
+    for (const char* name : {"help", "help_de", "help_fr", "help_es", "help_pt_BR"})
+        home.MakeFile(QStringLiteral("languages/%1.qch").arg(QLatin1String(name)));
+    const QString english = home.Home() + QStringLiteral("/english");
+    home.MakeFile(QStringLiteral("english/help.qch"));
+    struct Case {
+        QString folder;
+        QStringList languages;
+        const char* file;
+    };
+    for (const Case& c : {
+             Case{both, {QStringLiteral("de-DE"), QStringLiteral("de")}, "help_de.qch"},
+             Case{both, {QStringLiteral("fr-CA"), QStringLiteral("de")}, "help_fr.qch"},
+             Case{both, {QStringLiteral("pt"), QStringLiteral("es")}, "help_es.qch"},
+             Case{both, {QStringLiteral("pt-BR"), QStringLiteral("es")}, "help_pt_BR.qch"},
+             Case{both, {QStringLiteral("it-IT"), QStringLiteral("fr")}, "help_fr.qch"},
+             Case{both, {QStringLiteral("en-GB"), QStringLiteral("de")}, "help.qch"},
+             Case{both, {QStringLiteral("it-IT")}, "help.qch"},
+             Case{both, {}, "help.qch"},
+             Case{english, {QStringLiteral("de-DE"), QStringLiteral("de")}, "help.qch"},
+         }) {
+        EXPECT_EQ(help::HelpFileIn(c.folder, c.languages),
+                  c.folder + QLatin1Char('/') + QLatin1String(c.file))
+            << c.languages.join(QLatin1Char(':')).toStdString();
+    }
+}
+
 TEST_F(HelpTest, EscapeAndCtrlWCloseTheHelpWindow) {
     const struct {
         const char* what;

@@ -4,10 +4,15 @@
 // build gathers really holds the program's texts.
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/translations.h"
 #include "tests/support/childentry.h"
@@ -29,15 +34,34 @@ const char kMenuSource[] = "&File";
 const char kMessageSource[] = "Please select a folder to be delete.  ";
 const QString kGermanMenu = QStringLiteral("&Datei");
 const QString kGermanMessage = QStringLiteral("Bitte einen Ordner zum Entfernen wählen.  ");
+// The two texts in each language of the test catalogs; English is the source.
+const std::map<std::string, QStringList> kShownIn = {
+    {"en", {QString::fromUtf8(kMenuSource), QString::fromUtf8(kMessageSource)}},
+    {"de", {kGermanMenu, kGermanMessage}},
+    {"fr",
+     {QStringLiteral("&Fichier"), QStringLiteral("Veuillez choisir un dossier à retirer.  ")}},
+    {"es", {QStringLiteral("&Archivo"), QStringLiteral("Elija una carpeta para quitar.  ")}},
+};
+// Qt's own Cancel button in each language (qt6-translations-l10n).
+const std::map<std::string, QString> kCancelIn = {
+    {"en", QStringLiteral("Cancel")},
+    {"de", QStringLiteral("Abbrechen")},
+    {"fr", QStringLiteral("Annuler")},
+    {"es", QStringLiteral("Cancelar")},
+};
 
 // Loads the catalogs by the locale this process was started in and prints
-// the two texts as the program would show them, one a line.
+// the two texts as the program would show them, and a button of Qt's, one a
+// line.
 const test::RegisterChild shownTexts("shown-texts", [](const QStringList& args) {
     SetTranslationsFolder(args.value(0));
     LoadTranslations();
     for (const char* source : {kMenuSource, kMessageSource})
         std::printf("%s\n",
                     QCoreApplication::translate("bv::FormLocker", source).toUtf8().constData());
+    // A button of Qt's own, from Qt's catalog.
+    std::printf("%s\n",
+                QCoreApplication::translate("QPlatformTheme", "Cancel").toUtf8().constData());
     return 0;
 });
 
@@ -89,7 +113,7 @@ TEST_F(TranslationTest, WithoutCatalogTextsStayEnglish) {
         QLocale locale;
     };
     // A language without a catalog, and German where no catalog lies.
-    for (const Case& c : {Case{QStringLiteral(BV_TEST_CATALOGS), QLocale(QLocale::French)},
+    for (const Case& c : {Case{QStringLiteral(BV_TEST_CATALOGS), QLocale(QLocale::Italian)},
                           Case{empty.path(), QLocale(QLocale::German, QLocale::Germany)}}) {
         SetTranslationsFolder(c.folder);
         LoadTranslations(c.locale);
@@ -105,31 +129,53 @@ TEST_F(TranslationTest, WithoutCatalogTextsStayEnglish) {
     EXPECT_EQ(ShownTexts().first, QString::fromUtf8(kMenuSource));
 }
 
-// The user's locale comes from the environment a process starts in.
+// The user's languages come from the environment a process starts in, in
+// the desktop's order: LANGUAGE's list first, then the locale. The first of
+// them with a catalog wins; English before it, or none at all, is English.
 TEST(TranslationLocale, EnvironmentChoosesTheCatalog) {
     struct Case {
-        const char* variable;
-        const char* value;
-        bool german;
+        std::vector<std::pair<const char*, const char*>> variables;
+        const char* shown;
     };
-    for (const Case& c : {Case{"LC_ALL", "de_DE.UTF-8", true}, Case{"LANG", "de_DE", true},
-                          Case{"LC_ALL", "fr_FR.UTF-8", false}, Case{"LANG", "C", false}}) {
+    const std::vector<Case> cases = {
+        {{{"LC_ALL", "de_DE.UTF-8"}}, "de"},
+        {{{"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LANG", "de_AT"}}, "de"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "fr"},
+        {{{"LANG", "it_IT.UTF-8"}}, "en"},
+        {{{"LANG", "C"}}, "en"},
+        {{{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
+        {{{"LANGUAGE", "pt:es"}, {"LANG", "pt_PT.UTF-8"}}, "es"},
+        {{{"LANGUAGE", "es_MX:fr"}, {"LANG", "es_MX.UTF-8"}}, "es"},
+        {{{"LANGUAGE", "it:pt"}, {"LANG", "it_IT.UTF-8"}}, "en"},
+        // English put first is English, though a later language has a catalog.
+        {{{"LANGUAGE", "en_GB:de"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+    };
+    ASSERT_TRUE(QFileInfo(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                          QStringLiteral("/qtbase_de.qm"))
+                    .isFile())
+        << "Qt's catalogs are missing (qt6-translations-l10n)";
+    for (const Case& c : cases) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             env.remove(QString::fromLatin1(v));
-        env.insert(QString::fromLatin1(c.variable), QString::fromLatin1(c.value));
+        std::string named;
+        for (const auto& [variable, value] : c.variables) {
+            env.insert(QString::fromLatin1(variable), QString::fromLatin1(value));
+            named += std::string(variable) + "=" + value + " ";
+        }
         QProcess child;
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--child"), QStringLiteral("shown-texts"),
                      QStringLiteral(BV_TEST_CATALOGS)});
-        ASSERT_TRUE(child.waitForFinished(60000)) << c.value;
+        ASSERT_TRUE(child.waitForFinished(60000)) << named;
         const QStringList lines = QString::fromUtf8(child.readAllStandardOutput())
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        const QStringList expected = c.german ? QStringList{kGermanMenu, kGermanMessage}
-                                              : QStringList{QString::fromUtf8(kMenuSource),
-                                                            QString::fromUtf8(kMessageSource)};
-        EXPECT_EQ(lines, expected) << c.variable << "=" << c.value;
+        ASSERT_EQ(lines.size(), 3) << named;
+        EXPECT_EQ(lines.mid(0, 2), kShownIn.at(c.shown)) << named << "should show " << c.shown;
+        // Qt's dialogs in the same language.
+        EXPECT_EQ(lines[2], kCancelIn.at(c.shown)) << named;
     }
 }
 

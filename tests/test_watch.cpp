@@ -157,6 +157,11 @@ TEST_F(WatchTest, TheMenuEntryTurnsTheOptionAndItsAutostartEntryOnAndOff) {
     const QByteArray text = test::ReadAll(path);
     EXPECT_TRUE(text.contains("\nNoDisplay=true\n")) << text.constData();
     EXPECT_TRUE(text.contains(" --watch\n")) << text.constData();
+    // Named and described in the session's language, as the desktop shows it.
+    for (const char* language : {"de", "fr", "es"})
+        for (const char* key : {"Name", "Comment"})
+            EXPECT_TRUE(text.contains(QByteArray("\n") + key + "[" + language + "]="))
+                << key << "[" << language << "]";
     const QString validate =
         QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (!validate.isEmpty()) {

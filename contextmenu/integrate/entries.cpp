@@ -2,7 +2,6 @@
 #include "contextmenu/integrate/entries.h"
 
 #include <QCoreApplication>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 
 #include "contextmenu/integrate/thunaruca.h"
 #include "platform/error.h"
+#include "platform/translations.h"
 #include "platform/writefile.h"
 
 namespace bv::integrate {
@@ -27,6 +27,59 @@ const Suffix kSuffixes[] = {
     {"hide", "L", "Hide with Brackenvale", "Hide this folder behind the master password"},
     {"open", "O", "Open Brackenvale", "Show Brackenvale's list of private folders"},
 };
+
+// The entries in the other languages they ship in, in the order of
+// kSuffixes. Thunar's action file carries them all, as the Dolphin and Nemo
+// entries do (written in their templates); a Scripts menu shows a file's
+// name, so its script is named in the user's language.
+struct Translated {
+    const char* language;
+    struct {
+        const char* menuName;
+        const char* description;
+    } words[2];
+};
+
+const Translated kTranslated[] = {
+    {"de",
+     {{"Mit Brackenvale verstecken", "Diesen Ordner hinter dem Master-Passwort verstecken"},
+      {"Brackenvale öffnen", "Die Liste der privaten Ordner von Brackenvale zeigen"}}},
+    {"es",
+     {{"Ocultar con Brackenvale", "Ocultar esta carpeta tras la contraseña maestra"},
+      {"Abrir Brackenvale", "Mostrar la lista de carpetas privadas de Brackenvale"}}},
+    {"fr",
+     {{"Masquer avec Brackenvale", "Masquer ce dossier derrière le mot de passe principal"},
+      {"Ouvrir Brackenvale", "Afficher la liste des dossiers privés de Brackenvale"}}},
+};
+
+qsizetype IndexOf(const Suffix& s) {
+    return &s - kSuffixes;
+}
+
+// The name of a script in `language`; English when empty or not shipped.
+QString ScriptName(const Suffix& s, const QString& language) {
+    for (const Translated& t : kTranslated)
+        if (language == QLatin1String(t.language))
+            return QString::fromUtf8(t.words[IndexOf(s)].menuName);
+    return QLatin1String(s.menuName);
+}
+
+// Every name a script of ours may carry, whichever language it was put in
+// place in.
+QStringList ScriptNames(const Suffix& s) {
+    QStringList names{QLatin1String(s.menuName)};
+    for (const Translated& t : kTranslated) names << ScriptName(s, QLatin1String(t.language));
+    return names;
+}
+
+// The first of the user's languages the entries are translated into.
+QString ScriptLanguage(const QStringList& uiLanguages) {
+    return FirstAvailableLanguage(uiLanguages, [](const QString& language) {
+        for (const Translated& t : kTranslated)
+            if (language == QLatin1String(t.language)) return true;
+        return false;
+    });
+}
 
 QString DataHome() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -181,10 +234,19 @@ void InstallThunar(const QString& program, Outcome& out) {
     if (!ReadUca(text, from, out)) return;
     if (text.trimmed().isEmpty()) text = EmptyUcaText();
     QList<UcaAction> ours;
-    for (const Suffix& s : kSuffixes)
-        ours.append(UcaAction{kAppId + QLatin1Char('.') + QLatin1String(s.id),
-                              QLatin1String(s.menuName), QLatin1String(s.description), kAppId,
-                              ThunarCommand(program, s)});
+    for (const Suffix& s : kSuffixes) {
+        UcaAction action{kAppId + QLatin1Char('.') + QLatin1String(s.id),
+                         QLatin1String(s.menuName),
+                         QLatin1String(s.description),
+                         kAppId,
+                         ThunarCommand(program, s),
+                         {}};
+        for (const Translated& t : kTranslated)
+            action.translations.append({QLatin1String(t.language),
+                                        QString::fromUtf8(t.words[IndexOf(s)].menuName),
+                                        QString::fromUtf8(t.words[IndexOf(s)].description)});
+        ours.append(action);
+    }
     const UcaEdit edit = AddUcaActions(text, ours);
     const QString path = UcaPath();
     if (!edit.error.isEmpty()) {
@@ -240,17 +302,24 @@ QString ProgramForEntries(const QString& selfFolder) {
     return QStringLiteral("brackenvale");
 }
 
-Outcome InstallEntries(const QString& program) {
+Outcome InstallEntries(const QString& program, const QStringList& uiLanguages) {
     Outcome out;
     const QString script = Template(QStringLiteral("script.sh.in"));
+    const QString language = ScriptLanguage(uiLanguages);
     for (const ScriptsPlace& place : ScriptsPlaces())
         for (const Suffix& s : kSuffixes) {
+            const QString name = ScriptName(s, language);
             QString text = Filled(script, program);
             text.replace(QStringLiteral("@VARIABLE@"), QLatin1String(place.variable))
                 .replace(QStringLiteral("@SUFFIX@"), QLatin1String(s.letter))
-                .replace(QStringLiteral("@MENU_NAME@"), QLatin1String(s.menuName));
-            PlaceFile(QLatin1String(place.label),
-                      place.folder + QLatin1Char('/') + QLatin1String(s.menuName), text, true, out);
+                .replace(QStringLiteral("@MENU_NAME@"), name);
+            // Put in place in another language before: the menu would show both.
+            for (const QString& other : ScriptNames(s))
+                if (other != name)
+                    TakeOutFile(QLatin1String(place.label), place.folder + QLatin1Char('/') + other,
+                                out);
+            PlaceFile(QLatin1String(place.label), place.folder + QLatin1Char('/') + name, text,
+                      true, out);
         }
 
     if (SystemCopyExists(ServiceMenuRelative()))
@@ -281,8 +350,9 @@ Outcome RemoveEntries() {
     Outcome out;
     for (const ScriptsPlace& place : ScriptsPlaces())
         for (const Suffix& s : kSuffixes)
-            TakeOutFile(QLatin1String(place.label),
-                        place.folder + QLatin1Char('/') + QLatin1String(s.menuName), out);
+            for (const QString& name : ScriptNames(s))
+                TakeOutFile(QLatin1String(place.label), place.folder + QLatin1Char('/') + name,
+                            out);
     TakeOutFile(QStringLiteral("Dolphin"), DataHome() + QLatin1Char('/') + ServiceMenuRelative(),
                 out);
     for (const Suffix& s : kSuffixes)

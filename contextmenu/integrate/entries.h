@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +24,11 @@ struct Outcome {
 QString ProgramForEntries(const QString& selfFolder);
 
 // Puts every per-user entry in place; entries already there are left alone.
-Outcome InstallEntries(const QString& program);
+// The Scripts menus' entries are named in the first of `uiLanguages` (the
+// user's, in their order) they are translated into, English otherwise; one
+// put in place in another language before is taken out.
+Outcome InstallEntries(const QString& program,
+                       const QStringList& uiLanguages = QLocale().uiLanguages());
 
 // Takes out every per-user entry this command puts in place, and only those.
 Outcome RemoveEntries();

@@ -97,19 +97,28 @@ QString Escaped(const QString& text) {
 }
 
 QString ActionText(const UcaAction& a) {
+    QString names, descriptions;
+    for (const UcaAction::Translation& t : a.translations) {
+        names += QStringLiteral("\t<name xml:lang=\"%1\">%2</name>\n")
+                     .arg(Escaped(t.language), Escaped(t.name));
+        descriptions += QStringLiteral("\t<description xml:lang=\"%1\">%2</description>\n")
+                            .arg(Escaped(t.language), Escaped(t.description));
+    }
     return QStringLiteral(
                "<action>\n"
                "\t<icon>%1</icon>\n"
                "\t<name>%2</name>\n"
+               "%6"
                "\t<submenu></submenu>\n"
                "\t<unique-id>%3</unique-id>\n"
                "\t<command>%4</command>\n"
                "\t<description>%5</description>\n"
+               "%7"
                "\t<patterns>*</patterns>\n"
                "\t<directories/>\n"
                "</action>\n")
         .arg(Escaped(a.icon), Escaped(a.name), Escaped(a.uniqueId), Escaped(a.command),
-             Escaped(a.description));
+             Escaped(a.description), names, descriptions);
 }
 
 // The text with a standard declaration in place of whatever it had.
@@ -157,18 +166,33 @@ UcaEdit AddUcaActions(const QString& text, const QList<UcaAction>& ours) {
         added += ActionText(action);
         expected.append(action.uniqueId);
     }
-    if (added.isEmpty()) return UcaEdit{false, QString(), QString()};
 
-    QString result;
+    QString result = text;
     if (layout.rootCloseBegin < 0) {
         // <actions/> has no end tag to write before: it becomes a pair.
-        result = text.left(layout.rootOpenBegin) + QStringLiteral("<actions>\n") + added +
-                 QStringLiteral("</actions>") + text.mid(layout.rootOpenEnd);
-    } else {
+        if (!added.isEmpty())
+            result = text.left(layout.rootOpenBegin) + QStringLiteral("<actions>\n") + added +
+                     QStringLiteral("</actions>") + text.mid(layout.rootOpenEnd);
+    } else if (!added.isEmpty()) {
         QString before = text.left(layout.rootCloseBegin);
         if (!before.endsWith(QLatin1Char('\n'))) before += QLatin1Char('\n');
         result = before + added + text.mid(layout.rootCloseBegin);
     }
+    // Ours already there, as an older version wrote them (without the names
+    // in other languages), are written anew where they stand. From the end,
+    // and all before the added ones, so every offset stays right.
+    bool rewritten = false;
+    for (qsizetype i = layout.actions.size() - 1; i >= 0; --i) {
+        const ActionSpan& span = layout.actions[i];
+        for (const UcaAction& action : ours) {
+            if (action.uniqueId != span.uniqueId) continue;
+            const QString wanted = ActionText(action).chopped(1);  // its line break stays
+            if (result.mid(span.begin, span.end - span.begin) == wanted) continue;
+            result.replace(span.begin, span.end - span.begin, wanted);
+            rewritten = true;
+        }
+    }
+    if (added.isEmpty() && !rewritten) return UcaEdit{false, QString(), QString()};
     return Checked(WithDeclaration(result, layout.declarationEnd), expected);
 }
 

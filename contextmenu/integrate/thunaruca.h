@@ -17,6 +17,12 @@ struct UcaAction {
     QString description;
     QString icon;
     QString command;
+    // The name and description in other languages: (language, name,
+    // description), written as Thunar reads them, with xml:lang.
+    struct Translation {
+        QString language, name, description;
+    };
+    QList<Translation> translations;
 };
 
 struct UcaEdit {
@@ -29,8 +35,9 @@ struct UcaEdit {
 QString EmptyUcaText();
 
 // Adds `ours` before the end of the action list, keeping every other action
-// as it is written. Nothing changes when an action with each of our ids is
-// already there. Text that is not a well-formed action list is refused.
+// as it is written; one of ours already there is written anew where it
+// stands when it differs. Nothing changes when each is there as it would be
+// written. Text that is not a well-formed action list is refused.
 UcaEdit AddUcaActions(const QString& text, const QList<UcaAction>& ours);
 
 // Takes out every action whose unique id is one of `ids`.

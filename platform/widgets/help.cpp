@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 
 #include "platform/messagebox.h"
 #include "platform/shell.h"
+#include "platform/translations.h"
 #include "platform/widgets/helpwindow.h"
 
 namespace bv::help {
@@ -62,9 +64,18 @@ void SetHelpFile(const QString& path) {
     HelpFileOverride() = path;
 }
 
+QString HelpFileIn(const QString& folder, const QStringList& uiLanguages) {
+    const auto named = [&folder](const QString& language) {
+        return folder + QStringLiteral("/help_") + language + QStringLiteral(".qch");
+    };
+    const QString language = FirstAvailableLanguage(
+        uiLanguages, [&named](const QString& l) { return QFileInfo(named(l)).isFile(); });
+    return language.isEmpty() ? folder + QStringLiteral("/help.qch") : named(language);
+}
+
 QString HelpFilePath() {
     if (!HelpFileOverride().isEmpty()) return HelpFileOverride();
-    return shell::ProgramFolder() + QStringLiteral("/help.qch");
+    return HelpFileIn(shell::ProgramFolder(), QLocale().uiLanguages());
 }
 
 QString Topic(const QString& page) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -15,8 +16,14 @@ inline constexpr char kContentsPage[] = "GlimmerdockOverView.htm";
 // What stands between the help file's path and the page in a topic.
 inline constexpr char kTopicSeparator[] = "::/";
 
-// The help file in the program's folder (or the one tests put in its place).
+// The help file in the program's folder in the user's language (or the one
+// tests put in its place).
 QString HelpFilePath();
+
+// The help file in `folder` for the first of `uiLanguages` (the user's, in
+// their order) that has one, help_<language>.qch; the English help.qch where
+// none has, or English comes first.
+QString HelpFileIn(const QString& folder, const QStringList& uiLanguages);
 // "<help file>::/<page>".
 QString Topic(const QString& page);
 

@@ -1,0 +1,17 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- A tiny catalog for the tests, beside the German one: the two texts the
+     tests show, so a test sees which language was chosen. -->
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>bv::FormLocker</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Please select a folder to be delete.  </source>
+        <translation>Veuillez choisir un dossier à retirer.  </translation>
+    </message>
+</context>
+</TS>
