@@ -484,8 +484,11 @@ TEST_F(FileManagerEntries, PlantedLinksAreReplacedAndAFolderInTheWayIsNamed) {
                                        .toUtf8()))
         << again.out.toStdString();
     EXPECT_TRUE(QFileInfo(blocked + QStringLiteral("/inside")).isDir());
-    for (const QString& place : PerUserEntries())
-        if (place != blocked) EXPECT_TRUE(QFileInfo(place).isFile()) << place.toStdString();
+    for (const QString& place : PerUserEntries()) {
+        if (place != blocked) {
+            EXPECT_TRUE(QFileInfo(place).isFile()) << place.toStdString();
+        }
+    }
 }
 
 // The entries speak the user's language: the file formats that carry

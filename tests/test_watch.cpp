@@ -203,7 +203,9 @@ TEST_F(WatchTest, TheAutostartEntryReplacesAPlantedLinkAndNamesAFolderInTheWay) 
         EXPECT_FALSE(QFileInfo(path).isSymLink());
         EXPECT_TRUE(test::ReadAll(path).contains(" --watch\n"));
         EXPECT_EQ(QFileInfo::exists(target), c.targetThere);
-        if (c.targetThere) EXPECT_EQ(test::ReadAll(target), QByteArray("mine\n"));
+        if (c.targetThere) {
+            EXPECT_EQ(test::ReadAll(target), QByteArray("mine\n"));
+        }
         entry->trigger();
         EXPECT_FALSE(QFileInfo::exists(path));
     }
