@@ -431,6 +431,10 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>&gt;&gt; Wie wird es benutzt?</translation>
     </message>
     <message>
+        <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
+        <translation>Das vorgegebene Passwort ist noch in Gebrauch: Wer es im Anmeldefenster liest, kann diese Liste öffnen. Ändern Sie es unter Datei | Passwort ändern.</translation>
+    </message>
+    <message>
         <location line="+34"/>
         <source>Folder:</source>
         <translation>Ordner:</translation>

@@ -431,6 +431,10 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>&gt;&gt; ¿Cómo se usa?</translation>
     </message>
     <message>
+        <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
+        <translation>La contraseña predeterminada sigue en uso: cualquiera que la lea en la ventana de inicio de sesión puede abrir esta lista. Cámbiela en Archivo | Cambiar contraseña.</translation>
+    </message>
+    <message>
         <location line="+34"/>
         <source>Folder:</source>
         <translation>Carpeta:</translation>

@@ -431,6 +431,10 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>&gt;&gt; Mode d&apos;emploi</translation>
     </message>
     <message>
+        <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
+        <translation>Le mot de passe par défaut est toujours utilisé : quiconque le lit dans la fenêtre de connexion peut ouvrir cette liste. Changez-le avec Fichier | Changer le mot de passe.</translation>
+    </message>
+    <message>
         <location line="+34"/>
         <source>Folder:</source>
         <translation>Dossier :</translation>
