@@ -20,6 +20,7 @@ constexpr int kBelowMainTop = 1500;  // the dialog's top, below the main window'
 constexpr int kMargin = 240;         // the texts' distance from the sides
 constexpr int kButtonWidth = 2175;
 constexpr int kButtonGap = 450;
+constexpr int kCaptionSpace = 180;  // beside a button's caption, each side
 
 }  // namespace
 
@@ -59,12 +60,17 @@ DialogEmail::DialogEmail(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_
     connect(exit, &QPushButton::clicked, this, &DialogEmail::CancelButton_Click);
 }
 
-// Buttons as wide as the longer caption needs (a translation may be longer),
-// side by side in the middle; the dialog, the label and the address box
-// widen with them where they must. Never narrower than the design.
+// Buttons as wide as the longer caption needs (a translation may be longer)
+// with some room beside it, side by side in the middle; the dialog, the label
+// and the address box widen with them where they must. Never narrower than
+// the design.
 void DialogEmail::FitButtons(QWidget* label, QPushButton* copy, QPushButton* exit) {
-    const int buttonWidth =
-        std::max({Px(kButtonWidth), copy->sizeHint().width(), exit->sizeHint().width()});
+    const auto needs = [](const QPushButton* button) {
+        return std::max(
+            button->sizeHint().width(),
+            button->fontMetrics().horizontalAdvance(button->text()) + 2 * Px(kCaptionSpace));
+    };
+    const int buttonWidth = std::max({Px(kButtonWidth), needs(copy), needs(exit)});
     const int row = 2 * buttonWidth + Px(kButtonGap);
     const int width = std::max(Px(kClientWidth), row + 2 * Px(kMargin));
     if (width == Px(kClientWidth) && buttonWidth == Px(kButtonWidth)) return;
