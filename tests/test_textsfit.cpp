@@ -9,6 +9,8 @@
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <functional>
 #include <ostream>
 
@@ -240,6 +242,19 @@ TEST_P(TranslatedTipsFit, EveryButtonTipFitsTheTipBox) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTipsFit, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The recovery tip on the empty list breaks its lines itself: in each
+// language every one of them fits the box whole, so none is broken again
+// in the middle of a menu's name or its arrow.
+TEST_P(TranslatedTipsFit, TheRecoveryTipBreaksOnlyWhereItsTextDoes) {
+    ASSERT_NO_FATAL_FAILURE(Speak(GetParam()));
+    test::RunSql(DatabasePath(), "delete from TBMAIN");
+    MainWindow(-1);
+    auto* tip = Find<QTextEdit>("TextTipLocker");
+    ASSERT_TRUE(tip->isVisible());
+    for (QTextBlock line = tip->document()->begin(); line.isValid(); line = line.next())
+        EXPECT_LE(line.layout()->lineCount(), 1) << line.text().toStdString();
+}
 
 // A parent path too long for the lines of its box keeps its start and its
 // end, and the whole path is the box's tooltip.

@@ -421,7 +421,8 @@ Free Brackenvale hat eine Rettungsfunktion, <byte value="xd"/>
 mit der sich die Ordner zurückholen lassen, <byte value="xd"/>
 falls das System beschädigt wurde <byte value="xd"/>
 und die Angaben zu den versteckten Ordnern <byte value="xd"/>
-verloren sind. Klicken Sie einfach im Menü auf „Aktionen --&gt; <byte value="xd"/>
+verloren sind. Klicken Sie einfach im Menü auf <byte value="xd"/>
+„Aktionen --&gt; <byte value="xd"/>
 Alle versteckten Ordner retten“.<byte value="xd"/>
 </translation>
     </message>

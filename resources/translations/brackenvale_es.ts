@@ -421,7 +421,8 @@ Free Brackenvale tiene una función de recuperación, <byte value="xd"/>
 que sirve para recuperar las carpetas <byte value="xd"/>
 en caso de que el sistema se haya <byte value="xd"/>
 dañado y se haya perdido la información <byte value="xd"/>
-de las carpetas ocultas. Pulse el menú «Operaciones --&gt; <byte value="xd"/>
+de las carpetas ocultas. Pulse el menú <byte value="xd"/>
+«Operaciones --&gt; <byte value="xd"/>
 Recuperar todas las carpetas ocultas».<byte value="xd"/>
 </translation>
     </message>

@@ -417,11 +417,13 @@ Resume All Hidden Folders&quot;.<byte value="xd"/>
 </source>
         <translation>Astuce :<byte value="xd"/>
 <byte value="xd"/>
-Free Brackenvale dispose d&apos;une fonction de récupération, <byte value="xd"/>
+Free Brackenvale dispose d&apos;une fonction <byte value="xd"/>
+de récupération, <byte value="xd"/>
 qui sert à récupérer les dossiers masqués <byte value="xd"/>
 lorsque le système est endommagé <byte value="xd"/>
 et que les informations de masquage <byte value="xd"/>
-ont été perdues. Cliquez simplement sur le menu « Opérations --&gt; <byte value="xd"/>
+ont été perdues. Cliquez simplement sur le menu <byte value="xd"/>
+« Opérations --&gt; <byte value="xd"/>
 Récupérer tous les dossiers masqués ».<byte value="xd"/>
 </translation>
     </message>
