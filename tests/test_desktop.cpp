@@ -275,8 +275,9 @@ TEST(DesktopPackage, HoldsTheTreeAndItsDependencies) {
     EXPECT_EQ(ReadAll(prerm), ReadAll(QStringLiteral(BV_PRERM_SCRIPT)));
 
     const ProcessRun control = RunProgram(
-        QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Package"),
-                                     QStringLiteral("Version"), QStringLiteral("Depends")});
+        QStringLiteral("dpkg-deb"),
+        {QStringLiteral("--field"), deb, QStringLiteral("Package"), QStringLiteral("Version"),
+         QStringLiteral("Depends"), QStringLiteral("Recommends")});
     ASSERT_EQ(control.exitCode, 0) << control.err.toStdString();
     EXPECT_TRUE(control.out.contains("Package: brackenvale\n"));
     EXPECT_TRUE(control.out.contains("Version: " BV_PROJECT_VERSION "\n"));
@@ -287,6 +288,8 @@ TEST(DesktopPackage, HoldsTheTreeAndItsDependencies) {
           "libqt6sql6-sqlite", "fonts-liberation", "fonts-dejavu-core"})
         EXPECT_TRUE(control.out.contains(dependency)) << dependency << "\n"
                                                       << control.out.toStdString();
+    // Qt's own catalogs: without them a translated window still says Yes and No.
+    EXPECT_TRUE(control.out.contains("qt6-translations-l10n")) << control.out.toStdString();
 }
 
 // Debian's own checker accepts the package: no error and no warning (its

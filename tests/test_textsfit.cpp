@@ -4,14 +4,18 @@
 // with, and the sizes, must leave no caption, label or tip cut off.
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <functional>
 #include <ostream>
 
 #include "contextmenu/dialoglocked.h"
+#include "platform/translations.h"
 #include "platform/widgets/dialogsupport.h"
 #include "platform/widgets/windowfonts.h"
 #include "security/dialogs/frmchangepassword.h"
@@ -66,6 +70,23 @@ protected:
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &move);
+    }
+
+    // Each picture button's tip, shown in the tip box as the pointer moves
+    // over the button, fits the box.
+    void ExpectEveryButtonTipFits() {
+        auto* tip = Find<QTextEdit>("TextTip");
+        for (const char* button : {"ImageOpen", "ImageB", "ImageU", "ImageAdd", "ImageRemove",
+                                   "ImageHideAll", "ImageUnhideAll"}) {
+            SCOPED_TRACE(button);
+            MoveOver(Find<QWidget>("ClientArea"));
+            MoveOver(Find<QWidget>(button));
+            ASSERT_FALSE(tip->toPlainText().isEmpty());
+            EXPECT_EQ(test::TextsThatDoNotFit(tip->parentWidget())
+                          .filter(QStringLiteral("TextTip "))
+                          .join(QLatin1Char('\n')),
+                      QString());
+        }
     }
 
     std::unique_ptr<QWidget> dialog;
@@ -124,6 +145,58 @@ TEST_P(WindowTextsFit, EveryTextAndTheCaptionFitWhole) {
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsFit, ::testing::ValuesIn(kScenes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The same windows in each shipped language: a translated text is often
+// longer than the English one, and the window must still show it whole.
+struct Language {
+    const char* name;
+    QLocale::Language language;
+};
+
+const Language kLanguages[] = {
+    {"German", QLocale::German}, {"French", QLocale::French}, {"Spanish", QLocale::Spanish}};
+
+class TranslatedTextsFit : public TextsFitTest {
+protected:
+    void Speak(const Language& language) {
+        const QLocale locale(language.language);
+        const QString catalog = QStringLiteral(BV_CATALOGS "/brackenvale_%1.qm")
+                                    .arg(QLocale::languageToCode(language.language));
+        ASSERT_TRUE(QFile::exists(catalog)) << catalog.toStdString();
+        SetTranslationsFolder(QStringLiteral(BV_CATALOGS));
+        ASSERT_GE(LoadTranslations(locale), 1);
+    }
+    ~TranslatedTextsFit() override {
+        dialog.reset();
+        form.reset();
+        UnloadTranslations();
+        SetTranslationsFolder(QString());
+    }
+};
+
+void PrintTo(const Language& language, std::ostream* os) {
+    *os << language.name;
+}
+
+class TranslatedWindowTextsFit : public TranslatedTextsFit,
+                                 public ::testing::WithParamInterface<std::tuple<Language, Scene>> {
+};
+
+TEST_P(TranslatedWindowTextsFit, EveryTextAndTheCaptionFitWhole) {
+    ASSERT_NO_FATAL_FAILURE(Speak(std::get<0>(GetParam())));
+    QWidget* window = std::get<1>(GetParam()).open(*this);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(test::TextsThatDoNotFit(window).join(QLatin1Char('\n')), QString());
+    EXPECT_GE(window->width(), CaptionFitWidth(window)) << window->windowTitle().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TranslatedWindowTextsFit,
+                         ::testing::Combine(::testing::ValuesIn(kLanguages),
+                                            ::testing::ValuesIn(kScenes)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name;
+                         });
+
 // The tip box shows each button's tip whole, one line or two as its place
 // allows, and the clock between tips. A name too long for the tip is
 // shortened in its middle, and the whole tip is the box's tooltip.
@@ -131,17 +204,7 @@ TEST_F(TextsFitTest, EveryButtonTipAndTheClockFitTheTipBox) {
     for (int row : {0, 1, 3}) {
         MainWindow(row);
         auto* tip = Find<QTextEdit>("TextTip");
-        for (const char* button : {"ImageOpen", "ImageB", "ImageU", "ImageAdd", "ImageRemove",
-                                   "ImageHideAll", "ImageUnhideAll"}) {
-            SCOPED_TRACE(button);
-            MoveOver(Find<QWidget>("ClientArea"));
-            MoveOver(Find<QWidget>(button));
-            ASSERT_FALSE(tip->toPlainText().isEmpty());
-            EXPECT_EQ(test::TextsThatDoNotFit(tip->parentWidget())
-                          .filter(QStringLiteral("TextTip "))
-                          .join(QLatin1Char('\n')),
-                      QString());
-        }
+        ExpectEveryButtonTipFits();
         MoveOver(Find<QWidget>("ClientArea"));
         MoveOver(Find<QWidget>("ImageRemove"));
         const QString removeTip = QStringLiteral("Remove the selected folder '") +
@@ -163,6 +226,34 @@ TEST_F(TextsFitTest, EveryButtonTipAndTheClockFitTheTipBox) {
                       .join(QLatin1Char('\n')),
                   QString());
     }
+}
+
+class TranslatedTipsFit : public TranslatedTextsFit,
+                          public ::testing::WithParamInterface<Language> {};
+
+TEST_P(TranslatedTipsFit, EveryButtonTipFitsTheTipBox) {
+    ASSERT_NO_FATAL_FAILURE(Speak(GetParam()));
+    for (int row : {0, 1, 3}) {
+        SCOPED_TRACE(row);
+        MainWindow(row);
+        ExpectEveryButtonTipFits();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTipsFit, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The recovery tip on the empty list breaks its lines itself: in each
+// language every one of them fits the box whole, so none is broken again
+// in the middle of a menu's name or its arrow.
+TEST_P(TranslatedTipsFit, TheRecoveryTipBreaksOnlyWhereItsTextDoes) {
+    ASSERT_NO_FATAL_FAILURE(Speak(GetParam()));
+    test::RunSql(DatabasePath(), "delete from TBMAIN");
+    MainWindow(-1);
+    auto* tip = Find<QTextEdit>("TextTipLocker");
+    ASSERT_TRUE(tip->isVisible());
+    for (QTextBlock line = tip->document()->begin(); line.isValid(); line = line.next())
+        EXPECT_LE(line.layout()->lineCount(), 1) << line.text().toStdString();
 }
 
 // A parent path too long for the lines of its box keeps its start and its

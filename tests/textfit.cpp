@@ -2,6 +2,7 @@
 #include "tests/textfit.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,8 +120,11 @@ void CheckButton(QStringList& out, const QAbstractButton* b) {
     QSizeF need(fm.horizontalAdvance(shown), fm.height());
     QSizeF room;
     if (qobject_cast<const PictureButton*>(b)) {
-        // The caption is painted into the picture, in the button's own font.
-        room = pictures::CaptionRect(b->size()).size();
+        // The caption is painted into the picture, in the button's own font,
+        // on two lines where one is too short for it.
+        const QRectF box = pictures::CaptionRect(b->size());
+        room = box.size();
+        need = QFontMetricsF(b->font()).boundingRect(box, pictures::kCaptionFlags, shown).size();
     } else {
         QStyleOptionButton option;
         option.initFrom(b);

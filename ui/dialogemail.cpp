@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/widgets/windowfonts.h"
 #include "ui/twips.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr int kClientWidth = 6000;
 constexpr int kClientHeight = 2595;
 constexpr int kBelowMainTop = 1500;  // the dialog's top, below the main window's
+constexpr int kMargin = 240;         // the texts' distance from the sides
+constexpr int kButtonWidth = 2175;
+constexpr int kButtonGap = 450;
+constexpr int kCaptionSpace = 180;  // beside a button's caption, each side
 
 }  // namespace
 
@@ -50,8 +55,31 @@ DialogEmail::DialogEmail(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_
     auto* exit = new QPushButton(tr("Exit"), this);
     exit->setObjectName(QStringLiteral("CancelButton"));
     exit->setGeometry(TwipsRect(3225, 1680, 2175, 495));
+    FitButtons(label, copy, exit);
     connect(copy, &QPushButton::clicked, this, &DialogEmail::OKButton_Click);
     connect(exit, &QPushButton::clicked, this, &DialogEmail::CancelButton_Click);
+}
+
+// Buttons as wide as the longer caption needs (a translation may be longer)
+// with some room beside it, side by side in the middle; the dialog, the label
+// and the address box widen with them where they must. Never narrower than
+// the design.
+void DialogEmail::FitButtons(QWidget* label, QPushButton* copy, QPushButton* exit) {
+    const auto needs = [](const QPushButton* button) {
+        return std::max(
+            button->sizeHint().width(),
+            button->fontMetrics().horizontalAdvance(button->text()) + 2 * Px(kCaptionSpace));
+    };
+    const int buttonWidth = std::max({Px(kButtonWidth), needs(copy), needs(exit)});
+    const int row = 2 * buttonWidth + Px(kButtonGap);
+    const int width = std::max(Px(kClientWidth), row + 2 * Px(kMargin));
+    if (width == Px(kClientWidth) && buttonWidth == Px(kButtonWidth)) return;
+    setFixedSize(width, Px(kClientHeight));
+    for (QWidget* wide : {label, static_cast<QWidget*>(Text1_)})
+        wide->resize(width - 2 * Px(kMargin), wide->height());
+    const int left = (width - row) / 2;
+    copy->setGeometry(left, copy->y(), buttonWidth, copy->height());
+    exit->setGeometry(left + buttonWidth + Px(kButtonGap), exit->y(), buttonWidth, exit->height());
 }
 
 void DialogEmail::OKButton_Click() {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLineEdit;
+class QPushButton;
 
 namespace bv {
 
@@ -30,6 +31,7 @@ protected:
 
 private:
     void Form_Activate();
+    void FitButtons(QWidget* label, QPushButton* copy, QPushButton* exit);
 
     QWidget* mainWindow_;
     QLineEdit* Text1_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "hiding/repair.h"
 #include "platform/error.h"
@@ -165,6 +166,9 @@ void FormLocker::BuildLayout() {
     labelHowTo_ = Place(new QLabel(tr(">> How to use ?"), client_), QStringLiteral("LabelHowTo"),
                         TwipsRect(4830, 6095, 1935, 225));
     labelHowTo_->setFont(WindowFont("Tahoma", 9.75, true));
+    // Wider where a translation is longer; the box has room to its right.
+    labelHowTo_->resize(std::max(labelHowTo_->width(), labelHowTo_->sizeHint().width()),
+                        labelHowTo_->height());
     labelHowTo_->setCursor(Qt::PointingHandCursor);
     labelHowTo_->setMouseTracking(true);
 

@@ -32,6 +32,11 @@ struct FormLocker::ButtonSpec {
 
 namespace {
 
+// The tip box of two lines, in twips; and the smallest size a tip is set in.
+constexpr int kTwoLineTipTop = 5200;
+constexpr int kTwoLineTip = 500;
+constexpr qreal kSmallestTip = 7.5;
+
 QLabel* HiddenImage(QWidget* parent, const QString& name, const QPixmap& picture) {
     auto* holder = new QLabel(parent);
     holder->setObjectName(name);
@@ -66,7 +71,7 @@ void FormLocker::BuildButtons() {
         auto* button = new PictureButton(QString::fromLatin1(kind.name), caption, client_);
         button->setGeometry(kind.geometry);
         // The caption drawn in the picture, in the font the picture draws it with.
-        button->setFont(pictures::CaptionFont(kind.geometry.size()));
+        button->setFont(pictures::CaptionFont(kind.geometry.size(), caption));
         QPixmap images[3];
         const S states[3] = {S::Normal, S::Hover, S::Pressed};
         for (int i = 0; i < 3; ++i) {
@@ -134,13 +139,13 @@ QString FormLocker::ButtonTip(const PictureButton* button, const QString& name, 
                               : tr("Open the selected folder: %1").arg(name);
     if (button == imageRemove_) {
         if (name.isEmpty()) return tr("Remove the selected folder from private folders list.");
-        *top = 5200;
-        *height = 500;
+        *top = kTwoLineTipTop;
+        *height = kTwoLineTip;
         return tr("Remove the selected folder '%1' from private folders list.").arg(name);
     }
     if (button == imageB_ || button == imageU_) {
-        *top = 5200;
-        *height = 500;
+        *top = kTwoLineTipTop;
+        *height = kTwoLineTip;
         return button == imageB_
                    ? tr("Hide the selected folder, it will not visible in the file manager")
                    : tr("Unhide the selected folder, it will visible in the file manager");
@@ -160,6 +165,16 @@ void FormLocker::HoverOn(PictureButton* button) {
 void FormLocker::ShowTip(const PictureButton* button) {
     int top = 0, height = 0;
     const QString tip = ButtonTip(button, SelectedName(), &top, &height);
+    // A tip meant for one line that even the smallest size cannot set there
+    // (a translation often runs longer) takes the box of two lines.
+    const QSize oneLine = TwipsRect(4830, top, 4215, height).size();
+    const qreal margin = textTip_->document()->documentMargin();
+    if (height < kTwoLineTip &&
+        !PlainTextFits(tip, FittingFont(tip, tipFont_, oneLine, margin, kSmallestTip), oneLine,
+                       margin)) {
+        top = kTwoLineTipTop;
+        height = kTwoLineTip;
+    }
     textTip_->setGeometry(TwipsRect(4830, top, 4215, height));
     // The same tip with the folder's name shortened to `width` pixels.
     const auto shortened = [&](const QFont& font, int width) {
@@ -174,10 +189,9 @@ void FormLocker::ShowTip(const PictureButton* button) {
 // is too large for it, and with the folder's name shortened in the middle
 // (the whole tip as the box's tooltip) when even the smallest is.
 void FormLocker::SetTipText(const QString& text, const TipShortener& shortened) {
-    constexpr qreal kSmallest = 7.5;
     const QSize room = textTip_->contentsRect().size();
     const qreal margin = textTip_->document()->documentMargin();
-    const QFont font = FittingFont(text, tipFont_, room, margin, kSmallest);
+    const QFont font = FittingFont(text, tipFont_, room, margin, kSmallestTip);
     QString shown = text;
     if (shortened && !PlainTextFits(text, font, room, margin))
         shown = ShortenedToFit([&](int width) { return shortened(font, width); }, room.width(),

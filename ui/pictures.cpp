@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pictures.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -118,22 +119,30 @@ QPixmap Button(Glyph glyph, const QString& caption, QSize size, ButtonState stat
     const qreal shift = state == ButtonState::Pressed ? 1 : 0;
     DrawGlyph(p, glyph, GlyphBox(size).translated(shift, shift));
 
-    p.setFont(CaptionFont(size));
+    p.setFont(CaptionFont(size, caption));
     p.setPen(state == ButtonState::Hover ? QColor(160, 60, 0) : QColor(0, 0, 128));
-    p.drawText(CaptionRect(size).translated(shift, shift), Qt::AlignVCenter | Qt::AlignLeft,
-               caption);
+    p.drawText(CaptionRect(size).translated(shift, shift), kCaptionFlags, caption);
     return pixmap;
 }
 
-QFont CaptionFont(QSize size) {
+QFont CaptionFont(QSize size, const QString& caption) {
+    constexpr int kSmallest = 9;
     QFont font = WindowFont("Tahoma", 9.75, true);
     font.setPixelSize(std::max(10, size.height() * 2 / 5));
+    const QRectF room = CaptionRect(size);
+    const auto fits = [&] {
+        const QSizeF need = QFontMetricsF(font).boundingRect(room, kCaptionFlags, caption).size();
+        return need.width() <= room.width() && need.height() <= room.height();
+    };
+    while (!fits() && font.pixelSize() > kSmallest) font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 
+// Clear of the rounded frame above and below: a caption of two lines keeps
+// off the border.
 QRectF CaptionRect(QSize size) {
     const qreal left = GlyphBox(size).right() + 6;
-    return QRectF(left, 0, size.width() - left - 4, size.height());
+    return QRectF(left, 3, size.width() - left - 4, size.height() - 6);
 }
 
 QPixmap Title(QSize size) {

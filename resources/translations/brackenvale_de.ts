@@ -421,7 +421,8 @@ Free Brackenvale hat eine Rettungsfunktion, <byte value="xd"/>
 mit der sich die Ordner zurückholen lassen, <byte value="xd"/>
 falls das System beschädigt wurde <byte value="xd"/>
 und die Angaben zu den versteckten Ordnern <byte value="xd"/>
-verloren sind. Klicken Sie einfach im Menü auf „Aktionen --&gt; <byte value="xd"/>
+verloren sind. Klicken Sie einfach im Menü auf <byte value="xd"/>
+„Aktionen --&gt; <byte value="xd"/>
 Alle versteckten Ordner retten“.<byte value="xd"/>
 </translation>
     </message>
@@ -429,6 +430,10 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <location line="+27"/>
         <source>&gt;&gt; How to use ?</source>
         <translation>&gt;&gt; Wie wird es benutzt?</translation>
+    </message>
+    <message>
+        <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
+        <translation>Das vorgegebene Passwort ist noch in Gebrauch: Wer es im Anmeldefenster liest, kann diese Liste öffnen. Ändern Sie es unter Datei | Passwort ändern.</translation>
     </message>
     <message>
         <location line="+34"/>

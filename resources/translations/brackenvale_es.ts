@@ -421,7 +421,8 @@ Free Brackenvale tiene una función de recuperación, <byte value="xd"/>
 que sirve para recuperar las carpetas <byte value="xd"/>
 en caso de que el sistema se haya <byte value="xd"/>
 dañado y se haya perdido la información <byte value="xd"/>
-de las carpetas ocultas. Pulse el menú «Operaciones --&gt; <byte value="xd"/>
+de las carpetas ocultas. Pulse el menú <byte value="xd"/>
+«Operaciones --&gt; <byte value="xd"/>
 Recuperar todas las carpetas ocultas».<byte value="xd"/>
 </translation>
     </message>
@@ -429,6 +430,10 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <location line="+27"/>
         <source>&gt;&gt; How to use ?</source>
         <translation>&gt;&gt; ¿Cómo se usa?</translation>
+    </message>
+    <message>
+        <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
+        <translation>La contraseña predeterminada sigue en uso: cualquiera que la lea en la ventana de inicio de sesión puede abrir esta lista. Cámbiela en Archivo | Cambiar contraseña.</translation>
     </message>
     <message>
         <location line="+34"/>

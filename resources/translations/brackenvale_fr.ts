@@ -417,11 +417,13 @@ Resume All Hidden Folders&quot;.<byte value="xd"/>
 </source>
         <translation>Astuce :<byte value="xd"/>
 <byte value="xd"/>
-Free Brackenvale dispose d&apos;une fonction de récupération, <byte value="xd"/>
+Free Brackenvale dispose d&apos;une fonction <byte value="xd"/>
+de récupération, <byte value="xd"/>
 qui sert à récupérer les dossiers masqués <byte value="xd"/>
 lorsque le système est endommagé <byte value="xd"/>
 et que les informations de masquage <byte value="xd"/>
-ont été perdues. Cliquez simplement sur le menu « Opérations --&gt; <byte value="xd"/>
+ont été perdues. Cliquez simplement sur le menu <byte value="xd"/>
+« Opérations --&gt; <byte value="xd"/>
 Récupérer tous les dossiers masqués ».<byte value="xd"/>
 </translation>
     </message>
@@ -429,6 +431,10 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <location line="+27"/>
         <source>&gt;&gt; How to use ?</source>
         <translation>&gt;&gt; Mode d&apos;emploi</translation>
+    </message>
+    <message>
+        <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
+        <translation>Le mot de passe par défaut est toujours utilisé : quiconque le lit dans la fenêtre de connexion peut ouvrir cette liste. Changez-le avec Fichier | Changer le mot de passe.</translation>
     </message>
     <message>
         <location line="+34"/>
