@@ -150,7 +150,7 @@ Entfernen Sie zuerst den Unterordner aus der Liste der privaten Ordner.   </tran
 <context>
     <name>bv::DialogEmail</name>
     <message>
-        <location filename="../../ui/dialogemail.cpp" line="+24"/>
+        <location filename="../../ui/dialogemail.cpp" line="+29"/>
         <source> Customer Support</source>
         <translation> Kundendienst</translation>
     </message>
@@ -296,7 +296,7 @@ wurde versteckt.</translation>
     <message>
         <location filename="../../security/dialogs/frmchangepassword.cpp" line="+71"/>
         <location filename="../../security/dialogs/passwordentry.cpp" line="+28"/>
-        <location filename="../../ui/formlocker.cpp" line="+314"/>
+        <location filename="../../ui/formlocker.cpp" line="+318"/>
         <source>Object variable not set</source>
         <translation>Objektvariable nicht festgelegt</translation>
     </message>
@@ -342,7 +342,7 @@ wurde versteckt.</translation>
 <context>
     <name>bv::FormLocker</name>
     <message>
-        <location filename="../../platform/widgets/help.cpp" line="+41"/>
+        <location filename="../../platform/widgets/help.cpp" line="+43"/>
         <location filename="../../ui/formlocker_help.cpp" line="+28"/>
         <location line="+9"/>
         <source>Can not open help file !</source>
@@ -405,7 +405,7 @@ wurde versteckt.</translation>
         <translation>Der Ordner konnte nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker.cpp" line="-176"/>
+        <location filename="../../ui/formlocker.cpp" line="-179"/>
         <source>Tips:<byte value="xd"/>
 <byte value="xd"/>
 Free Brackenvale has a recovery function, <byte value="xd"/>
@@ -432,11 +432,12 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>&gt;&gt; Wie wird es benutzt?</translation>
     </message>
     <message>
+        <location filename="../../ui/formlocker_warning.cpp" line="+16"/>
         <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
         <translation>Das vorgegebene Passwort ist noch in Gebrauch: Wer es im Anmeldefenster liest, kann diese Liste öffnen. Ändern Sie es unter Datei | Passwort ändern.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../ui/formlocker.cpp" line="+37"/>
         <source>Folder:</source>
         <translation>Ordner:</translation>
     </message>
@@ -526,7 +527,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Wiederherstellung erfolgreich!</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker_buttons.cpp" line="+48"/>
+        <location filename="../../ui/formlocker_buttons.cpp" line="+53"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -808,11 +809,6 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Der Eintrag, der die Überwachung mit jeder Sitzung startet, konnte nicht geschrieben oder entfernt werden.
 
 %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/formlocker_warning.cpp" line="+16"/>
-        <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
-        <translation>Das vorgegebene Passwort ist noch in Gebrauch: Wer es im Anmeldefenster liest, kann diese Liste öffnen. Ändern Sie es mit Datei | Passwort ändern.</translation>
     </message>
 </context>
 <context>
@@ -1380,7 +1376,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
         <translation>Sichtbar gebliebene Ordner</translation>
     </message>
     <message>
-        <location filename="../../startup/watchoption.cpp" line="+69"/>
+        <location filename="../../startup/watchoption.cpp" line="+80"/>
         <source>The file %1 could not be removed.</source>
         <translation>Die Datei %1 konnte nicht entfernt werden.</translation>
     </message>
@@ -1523,7 +1519,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
 <context>
     <name>bv::integrate</name>
     <message>
-        <location filename="../../contextmenu/integrate/entries.cpp" line="+61"/>
+        <location filename="../../contextmenu/integrate/entries.cpp" line="+114"/>
         <source>Could not create the folder of %1</source>
         <translation>Der Ordner von %1 konnte nicht angelegt werden</translation>
     </message>
@@ -1549,7 +1545,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location line="+61"/>
+        <location line="+70"/>
         <source>Thunar: could not read %1: %2</source>
         <translation>Thunar: %1 konnte nicht gelesen werden: %2</translation>
     </message>

@@ -150,7 +150,7 @@ quite primero la subcarpeta de la lista de carpetas privadas.   </translation>
 <context>
     <name>bv::DialogEmail</name>
     <message>
-        <location filename="../../ui/dialogemail.cpp" line="+24"/>
+        <location filename="../../ui/dialogemail.cpp" line="+29"/>
         <source> Customer Support</source>
         <translation> Atención al cliente</translation>
     </message>
@@ -296,7 +296,7 @@ se ha ocultado.</translation>
     <message>
         <location filename="../../security/dialogs/frmchangepassword.cpp" line="+71"/>
         <location filename="../../security/dialogs/passwordentry.cpp" line="+28"/>
-        <location filename="../../ui/formlocker.cpp" line="+314"/>
+        <location filename="../../ui/formlocker.cpp" line="+318"/>
         <source>Object variable not set</source>
         <translation>Variable de objeto no establecida</translation>
     </message>
@@ -342,7 +342,7 @@ se ha ocultado.</translation>
 <context>
     <name>bv::FormLocker</name>
     <message>
-        <location filename="../../platform/widgets/help.cpp" line="+41"/>
+        <location filename="../../platform/widgets/help.cpp" line="+43"/>
         <location filename="../../ui/formlocker_help.cpp" line="+28"/>
         <location line="+9"/>
         <source>Can not open help file !</source>
@@ -405,7 +405,7 @@ se ha ocultado.</translation>
         <translation>No se pudo abrir la carpeta:</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker.cpp" line="-176"/>
+        <location filename="../../ui/formlocker.cpp" line="-179"/>
         <source>Tips:<byte value="xd"/>
 <byte value="xd"/>
 Free Brackenvale has a recovery function, <byte value="xd"/>
@@ -432,11 +432,12 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>&gt;&gt; ¿Cómo se usa?</translation>
     </message>
     <message>
+        <location filename="../../ui/formlocker_warning.cpp" line="+16"/>
         <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
         <translation>La contraseña predeterminada sigue en uso: cualquiera que la lea en la ventana de inicio de sesión puede abrir esta lista. Cámbiela en Archivo | Cambiar contraseña.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../ui/formlocker.cpp" line="+37"/>
         <source>Folder:</source>
         <translation>Carpeta:</translation>
     </message>
@@ -526,7 +527,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>¡Restauración hecha!</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker_buttons.cpp" line="+48"/>
+        <location filename="../../ui/formlocker_buttons.cpp" line="+53"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -808,11 +809,6 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>No se pudo escribir o quitar la entrada que inicia el vigilante en cada sesión.
 
 %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/formlocker_warning.cpp" line="+16"/>
-        <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
-        <translation>La contraseña predeterminada sigue en uso: cualquiera que la lea en la ventana de inicio de sesión puede abrir esta lista. Cámbiela con Archivo | Cambiar contraseña.</translation>
     </message>
 </context>
 <context>
@@ -1380,7 +1376,7 @@ situada en la carpeta raíz de cada unidad.</translation>
         <translation>Carpetas que siguen visibles</translation>
     </message>
     <message>
-        <location filename="../../startup/watchoption.cpp" line="+69"/>
+        <location filename="../../startup/watchoption.cpp" line="+80"/>
         <source>The file %1 could not be removed.</source>
         <translation>No se pudo eliminar el archivo %1.</translation>
     </message>
@@ -1523,7 +1519,7 @@ situada en la carpeta raíz de cada unidad.</translation>
 <context>
     <name>bv::integrate</name>
     <message>
-        <location filename="../../contextmenu/integrate/entries.cpp" line="+61"/>
+        <location filename="../../contextmenu/integrate/entries.cpp" line="+114"/>
         <source>Could not create the folder of %1</source>
         <translation>No se pudo crear la carpeta de %1</translation>
     </message>
@@ -1549,7 +1545,7 @@ situada en la carpeta raíz de cada unidad.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location line="+61"/>
+        <location line="+70"/>
         <source>Thunar: could not read %1: %2</source>
         <translation>Thunar: no se pudo leer %1: %2</translation>
     </message>

@@ -150,7 +150,7 @@ retirez d&apos;abord le sous-dossier de la liste des dossiers privés.   </trans
 <context>
     <name>bv::DialogEmail</name>
     <message>
-        <location filename="../../ui/dialogemail.cpp" line="+24"/>
+        <location filename="../../ui/dialogemail.cpp" line="+29"/>
         <source> Customer Support</source>
         <translation> Assistance</translation>
     </message>
@@ -296,7 +296,7 @@ a été masqué.</translation>
     <message>
         <location filename="../../security/dialogs/frmchangepassword.cpp" line="+71"/>
         <location filename="../../security/dialogs/passwordentry.cpp" line="+28"/>
-        <location filename="../../ui/formlocker.cpp" line="+314"/>
+        <location filename="../../ui/formlocker.cpp" line="+318"/>
         <source>Object variable not set</source>
         <translation>Variable objet non définie</translation>
     </message>
@@ -342,7 +342,7 @@ a été masqué.</translation>
 <context>
     <name>bv::FormLocker</name>
     <message>
-        <location filename="../../platform/widgets/help.cpp" line="+41"/>
+        <location filename="../../platform/widgets/help.cpp" line="+43"/>
         <location filename="../../ui/formlocker_help.cpp" line="+28"/>
         <location line="+9"/>
         <source>Can not open help file !</source>
@@ -405,7 +405,7 @@ a été masqué.</translation>
         <translation>Impossible d&apos;ouvrir le dossier :</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker.cpp" line="-176"/>
+        <location filename="../../ui/formlocker.cpp" line="-179"/>
         <source>Tips:<byte value="xd"/>
 <byte value="xd"/>
 Free Brackenvale has a recovery function, <byte value="xd"/>
@@ -433,11 +433,12 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>&gt;&gt; Mode d&apos;emploi</translation>
     </message>
     <message>
+        <location filename="../../ui/formlocker_warning.cpp" line="+16"/>
         <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
         <translation>Le mot de passe par défaut est toujours utilisé : quiconque le lit dans la fenêtre de connexion peut ouvrir cette liste. Changez-le avec Fichier | Changer le mot de passe.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../ui/formlocker.cpp" line="+37"/>
         <source>Folder:</source>
         <translation>Dossier :</translation>
     </message>
@@ -527,7 +528,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Restauration réussie !</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker_buttons.cpp" line="+48"/>
+        <location filename="../../ui/formlocker_buttons.cpp" line="+53"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -809,11 +810,6 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Impossible d&apos;écrire ou de supprimer l&apos;entrée qui lance la surveillance à chaque session.
 
 %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/formlocker_warning.cpp" line="+16"/>
-        <source>The initial password is still in use: anyone who reads it on the login window can open this list. Change it with File | Change Password.</source>
-        <translation>Le mot de passe par défaut est toujours utilisé : quiconque le lit dans la fenêtre de connexion peut ouvrir cette liste. Changez-le avec Fichier | Changer le mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -1381,7 +1377,7 @@ qui se trouve à la racine de chaque disque.</translation>
         <translation>Dossiers restés visibles</translation>
     </message>
     <message>
-        <location filename="../../startup/watchoption.cpp" line="+69"/>
+        <location filename="../../startup/watchoption.cpp" line="+80"/>
         <source>The file %1 could not be removed.</source>
         <translation>Impossible de supprimer le fichier %1.</translation>
     </message>
@@ -1524,7 +1520,7 @@ qui se trouve à la racine de chaque disque.</translation>
 <context>
     <name>bv::integrate</name>
     <message>
-        <location filename="../../contextmenu/integrate/entries.cpp" line="+61"/>
+        <location filename="../../contextmenu/integrate/entries.cpp" line="+114"/>
         <source>Could not create the folder of %1</source>
         <translation>Impossible de créer le dossier de %1</translation>
     </message>
@@ -1550,7 +1546,7 @@ qui se trouve à la racine de chaque disque.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location line="+61"/>
+        <location line="+70"/>
         <source>Thunar: could not read %1: %2</source>
         <translation>Thunar : impossible de lire %1 : %2</translation>
     </message>
