@@ -41,7 +41,8 @@ QString FindTopLevelWindow(const QString& caption);
 // once when it is already the active window; otherwise asks for it to be
 // activated, restores it when minimised (shows it otherwise), and returns
 // whether the activation was accepted. False for a handle whose process or
-// window is gone.
-bool BringWindowToFront(const QString& handle);
+// window is gone. `token`, when given, is an activation token from this
+// process's launcher, passed on to the window's process for the request.
+bool BringWindowToFront(const QString& handle, const QString& token = QString());
 
 }  // namespace bv
