@@ -92,7 +92,7 @@ bool DialogLocked::Form_Load() {
             } catch (...) {
             }
         }
-        MsgBox(text);
+        MsgBox(this, text);
         Unload();
     }
     return !ended_;
@@ -108,7 +108,8 @@ void DialogLocked::Load() {
     // move, its undo and its cleaning. The passes run while the dialog is
     // still unseen.
     const AddResult result = AddFolderToList(
-        folderPath_, [this] { return database_; }, *workspace_, location_, ShowOutcome, 10001);
+        folderPath_, [this] { return database_; }, *workspace_, location_, OutcomesShownIn(this),
+        10001);
     switch (result.outcome) {
         case AddOutcome::Added:
         case AddOutcome::HiddenAgain:
@@ -120,12 +121,12 @@ void DialogLocked::Load() {
             return Unload();
         case AddOutcome::DriveRoot: {
             const QString shown = result.path.isEmpty() ? folderPath_ : result.path;
-            MsgBox(tr("Please select a folder on %1   ").arg(shown), QString(), MsgButtons::OK,
-                   MsgIcon::Exclamation);
+            MsgBox(this, tr("Please select a folder on %1   ").arg(shown), QString(),
+                   MsgButtons::OK, MsgIcon::Exclamation);
             return Unload();
         }
         default:
-            MsgBox(RefusalText(result), tr("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
+            MsgBox(this, RefusalText(result), tr("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
             return Unload();
     }
     Text1_->setPlainText(result.path);

@@ -21,7 +21,7 @@ esac
 # The test framework is named by the build's configuration, so it comes with
 # the program's packages; it is small.
 packages=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev qt6-base-dev-tools libgl-dev
+          qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
           qt6-tools-dev qt6-documentation-tools qt6-l10n-tools libqt6sql6-sqlite
           dpkg-dev file libqt6svg6
           libsqlite3-dev libgtest-dev libgmock-dev

@@ -51,7 +51,13 @@ void SetMsgBoxDialog(MsgBoxAnswerer dialog) {
 }
 
 MsgAnswer MsgBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) {
-    const MsgBoxCall call{text, title.isEmpty() ? ApplicationTitle() : title, buttons, icon};
+    return MsgBox(nullptr, text, title, buttons, icon);
+}
+
+MsgAnswer MsgBox(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
+                 MsgIcon icon) {
+    const MsgBoxCall call{text, title.isEmpty() ? ApplicationTitle() : title, buttons, icon,
+                          parent};
     if (Answerer()) return Answerer()(call);
     if (Dialog()) return Dialog()(call);
     return WriteToStderr(call);

@@ -18,11 +18,17 @@ struct MsgBoxCall {
     QString title;  // already resolved: the application title when none was given
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
+    // The window the box belongs to, so the desktop keeps it above that window
+    // and may centre it there; none: whichever window of ours is active.
+    QWidget* parent = nullptr;
 };
 
 // Every message of the program goes through here. An empty title shows the
 // application title, as the system's boxes without a title of their own do.
 MsgAnswer MsgBox(const QString& text, const QString& title = QString(),
+                 MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None);
+// A box of a window: every window passes itself (or the window it acts for).
+MsgAnswer MsgBox(QWidget* parent, const QString& text, const QString& title = QString(),
                  MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None);
 
 // The title of boxes without one of their own ("Brackenvale.exe" once start-up set it).

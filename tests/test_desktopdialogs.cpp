@@ -27,6 +27,7 @@ struct SeenBox {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QWidget* parent = nullptr;
 };
 
 class DesktopDialogs : public ::testing::Test {
@@ -45,7 +46,8 @@ protected:
         QObject::connect(&timer_, &QTimer::timeout, [this, press] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || seen) return;
-            seen = SeenBox{box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+            seen = SeenBox{box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+                           box->parentWidget()};
             box->button(press)->click();
         });
         timer_.start(5);
@@ -67,6 +69,30 @@ TEST_F(DesktopDialogs, AMessageShowsAsAModalBoxWithLineFeeds) {
     EXPECT_EQ(seen->title, QStringLiteral("Hide"));
     EXPECT_EQ(seen->icon, QMessageBox::Warning);
     EXPECT_EQ(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// A box of a window belongs to that window, even while another one is
+// active; a box of no window goes to the active one.
+TEST_F(DesktopDialogs, ABoxBelongsToTheWindowItIsShownFor) {
+    QWidget owner;
+    owner.show();
+    QWidget active;
+    active.show();
+    const struct {
+        const char* what;
+        QWidget* given;
+        QWidget* parent;
+    } cases[] = {{"its window", &owner, &owner}, {"no window", nullptr, &active}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        active.activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &active);
+        AnswerNextBox(QMessageBox::Ok);
+        MsgBox(c.given, QStringLiteral("Done."));
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(seen->parent, c.parent);
+    }
 }
 
 TEST_F(DesktopDialogs, AQuestionReturnsTheButtonPressed) {

@@ -318,6 +318,8 @@ TEST_F(HideRequestTest, RefusedRequestsRecordNothing) {
         EXPECT_EQ(boxes.calls[0].text, c.message);
         EXPECT_EQ(boxes.calls[0].title, c.title);
         EXPECT_EQ(boxes.calls[0].icon, MsgIcon::Exclamation);
+        // The request's own dialog holds its boxes.
+        EXPECT_EQ(boxes.calls[0].parent, dialog.get());
         EXPECT_EQ(ends, 1);
         EXPECT_EQ(Rows().size(), c.listed.isEmpty() ? 0u : 1u);
         EXPECT_TRUE(QFileInfo::exists(plans));

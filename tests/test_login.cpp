@@ -132,6 +132,7 @@ TEST_F(LoginTest, AWrongPasswordIsRefusedAgainAndAgainWithTheDialogOpen) {
         EXPECT_EQ(call.text, QStringLiteral("Invalid Password, try again!"));
         EXPECT_EQ(call.title, QStringLiteral("Login"));
         EXPECT_EQ(call.icon, MsgIcon::Critical);
+        EXPECT_EQ(call.parent, login);
     }
     EXPECT_EQ(mainWindows, 0);
     EXPECT_EQ(opened.CurrentMasterCipher, QString());

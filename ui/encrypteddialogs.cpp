@@ -60,7 +60,7 @@ bool AcceptPasswordPair(QLineEdit* password, QLineEdit* again, const QString& ti
     if (refusal.isEmpty()) return true;
     TakeSecret(password);
     TakeSecret(again);
-    MsgBox(refusal, title, MsgButtons::OK, MsgIcon::Exclamation);
+    MsgBox(password->window(), refusal, title, MsgButtons::OK, MsgIcon::Exclamation);
     password->setFocus();
     return false;
 }

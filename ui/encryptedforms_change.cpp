@@ -51,8 +51,8 @@ ChangeEncryptedPasswordForm::~ChangeEncryptedPasswordForm() {
 
 void ChangeEncryptedPasswordForm::cmdOK_Click() {
     if (txtOld_->text().isEmpty()) {
-        MsgBox(tr("Please enter the password the folder has now."), windowTitle(), MsgButtons::OK,
-               MsgIcon::Exclamation);
+        MsgBox(this, tr("Please enter the password the folder has now."), windowTitle(),
+               MsgButtons::OK, MsgIcon::Exclamation);
         txtOld_->setFocus();
         return;
     }

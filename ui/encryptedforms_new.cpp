@@ -77,7 +77,7 @@ QByteArray NewEncryptedFolderForm::TakePassword() {
 
 void NewEncryptedFolderForm::cmdCreate_Click() {
     if (Path().isEmpty()) {
-        MsgBox(tr("Please enter the path of the new encrypted folder."), windowTitle(),
+        MsgBox(this, tr("Please enter the path of the new encrypted folder."), windowTitle(),
                MsgButtons::OK, MsgIcon::Exclamation);
         txtPath_->setFocus();
         return;

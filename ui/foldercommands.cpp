@@ -3,6 +3,8 @@
 // Each fixes the selected folder when it starts and does nothing while
 // another command runs; pressed before the list's check at load is done, it
 // runs once the check is.
+#include <QPointer>
+
 #include "hiding/addfolder.h"
 #include "hiding/encryptedfolder.h"
 #include "hiding/folderplace.h"
@@ -23,8 +25,8 @@
 namespace bv {
 namespace {
 
-void Warn(const QString& text, const QString& title = FormLocker::tr("Warning")) {
-    MsgBox(text, title, MsgButtons::OK, MsgIcon::Exclamation);
+void Warn(QWidget* window, const QString& text, const QString& title = FormLocker::tr("Warning")) {
+    MsgBox(window, text, title, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 }  // namespace
@@ -37,13 +39,14 @@ bool FormLocker::ShowAddOutcome(const AddResult& result) {
         case AddOutcome::NotHidden:
             return true;
         case AddOutcome::DriveRoot:
-            Warn(FormLocker::tr("Please select a folder in the %1 drive.   ").arg(result.path));
+            Warn(this,
+                 FormLocker::tr("Please select a folder in the %1 drive.   ").arg(result.path));
             return false;
         case AddOutcome::ListedUnshown:
-            Warn(FormLocker::tr("This folder has exist in the private folders list.  "));
+            Warn(this, FormLocker::tr("This folder has exist in the private folders list.  "));
             return false;
         default:
-            Warn(RefusalText(result));
+            Warn(this, RefusalText(result));
             return false;
     }
 }
@@ -55,7 +58,7 @@ void FormLocker::AddFolder() {
         if (chosen.isEmpty()) return;
         const AddResult result = AddFolderToList(
             chosen, [this] { return FolderDatabase(); }, *workspace_, session_.location,
-            ShowOutcome, 0, [this](int key) { return folders_->RowOfKey(key) >= 0; });
+            OutcomesShownIn(this), 0, [this](int key) { return folders_->RowOfKey(key) >= 0; });
         if (!ShowAddOutcome(result)) return;
         if (result.outcome == AddOutcome::NotHidden) return;
         ShowListedRow(result.folder, result.outcome == AddOutcome::Added);
@@ -82,7 +85,7 @@ void FormLocker::RemoveFolder() {
     guard_.Run(handler::kRemoveFolder, MsgIcon::None, [this] {
         const std::optional<FolderRow> folder = SelectedFolder();
         if (!folder) {
-            Warn(tr("Please select a folder to be delete.  "), tr("Remove Folder"));
+            Warn(this, tr("Please select a folder to be delete.  "), tr("Remove Folder"));
             return;
         }
         // A row whose folder lies in its holding entry is the only record of
@@ -90,10 +93,11 @@ void FormLocker::RemoveFolder() {
         // entry goes back to its place, locked, whether it is shown or not.
         if (!folder->encrypted &&
             (folder->hidden || LocateFolder(*folder) == FolderPlace::InHolding)) {
-            Warn(tr("Please first unhide this folder.  "));
+            Warn(this, tr("Please first unhide this folder.  "));
             return;
         }
-        if (MsgBox(tr("Are you sure want to remove the folder '%1' from private folders list ?")
+        if (MsgBox(this,
+                   tr("Are you sure want to remove the folder '%1' from private folders list ?")
                        .arg(folder->name),
                    tr("Remove Folder"), MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes)
             return;
@@ -101,13 +105,13 @@ void FormLocker::RemoveFolder() {
         if (folder->encrypted) {
             if (!RemoveEncryptedFolder(
                      *folder, ListIdentityOf(*FolderDatabase()),
-                     [this] { return FolderDatabase(); }, ShowOutcome)
+                     [this] { return FolderDatabase(); }, OutcomesShownIn(this))
                      .HideSucceeded)
                 return;
             DoEvents(3001);
             Refresh(true);
-            MsgBox(EncryptedRemovedText(folder->FullPath()), tr("Remove Folder"), MsgButtons::OK,
-                   MsgIcon::Information);
+            MsgBox(this, EncryptedRemovedText(folder->FullPath()), tr("Remove Folder"),
+                   MsgButtons::OK, MsgIcon::Information);
             return;
         }
         DeleteFolderRow(*FolderDatabase(), folder->key);
@@ -121,11 +125,11 @@ void FormLocker::OpenFolder() {
     guard_.Run(handler::kOpenFolder, MsgIcon::None, [this] {
         const std::optional<FolderRow> folder = SelectedFolder();
         if (!folder) {
-            Warn(tr("Please select folder to be open on the privete folders list"));
+            Warn(this, tr("Please select folder to be open on the privete folders list"));
             return;
         }
         if (folder->hidden) {
-            Warn(tr("Please first unhide this folder.  "));
+            Warn(this, tr("Please first unhide this folder.  "));
             return;
         }
         const BusyPointer pointer(this, imageOpen_);
@@ -137,10 +141,12 @@ void FormLocker::OpenFolder() {
 // The desktop may answer later that it could not: said then, once, with the
 // reason, rather than the click seeming to do nothing.
 void FormLocker::OpenOrSay(const QString& target, const QString& failure) {
-    shell::OpenWithDesktop(target, [target, failure](const QString& reason) {
-        MsgBox(failure + CrLf + CrLf + target + CrLf + CrLf + reason, QString(), MsgButtons::OK,
-               MsgIcon::Exclamation);
-    });
+    // The answer may come after the window closed: the box then has none.
+    shell::OpenWithDesktop(
+        target, [window = QPointer<QWidget>(this), target, failure](const QString& reason) {
+            MsgBox(window.data(), failure + CrLf + CrLf + target + CrLf + CrLf + reason, QString(),
+                   MsgButtons::OK, MsgIcon::Exclamation);
+        });
 }
 
 }  // namespace bv

@@ -329,7 +329,7 @@ void FormLocker::SetBusyPointer(bool busy) {
 
 void FormLocker::ReopenFolderDatabase() {
     if (const auto failure = OpenFolderDatabase(database_, session_.location, *workspace_))
-        ShowFailure(*failure);
+        ShowFailureIn(this, *failure);
     ShowPasswordWarning();
 }
 

@@ -113,7 +113,7 @@ public:
     // with every session; off ends it.
     void SetHideAllOnLock(bool on);
     // Where Resume All put a holding folder's entries, in the file manager.
-    static void OpenResumeFolder(const QString& folder);
+    void OpenResumeFolder(const QString& folder);
     // The folder store saved to and brought back from a backup file.
     void Backup();
     void Restore();
@@ -183,12 +183,12 @@ private:
     // encrypted folder's password asked in the unlock dialog.
     WalkReporter Reporter();
     // The warning for a chosen path Add refuses; true when nothing was refused.
-    static bool ShowAddOutcome(const AddResult& result);
+    bool ShowAddOutcome(const AddResult& result);
     // Shows a folder just listed (selected), drawing only its row.
     void ShowListedRow(const FolderRow& folder, bool added);
     // Hands a folder or a link to the desktop; when the desktop cannot open
     // it, a box says `failure`, the target and the reason.
-    static void OpenOrSay(const QString& target, const QString& failure);
+    void OpenOrSay(const QString& target, const QString& failure);
 
     QWidget* client_ = nullptr;
     FlexGrid* grid_ = nullptr;
@@ -255,7 +255,7 @@ private:
     };
     std::vector<WaitingCommand> waiting_;  // pressed while the check ran
     bool dispatching_ = false;             // a waiting command is being run
-    CommandGuard guard_{ShowFailure};
+    CommandGuard guard_{[this](const HandlerFailure& failure) { ShowFailureIn(this, failure); }};
     HideCommands hideCommands_{*this, guard_};
 };
 

@@ -30,9 +30,9 @@ bool SomethingAt(const QString& path) {
     return fs::FileExists(path) || fs::IsSymbolicLink(path);
 }
 
-bool Agrees(const QString& text) {
-    return MsgBox(text, FormLocker::tr("Over Write"), MsgButtons::YesNo, MsgIcon::Exclamation) ==
-           MsgAnswer::Yes;
+bool Agrees(QWidget* window, const QString& text) {
+    return MsgBox(window, text, FormLocker::tr("Over Write"), MsgButtons::YesNo,
+                  MsgIcon::Exclamation) == MsgAnswer::Yes;
 }
 
 QString RestoreWarning() {
@@ -66,14 +66,15 @@ void FormLocker::Backup() {
                 this, BackupFilter(), tr("Please enter the backup file name."), BackupName);
             if (!destination) return;
             if (SomethingAt(*destination) &&
-                !Agrees(tr("Destination file has existed, do you want to overwrite it ? ")))
+                !Agrees(this, tr("Destination file has existed, do you want to overwrite it ? ")))
                 return;
             // The store stays open meanwhile: the copy is taken beside it.
             BackupFolderStore(session_.location, *destination);
-            MsgBox(tr("Folder hide information had been backed up to \"%1\"").arg(*destination),
+            MsgBox(this,
+                   tr("Folder hide information had been backed up to \"%1\"").arg(*destination),
                    tr("Backup Succeed !"), MsgButtons::OK, MsgIcon::Information);
         } catch (const std::exception& e) {
-            MsgBox(HandlerErrorText(e, handler::kBackup), tr("Error"), MsgButtons::OK,
+            MsgBox(this, HandlerErrorText(e, handler::kBackup), tr("Error"), MsgButtons::OK,
                    MsgIcon::Critical);
         }
     });
@@ -91,7 +92,8 @@ void FormLocker::Restore() {
             // Before any question: neither the warning nor the password dialog
             // is shown for a file that could never be restored.
             CheckFolderStoreFile(*source);
-            if (fs::FileExists(session_.location.Database()) && !Agrees(RestoreWarning())) return;
+            if (fs::FileExists(session_.location.Database()) && !Agrees(this, RestoreWarning()))
+                return;
 
             Session backup;
             {
@@ -114,13 +116,13 @@ void FormLocker::Restore() {
             // timer may reload the store and needs a connection to do it.
             storeClosed = false;
             ReopenFolderDatabase();
-            MsgBox(tr("Folder hide information and password have been restored. "),
+            MsgBox(this, tr("Folder hide information and password have been restored. "),
                    tr("Restore Succeed!"), MsgButtons::OK, MsgIcon::Information);
             // A backup is a file anyone may have changed: rows that would
             // send a hidden folder elsewhere than it came from are named.
             const QStringList disagreeing = RowsAgainstJournals(*FolderDatabase());
             if (!disagreeing.isEmpty())
-                MsgBox(DisagreeingRowsText(disagreeing), tr("Warning"), MsgButtons::OK,
+                MsgBox(this, DisagreeingRowsText(disagreeing), tr("Warning"), MsgButtons::OK,
                        MsgIcon::Exclamation);
 
             DoEvents(1);

@@ -25,7 +25,7 @@ QString KeyringName(const FolderRow& folder, const QString& list) {
 }  // namespace
 
 WalkReporter FormLocker::Reporter() {
-    WalkReporter report = ShownReporter();
+    WalkReporter report = ShownReporter(this);
     report.unlock = [this](const FolderRow& folder, bool wrongBefore) -> std::optional<QByteArray> {
         // A password kept in the keyring opens the folder without a question;
         // one that no longer opens it is forgotten, and the user is asked.
@@ -62,7 +62,7 @@ void FormLocker::NewEncryptedFolder() {
                 ShowAddOutcome(AddResult{made.refusal, 0, made.path});
                 return;
             default:
-                MsgBox(CreateFailureText(made), tr("New Encrypted Folder"), MsgButtons::OK,
+                MsgBox(this, CreateFailureText(made), tr("New Encrypted Folder"), MsgButtons::OK,
                        MsgIcon::Exclamation);
                 return;
         }
@@ -74,7 +74,7 @@ void FormLocker::ChangeEncryptedPassword() {
     guard_.Run(handler::kChangeEncryptedPassword, MsgIcon::Critical, [&] {
         const std::optional<FolderRow> folder = SelectedFolder();
         if (!folder || !folder->encrypted) {
-            MsgBox(tr("Please select an encrypted folder in the private folders list."),
+            MsgBox(this, tr("Please select an encrypted folder in the private folders list."),
                    tr("Warning"), MsgButtons::OK, MsgIcon::Exclamation);
             return;
         }
@@ -85,7 +85,7 @@ void FormLocker::ChangeEncryptedPassword() {
         const crypt::EngineResult result =
             ChangeEncryptedFolderPassword(*folder, change->oldPassword, change->newPassword);
         const bool done = result.kind == crypt::EngineResult::Kind::Done;
-        MsgBox(PasswordChangeText(result, folder->FullPath()),
+        MsgBox(this, PasswordChangeText(result, folder->FullPath()),
                tr("Change Encrypted Folder Password"), MsgButtons::OK,
                done ? MsgIcon::Information : MsgIcon::Exclamation);
     });

@@ -76,7 +76,7 @@ void FormLocker::Refresh(bool selectFirst, std::optional<std::vector<FolderRow>>
         }
     } catch (const std::exception& e) {
         grid_->show();
-        MsgBox(HandlerErrorText(e, handler::kRefreshList));
+        MsgBox(this, HandlerErrorText(e, handler::kRefreshList));
     }
 }
 
@@ -104,7 +104,7 @@ void FormLocker::RowSelection() {
         MoveArrow(row);
         DetailsUpdate();
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, handler::kRowSelection));
+        MsgBox(this, HandlerErrorText(e, handler::kRowSelection));
     }
 }
 
@@ -180,7 +180,7 @@ void FormLocker::DetailsUpdate() {
         imageStatus_->show();
         textTip_->clear();
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, handler::kDetailsUpdate));
+        MsgBox(this, HandlerErrorText(e, handler::kDetailsUpdate));
     }
 }
 

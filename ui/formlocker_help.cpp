@@ -25,7 +25,7 @@ const QString kOverviewPage = QStringLiteral("GlimmerdockOverView.htm");
 void FormLocker::ShowHowTo() {
     guard_.RunRegardless(handler::kHelpHowTo, MsgIcon::Critical, [this] {
         if (!help::DisplayTopic(this, help::Topic(kOverviewPage)))
-            MsgBox(tr("Can not open help file !"));
+            MsgBox(this, tr("Can not open help file !"));
     });
 }
 
@@ -34,14 +34,14 @@ void FormLocker::ShowHowTo() {
 // browser in between.
 void FormLocker::ShowContents() {
     guard_.RunRegardless(handler::kHelpContents, MsgIcon::Critical, [this] {
-        if (!help::DisplayContents(this)) MsgBox(tr("Can not open help file !"));
+        if (!help::DisplayContents(this)) MsgBox(this, tr("Can not open help file !"));
     });
 }
 
 // The desktop has no minimised start: the link opens as the desktop opens it.
 // Its errors are caught like those of Contents, under a number of its own.
 void FormLocker::ShowWeb() {
-    guard_.RunRegardless(handler::kHelpWeb, MsgIcon::Critical, [] {
+    guard_.RunRegardless(handler::kHelpWeb, MsgIcon::Critical, [this] {
         OpenOrSay(stored::WebSiteLink(), tr("The page could not be opened:"));
     });
 }
@@ -74,7 +74,8 @@ void FormLocker::ShowAbout() {
         tr("Web site:  %1").arg(stored::WebSiteLink()),
         tr("Telephone:  %1").arg(support::Telephone),
     };
-    MsgBox(lines.join(CrLf), QStringLiteral("Kestrane"), MsgButtons::OK, MsgIcon::Information);
+    MsgBox(this, lines.join(CrLf), QStringLiteral("Kestrane"), MsgButtons::OK,
+           MsgIcon::Information);
 }
 
 }  // namespace bv

@@ -123,7 +123,8 @@ void FormLocker::RunWaitingCommands() {
 
 void FormLocker::ShowRepairBox() {
     if (repairText_.isEmpty()) return;
-    MsgBox(std::exchange(repairText_, QString()), QString(), MsgButtons::OK, MsgIcon::Information);
+    MsgBox(this, std::exchange(repairText_, QString()), QString(), MsgButtons::OK,
+           MsgIcon::Information);
 }
 
 }  // namespace bv

@@ -49,7 +49,7 @@ void FormLocker::Timer2_Timer() {
     } catch (const std::exception& e) {
         // Not handled: it stays for the next tick.
         if (taken) PutBackMailbox(*taken);
-        MsgBox(HandlerErrorText(e, handler::kMailboxTimer), QString(), MsgButtons::OK,
+        MsgBox(this, HandlerErrorText(e, handler::kMailboxTimer), QString(), MsgButtons::OK,
                MsgIcon::Critical);
     }
 }

@@ -20,25 +20,31 @@ void FormLocker::OpenResumeFolder(const QString& folder) {
 
 namespace {
 
-void ShowResumeFailure(const ResumeFailure& failure) {
-    MsgBox(ResumeFailureText(failure), QCoreApplication::translate("bv::Resume", "Resume Failed"),
-           MsgButtons::OK, MsgIcon::Critical);
+void ShowResumeFailure(QWidget* window, const ResumeFailure& failure) {
+    MsgBox(window, ResumeFailureText(failure),
+           QCoreApplication::translate("bv::Resume", "Resume Failed"), MsgButtons::OK,
+           MsgIcon::Critical);
 }
 
-bool Agrees(const QString& question, const QString& title) {
-    return MsgBox(question, title, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::Yes;
+bool Agrees(QWidget* window, const QString& question, const QString& title) {
+    return MsgBox(window, question, title, MsgButtons::YesNo, MsgIcon::Exclamation) ==
+           MsgAnswer::Yes;
 }
 
 ResumeCommands Commands(FormLocker& window, CommandGuard& guard,
                         std::function<void(const FolderRow&, const QString&)> showRenamed) {
     return ResumeCommands(
         window, guard,
-        ResumeWindow{&FormLocker::OpenResumeFolder, std::move(showRenamed), &ShowResumeFailure,
-                     &ShowOutcome, [](const QStringList& cipherFolders) {
-                         MsgBox(EncryptedResumedText(cipherFolders),
-                                QCoreApplication::translate("bv::Resume", "Resume"), MsgButtons::OK,
-                                MsgIcon::Information);
-                     }});
+        ResumeWindow{
+            [&window](const QString& folder) { window.OpenResumeFolder(folder); },
+            std::move(showRenamed),
+            [&window](const ResumeFailure& failure) { ShowResumeFailure(&window, failure); },
+            OutcomesShownIn(&window),
+            [&window](const QStringList& cipherFolders) {
+                MsgBox(&window, EncryptedResumedText(cipherFolders),
+                       QCoreApplication::translate("bv::Resume", "Resume"), MsgButtons::OK,
+                       MsgIcon::Information);
+            }});
 }
 
 }  // namespace
@@ -51,15 +57,15 @@ void FormLocker::ResumeSelected() {
         if (row < 0) return;
         folders_->ShowState(row, false);
         folders_->ShowName(row, newName);
-    }).ResumeSelected([](const QString& target) {
-        return Agrees(ResumeSelectedQuestion(target),
+    }).ResumeSelected([this](const QString& target) {
+        return Agrees(this, ResumeSelectedQuestion(target),
                       QCoreApplication::translate("bv::Resume", "Resume"));
     });
 }
 
 void FormLocker::ResumeAll() {
-    Commands(*this, guard_, {}).ResumeAll([](const QString& announcedName) {
-        return Agrees(ResumeAllQuestion(announcedName),
+    Commands(*this, guard_, {}).ResumeAll([this](const QString& announcedName) {
+        return Agrees(this, ResumeAllQuestion(announcedName),
                       QCoreApplication::translate("bv::Resume", "Resume Folders"));
     });
 }

@@ -30,7 +30,8 @@ void FormLocker::SetHideAllOnLock(bool on) {
     const QString program = QCoreApplication::applicationFilePath();
     const QString failed = SetHideAllOnLockWanted(on, program);
     if (!failed.isEmpty())
-        MsgBox(tr("The entry that starts the watcher with every session could not be written "
+        MsgBox(this,
+               tr("The entry that starts the watcher with every session could not be written "
                   "or removed.\n\n%1")
                    .arg(failed),
                tr("Warning"), MsgButtons::OK, MsgIcon::Exclamation);

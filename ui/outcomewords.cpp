@@ -142,20 +142,26 @@ QString ReasonOf(const FolderOutcome& o) {
     return o.path;
 }
 
-void ShowOutcome(const FolderOutcome& outcome) {
-    if (const std::optional<OutcomeWords> words = WordsOf(outcome))
-        MsgBox(words->text, words->title, words->buttons, words->icon);
+OutcomeSink OutcomesShownIn(QWidget* window) {
+    return [window](const FolderOutcome& outcome) {
+        if (const std::optional<OutcomeWords> words = WordsOf(outcome))
+            MsgBox(window, words->text, words->title, words->buttons, words->icon);
+    };
 }
 
-WalkReporter ShownReporter() {
+void ShowOutcome(const FolderOutcome& outcome) {
+    OutcomesShownIn(nullptr)(outcome);
+}
+
+WalkReporter ShownReporter(QWidget* window) {
     WalkReporter report;
-    report.folder = ShowOutcome;
-    report.repaired = [](const RepairReport& repaired) {
-        MsgBox(RepairText(repaired), QString(), MsgButtons::OK, MsgIcon::Information);
+    report.folder = OutcomesShownIn(window);
+    report.repaired = [window](const RepairReport& repaired) {
+        MsgBox(window, RepairText(repaired), QString(), MsgButtons::OK, MsgIcon::Information);
     };
-    report.missing = [](const QStringList& paths) {
+    report.missing = [window](const QStringList& paths) {
         const OutcomeWords words = MissingFoldersWords(paths);
-        MsgBox(words.text, words.title, words.buttons, words.icon);
+        MsgBox(window, words.text, words.title, words.buttons, words.icon);
     };
     return report;
 }

@@ -22,8 +22,10 @@ struct OutcomeWords {
 // folder that was not there.
 std::optional<OutcomeWords> WordsOf(const FolderOutcome& outcome);
 
-// Shows the message of an outcome, if it has one: the sink the windows give
-// the hide and unhide commands.
+// The sink a window gives the hide and unhide commands: each outcome's
+// message, if it has one, in a box of that window.
+OutcomeSink OutcomesShownIn(QWidget* window);
+// The same without a window of its own.
 void ShowOutcome(const FolderOutcome& outcome);
 
 // One sentence naming the folder of an outcome and why it stayed where it
@@ -31,8 +33,9 @@ void ShowOutcome(const FolderOutcome& outcome);
 QString ReasonOf(const FolderOutcome& outcome);
 
 // A command's reporter that shows each of its messages in a box at its
-// moment: a failed folder, the rows the repair set right, the folders missing.
-WalkReporter ShownReporter();
+// moment: a failed folder, the rows the repair set right, the folders missing;
+// boxes of `window` (none for a process without windows).
+WalkReporter ShownReporter(QWidget* window);
 
 // The message after a walk that found folders neither at their place nor in
 // their holding entry; their rows keep their state.

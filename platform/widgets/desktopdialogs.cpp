@@ -30,7 +30,7 @@ MsgAnswer ShowMessageBox(const MsgBoxCall& call) {
     QMessageBox box(
         ToQt(call.icon), call.title, shown,
         call.buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-        QApplication::activeWindow());
+        call.parent ? call.parent : QApplication::activeWindow());
     const int pressed = box.exec();
     if (call.buttons == MsgButtons::OK) return MsgAnswer::OK;
     return pressed == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;

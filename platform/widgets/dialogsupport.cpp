@@ -14,7 +14,11 @@
 namespace bv {
 
 void ShowFailure(const HandlerFailure& failure) {
-    MsgBox(HandlerFailureText(failure), QString(), MsgButtons::OK, failure.icon);
+    ShowFailureIn(nullptr, failure);
+}
+
+void ShowFailureIn(QWidget* window, const HandlerFailure& failure) {
+    MsgBox(window, HandlerFailureText(failure), QString(), MsgButtons::OK, failure.icon);
 }
 
 QLineEdit* MakePasswordBox(const QString& name, int maxLength, QWidget* parent) {

@@ -25,8 +25,9 @@ struct OkCancel {
 OkCancel AddOkCancel(QDialog* dialog, QBoxLayout* layout);
 
 // The box of a handler's failure: its text with OK and its icon, under the
-// application title.
+// application title; a box of `window` when given.
 void ShowFailure(const HandlerFailure& failure);
+void ShowFailureIn(QWidget* window, const HandlerFailure& failure);
 
 // Centres a window on its screen (the dialogs do it each time they become active).
 void CentreOnScreen(QWidget* window);

@@ -40,7 +40,7 @@ protected:
             // No working folder for the help window: said as a missing file.
         }
         // The same words the main window's label uses, from its catalog.
-        MsgBox(QCoreApplication::translate("bv::FormLocker", "Can not open help file !"));
+        MsgBox(window, QCoreApplication::translate("bv::FormLocker", "Can not open help file !"));
         return true;
     }
 };

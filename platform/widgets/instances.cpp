@@ -22,6 +22,7 @@
 
 #include "platform/events.h"
 #include "platform/filelock.h"
+#include "platform/widgets/activation.h"
 
 namespace bv {
 namespace {
@@ -142,13 +143,13 @@ bool InFront(const QWidget* w) {
     return w->isActiveWindow() && !w->isMinimized();
 }
 
-bool BringLocalToFront(QWidget* window) {
+bool BringLocalToFront(QWidget* window, const QString& token) {
     QPointer<QWidget> w = window;
     if (InFront(w)) return true;
     // The foreground request comes before the restore, as on the desktops
     // that raise an activated window out of the task bar themselves.
     w->raise();
-    w->activateWindow();
+    RequestActivation(w, token);
     if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     if (!w->isActiveWindow()) {
@@ -176,10 +177,16 @@ QByteArray Answer(const QByteArray& line) {
         return w ? "FOUND " + QByteArray::number(quint64(w->internalWinId())) : "NONE";
     }
     if (verb == "FRONT") {
+        // "FRONT <window id>", and since activation tokens "FRONT <window
+        // id> <token>": the asker's token, percent-encoded.
+        const QList<QByteArray> fields = argument.split(' ');
         bool ok = false;
-        QWidget* w = LocalById(argument.toULongLong(&ok));
+        QWidget* w = LocalById(fields[0].toULongLong(&ok));
         if (!ok || !w) return "GONE";
-        return BringLocalToFront(w) ? "TRUE" : "FALSE";
+        const QString token = fields.size() > 1
+                                  ? QString::fromUtf8(QByteArray::fromPercentEncoding(fields[1]))
+                                  : QString();
+        return BringLocalToFront(w, token) ? "TRUE" : "FALSE";
     }
     if (verb == "END") {
         // After the answer has gone: the asker waits for it.
@@ -297,7 +304,7 @@ QString FindTopLevelWindow(const QString& caption) {
     return {};
 }
 
-bool BringWindowToFront(const QString& handle) {
+bool BringWindowToFront(const QString& handle, const QString& token) {
     const QStringList parts = handle.split(QLatin1Char(':'));
     if (parts.size() != 2) return false;
     bool pidOk = false, idOk = false;
@@ -306,11 +313,12 @@ bool BringWindowToFront(const QString& handle) {
     if (!pidOk || !idOk || pid <= 0) return false;
     if (pid == OwnPid()) {
         QWidget* w = LocalById(id);
-        return w && BringLocalToFront(w);
+        return w && BringLocalToFront(w, token);
     }
+    QByteArray request = "FRONT " + QByteArray::number(id);
+    if (!token.isEmpty()) request += ' ' + token.toUtf8().toPercentEncoding();
     QByteArray answer;
-    return AskPeer(InstanceFolder(), pid, "FRONT " + QByteArray::number(id), &answer) &&
-           answer == "TRUE";
+    return AskPeer(InstanceFolder(), pid, request, &answer) && answer == "TRUE";
 }
 
 void AskInstancesToEnd() {

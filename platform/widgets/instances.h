@@ -42,8 +42,9 @@ QString FindTopLevelWindow(const QString& caption);
 // once when it is already the active window; otherwise asks for it to be
 // activated, restores it when minimised (shows it otherwise), and returns
 // whether the activation was accepted. False for a handle whose process or
-// window is gone.
-bool BringWindowToFront(const QString& handle);
+// window is gone. `token`, when given, is an activation token from this
+// process's launcher, passed on to the window's process for the request.
+bool BringWindowToFront(const QString& handle, const QString& token = QString());
 
 // Asks every process of the program that answers the others (this one too
 // when it does) to end as File | Exit does, each once no command of its runs;

@@ -44,7 +44,7 @@ frmChangePassword::frmChangePassword(Session& session, QWidget* parent)
     try {
         database_ = OpenFolderList(session.location, db::Workspace::Default());
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, handler::kChangePasswordLoad));
+        MsgBox(this, HandlerErrorText(e, handler::kChangePasswordLoad));
     }
 }
 
@@ -54,12 +54,12 @@ frmChangePassword::~frmChangePassword() {
 
 void frmChangePassword::cmdOK_Click() {
     if (TrimBlanks(txtUserName_->text()).isEmpty()) {
-        MsgBox(tr("Password can not be empty. "), tr("Login"), MsgButtons::OK,
+        MsgBox(this, tr("Password can not be empty. "), tr("Login"), MsgButtons::OK,
                MsgIcon::Information);
         return;
     }
     if (txtPassword_->text() != txtUserName_->text()) {
-        MsgBox(tr("Your new password entries did not match. "), tr("Login"), MsgButtons::OK,
+        MsgBox(this, tr("Your new password entries did not match. "), tr("Login"), MsgButtons::OK,
                MsgIcon::Critical);
         txtPassword_->setFocus();
         txtPassword_->selectAll();
@@ -73,16 +73,17 @@ void frmChangePassword::cmdOK_Click() {
         change = ChangeMasterPassword(*database_, db::Workspace::Default(), session_,
                                       txtPassword_->text());
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, handler::kChangePasswordOk));
+        MsgBox(this, HandlerErrorText(e, handler::kChangePasswordOk));
         return;
     }
     if (change == PasswordChange::CheckFailed) {
-        MsgBox(tr("Change Password Failure.   "), QString(), MsgButtons::OK, MsgIcon::Critical);
+        MsgBox(this, tr("Change Password Failure.   "), QString(), MsgButtons::OK,
+               MsgIcon::Critical);
         return;
     }
     changed_ = true;
     close();
-    MsgBox(tr("You have successfully chosen a new Password. "), tr("Login"), MsgButtons::OK,
+    MsgBox(this, tr("You have successfully chosen a new Password. "), tr("Login"), MsgButtons::OK,
            MsgIcon::Information);
 }
 

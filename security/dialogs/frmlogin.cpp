@@ -57,9 +57,9 @@ void frmLogin::Form_Load() {
 // shown, or the refusal said. An error restores it first, then is reported.
 void frmLogin::cmdOK_Click() {
     std::optional<BusyPointer> pointer(std::in_place, this);
-    const auto report = [&pointer](const std::exception& e) {
+    const auto report = [this, &pointer](const std::exception& e) {
         pointer.reset();
-        MsgBox(HandlerErrorText(e, handler::kLoginOk));
+        MsgBox(this, HandlerErrorText(e, handler::kLoginOk));
     };
     std::optional<Session> accepted;
     try {
@@ -87,9 +87,9 @@ void frmLogin::cmdCancel_Click() {
 void frmLogin::cmdHelp_Click() {
     try {
         if (!help::DisplayTopic(this, help::Topic(stored::HelpAddress())))
-            MsgBox(tr("Can not open help file !"));
+            MsgBox(this, tr("Can not open help file !"));
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, handler::kLoginHelp), QString(), MsgButtons::OK,
+        MsgBox(this, HandlerErrorText(e, handler::kLoginHelp), QString(), MsgButtons::OK,
                MsgIcon::Critical);
         EndProgram();
     }

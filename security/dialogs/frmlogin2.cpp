@@ -51,7 +51,7 @@ void frmLogin2::cmdOK_Click() {
     try {
         accepted = AcceptTypedPassword(database_.get(), txtPassword_->text());
     } catch (const std::exception& e) {
-        MsgBox(HandlerErrorText(e, handler::kShortLoginOk));
+        MsgBox(this, HandlerErrorText(e, handler::kShortLoginOk));
         return;
     }
     if (!accepted) {

@@ -35,7 +35,7 @@ void frmLogin3::Form_Load(const QString& source) {
         StoredMasterCipher(*database_);  // a file without one is refused here
     } catch (const std::exception& e) {
         CloseConnection();
-        MsgBox(HandlerErrorText(e, handler::kRestoreLoginLoad));
+        MsgBox(this, HandlerErrorText(e, handler::kRestoreLoginLoad));
     }
 }
 
@@ -46,7 +46,7 @@ void frmLogin3::cmdOK_Click() {
             AcceptTypedPassword(database_.get(), txtPassword_->text(), PasswordUse::BackupFile);
     } catch (const std::exception& e) {
         session_ = Session();
-        MsgBox(HandlerErrorText(e, handler::kRestoreLoginOk));
+        MsgBox(this, HandlerErrorText(e, handler::kRestoreLoginOk));
         return;
     }
     if (!accepted) {

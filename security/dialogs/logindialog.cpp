@@ -55,7 +55,7 @@ void LoginDialog::ReportListNotOpened(const std::exception& e, int handlerNumber
     note->show();
     loadFailed_ = true;
     CloseConnection();
-    MsgBox(HandlerErrorText(e, handlerNumber));
+    MsgBox(this, HandlerErrorText(e, handlerNumber));
     EndProgram();
 }
 

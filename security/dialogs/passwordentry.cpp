@@ -30,7 +30,8 @@ std::optional<Session> AcceptTypedPassword(db::Database* list, const QString& ty
 }
 
 void RefuseTypedPassword(QLineEdit* box) {
-    MsgBox(QCoreApplication::translate("bv::PasswordEntry", "Invalid Password, try again!"),
+    MsgBox(box->window(),
+           QCoreApplication::translate("bv::PasswordEntry", "Invalid Password, try again!"),
            QCoreApplication::translate("bv::PasswordEntry", "Login"), MsgButtons::OK,
            MsgIcon::Critical);
     box->setFocus();

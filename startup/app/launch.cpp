@@ -8,6 +8,7 @@
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
+#include "platform/widgets/activation.h"
 #include "platform/widgets/instances.h"
 #include "security/dialogs/frmlogin.h"
 #include "security/dialogs/frmlogin2.h"
@@ -117,11 +118,13 @@ void Main(const QString& commandLine) {
     }
 
     // Another instance runs: hand over to its window instead of opening ours.
+    // The launcher's token goes with the request, before a box of ours spends it.
+    const QString token = TakeLaunchToken();
     const QString mainWindow = FindTopLevelWindow(WindowCaption(kMainWindowTitle));
     if (!mainWindow.isEmpty()) {
         WriteMailbox(s.HandOffText.isEmpty() ? RefreshRequest : s.HandOffText);
         ShowRunning();
-        BringWindowToFront(mainWindow);
+        BringWindowToFront(mainWindow, token);
         return;
     }
     const QString loginWindow = FindTopLevelWindow(WindowCaption(kLoginWindowTitle));
@@ -129,7 +132,7 @@ void Main(const QString& commandLine) {
     // only a hide dialog): end without a word.
     if (loginWindow.isEmpty()) return;
     ShowRunning();
-    BringWindowToFront(loginWindow);
+    BringWindowToFront(loginWindow, token);
 }
 
 }  // namespace bv

@@ -64,7 +64,7 @@ AwayWalk HideAllWhileAway(const StoreLocation& location) {
         WindowlessList list(location, workspace, database);
         CommandGuard guard(ShowFailure);
         // Every message of the walk goes where the watcher's boxes go: the log.
-        const WalkOutcome outcome = HideCommands(list, guard).HideAll(ShownReporter());
+        const WalkOutcome outcome = HideCommands(list, guard).HideAll(ShownReporter(nullptr));
         for (const FolderOutcome& folder : outcome.folders)
             if (folder.Told()) {
                 walk.stayedVisible << folder.path;
