@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "hiding/howto.h"
 #include "hiding/journal.h"
 #include "hiding/walksnapshot.h"
 #include "platform/error.h"
@@ -253,7 +254,8 @@ void CheckEntriesToMove(const HeldFolder& held) {
 }
 
 void RemoveUnusedHolding(HeldFolder& held) {
-    const QStringList own = {journal::FileName, journal::TempFileName, traces::SearchMarkerName};
+    const QStringList own = {journal::FileName, journal::TempFileName, traces::SearchMarkerName,
+                             HowToFileName, HowToTempName};
     QStringList names;
     try {
         names = EntryNames(held.folder.Fd(), ".");

@@ -2,6 +2,9 @@
 // A new holding folder: its line in the drive's .hidden list is there before
 // the folder itself, so a file manager that watches the drive's top never
 // shows it, and a line written for a folder that is then refused goes again.
+// Every holding folder, new or old, holds a how-to file that tells whoever
+// holds the drive how to bring the folders back without the program; the
+// file is written without ever following a link planted under its name.
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -9,6 +12,7 @@
 #include <memory>
 
 #include "hiding/holdingcheck.h"
+#include "hiding/journal.h"
 #include "tests/hidingfixture.h"
 #include "tests/support/drive.h"
 
@@ -129,6 +133,23 @@ TEST_P(NewHoldingTest, TheHiddenLineIsWrittenBeforeTheHoldingFolderIsMade) {
     EXPECT_EQ(ReadAll(top + QStringLiteral("/.hidden")), kHoldingName + '\n');
 }
 
+TEST_P(NewHoldingTest, ANewHoldingFolderHoldsTheHowToFile) {
+    TOP_OR_SKIP(top);
+    const QString mine = top + QStringLiteral("/Mine");
+    ASSERT_TRUE(QDir().mkpath(mine));
+
+    Hide(mine, 3);
+    ASSERT_TRUE(Succeeded());
+    const QString howTo = top + QLatin1Char('/') + kHoldingName + QStringLiteral("/") +
+                          QStringLiteral("How to bring these folders back.txt");
+    const QByteArray text = ReadAll(howTo);
+    EXPECT_TRUE(QFileInfo(howTo).isFile() && !QFileInfo(howTo).isSymLink());
+    EXPECT_TRUE(text.contains(QFile::encodeName(journal::FileName))) << text.toStdString();
+    EXPECT_TRUE(text.contains("mv \"")) << text.toStdString();
+    // The folder's own line is all the journal holds: the how-to file is no entry.
+    EXPECT_EQ(journal::ReadLines(top + QLatin1Char('/') + kHoldingName).size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drives, NewHoldingTest,
                          ::testing::Values(DriveCase{"Home", DriveKind::Home},
                                            DriveCase{"Tmpfs", DriveKind::Tmpfs},
@@ -177,6 +198,80 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"OtherLinesStay", "Music\nPhotos\n", "Music\nPhotos\n"},
                       RefusedCase{"ALineThatWasThereStays", "Music\nBackup6271395048\n",
                                   "Music\nBackup6271395048\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A holding folder made before the how-to file existed gets one at the next
+// hide into it; whatever stands under its name is left as it is and never
+// written through, and the hide goes on.
+struct OldHoldingCase {
+    const char* name;
+    enum { Nothing, DanglingLink, LinkToAFile, AFolder } planted;
+};
+
+void PrintTo(const OldHoldingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OldHoldingTest : public HidingTest, public ::testing::WithParamInterface<OldHoldingCase> {};
+
+TEST_P(OldHoldingTest, TheNextHideLeavesTheHowToFileWithoutFollowingALink) {
+    const OldHoldingCase& c = GetParam();
+    MakePrivateFolder(Holding());
+    const QString howTo = Holding() + QStringLiteral("/How to bring these folders back.txt");
+    const QString target = home.Home() + QStringLiteral("/target.txt");
+    switch (c.planted) {
+        case OldHoldingCase::Nothing:
+            break;
+        case OldHoldingCase::DanglingLink:
+            ASSERT_TRUE(QFile::link(target, howTo));
+            break;
+        case OldHoldingCase::LinkToAFile:
+            home.MakeFile(QStringLiteral("target.txt"), "theirs");
+            ASSERT_TRUE(QFile::link(target, howTo));
+            break;
+        case OldHoldingCase::AFolder:
+            ASSERT_TRUE(QDir().mkpath(howTo));
+            break;
+    }
+    const QString mine = home.MakeFolder(QStringLiteral("Mine"));
+
+    Hide(mine, 3);
+    EXPECT_TRUE(Succeeded());
+    EXPECT_TRUE(boxes.calls.empty());
+    const QFileInfo info(howTo);
+    switch (c.planted) {
+        case OldHoldingCase::Nothing:
+            EXPECT_TRUE(info.isFile() && !info.isSymLink());
+            EXPECT_TRUE(ReadAll(howTo).contains(QFile::encodeName(journal::FileName)));
+            break;
+        case OldHoldingCase::DanglingLink:
+            EXPECT_TRUE(info.isSymLink());
+            EXPECT_FALSE(QFileInfo::exists(target));
+            break;
+        case OldHoldingCase::LinkToAFile:
+            EXPECT_TRUE(info.isSymLink());
+            EXPECT_EQ(ReadAll(target), "theirs");
+            break;
+        case OldHoldingCase::AFolder:
+            EXPECT_TRUE(info.isDir() && QDir(howTo).isEmpty());
+            break;
+    }
+    // Only the program's own files besides the entry: no temporary is left.
+    const QStringList names = QDir(Holding()).entryList(QDir::AllEntries | QDir::Hidden |
+                                                        QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        EXPECT_TRUE(name == QStringLiteral("Folder3") || name == journal::FileName ||
+                    name == QStringLiteral(".trackerignore") ||
+                    name == QStringLiteral("How to bring these folders back.txt"))
+            << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planted, OldHoldingTest,
+    ::testing::Values(OldHoldingCase{"NothingThere", OldHoldingCase::Nothing},
+                      OldHoldingCase{"DanglingLink", OldHoldingCase::DanglingLink},
+                      OldHoldingCase{"LinkToAFile", OldHoldingCase::LinkToAFile},
+                      OldHoldingCase{"AFolder", OldHoldingCase::AFolder}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
