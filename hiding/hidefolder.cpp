@@ -8,6 +8,7 @@
 
 #include "hiding/entryorigin.h"
 #include "hiding/holdingcheck.h"
+#include "hiding/howto.h"
 #include "hiding/journal.h"
 #include "hiding/layout.h"
 #include "hiding/walksnapshot.h"
@@ -94,8 +95,12 @@ MoveResult FailedMove(FolderOutcome outcome, const OutcomeSink& report) {
 HeldFolder OpenHoldingToFill(const QString& holding) {
     HeldFolder held = OpenHoldingForHide(holding);
     if (held.created) DoEvents(1);
+    // A new one is listed already; this keeps an old one listed, and sets the
+    // DOS attributes on FAT, which need the folder.
     fs::MarkHidden(holding);
     if (held.created) traces::KeepOutOfSearch(holding);
+    // Old holding folders get it too, at their next hide.
+    LeaveHowTo(held);
     return held;
 }
 

@@ -23,7 +23,9 @@ struct MoveResult {
 MoveResult FailedMove(FolderOutcome outcome, const OutcomeSink& report);
 
 // The holding folder a folder goes into, checked and made when missing (see
-// OpenHoldingForHide), kept out of the file managers' views and the search.
+// OpenHoldingForHide), kept out of the file managers' views and the search,
+// with its how-to file (hiding/howto.h). Every hide and every new encrypted
+// folder opens its holding folder here.
 HeldFolder OpenHoldingToFill(const QString& holding);
 
 // Moves one folder into the primary holding folder of its drive as

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "hiding/howto.h"
 #include "hiding/journal.h"
 #include "hiding/walksnapshot.h"
 #include "platform/error.h"
@@ -30,6 +31,11 @@ QByteArray Native(const QString& path) {
 }
 
 std::function<void(const QString&)>& AfterHideMoveHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+std::function<void(const QString&)>& BeforeHoldingMadeHook() {
     static std::function<void(const QString&)> hook;
     return hook;
 }
@@ -169,22 +175,29 @@ std::optional<HeldFolder> OpenHolding(const QString& holdingPath, bool create) {
 
     // Opened without following a link, then checked by what was opened; a
     // folder made here is checked the same way, as another may have stood in
-    // its place between the mkdir and the open.
-    for (int attempt = 0;; ++attempt) {
-        held.folder =
-            DirHandle(::openat(held.root.Fd(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (held.folder.Fd() >= 0) break;
-        if (errno != ENOENT) ThrowSystemError(errno);
-        if (!create) return std::nullopt;
-        if (::mkdirat(held.root.Fd(), name.constData(), 0700) == 0)
-            held.created = true;
-        else if (errno != EEXIST || attempt >= 2)
-            ThrowSystemError(errno);
-    }
+    // its place between the mkdir and the open. A new one is listed in the
+    // drive's .hidden before it is made, so a file manager that watches the
+    // top never shows it; when it is then refused, the line this call added
+    // goes again (one that was there before stays).
+    bool listedHere = false;
     try {
+        for (int attempt = 0;; ++attempt) {
+            held.folder = DirHandle(
+                ::openat(held.root.Fd(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            if (held.folder.Fd() >= 0) break;
+            if (errno != ENOENT) ThrowSystemError(errno);
+            if (!create) return std::nullopt;
+            if (fs::ListHiddenAt(held.root.Fd(), QFile::decodeName(name))) listedHere = true;
+            if (BeforeHoldingMadeHook()) BeforeHoldingMadeHook()(holdingPath);
+            if (::mkdirat(held.root.Fd(), name.constData(), 0700) == 0)
+                held.created = true;
+            else if (errno != EEXIST || attempt >= 2)
+                ThrowSystemError(errno);
+        }
         CheckHolding(held, name, holdingPath, modes);
     } catch (const RuntimeError&) {
         RemoveMade(held, name);
+        if (listedHere) fs::UnlistHiddenAt(held.root.Fd(), QFile::decodeName(name));
         throw;
     }
     // The repair and Resume All walk the drive list, which names a btrfs
@@ -241,7 +254,8 @@ void CheckEntriesToMove(const HeldFolder& held) {
 }
 
 void RemoveUnusedHolding(HeldFolder& held) {
-    const QStringList own = {journal::FileName, journal::TempFileName, traces::SearchMarkerName};
+    const QStringList own = {journal::FileName, journal::TempFileName, traces::SearchMarkerName,
+                             HowToFileName, HowToTempName};
     QStringList names;
     try {
         names = EntryNames(held.folder.Fd(), ".");
@@ -322,6 +336,10 @@ void SetAfterHideMoveHook(std::function<void(const QString& entry)> hook) {
 
 void RunAfterHideMoveHook(const QString& entry) {
     if (AfterHideMoveHook()) AfterHideMoveHook()(entry);
+}
+
+void SetBeforeHoldingMadeHook(std::function<void(const QString& holding)> hook) {
+    BeforeHoldingMadeHook() = std::move(hook);
 }
 
 }  // namespace bv

@@ -45,7 +45,9 @@ struct HeldFolder {
 };
 
 // The holding folder at `holdingPath` (directly at the top of its drive),
-// opened for moving a folder in; made private to the user when missing.
+// opened for moving a folder in; made private to the user when missing, its
+// line in the drive's .hidden list written before it is made (and taken out
+// again when the folder is then refused).
 // Raises, having made and moved nothing, when the drive's top folder may be
 // rearranged by other users (writable by them without the sticky bit) or the
 // holding folder is not the user's own private folder.
@@ -101,5 +103,11 @@ void RenameFolderAt(const At& from, const At& to);
 // there; nothing else does. An empty function clears it.
 void SetAfterHideMoveHook(std::function<void(const QString& entry)> hook);
 void RunAfterHideMoveHook(const QString& entry);
+
+// Runs when a holding folder is about to be made, its line already in the
+// drive's .hidden list. Something planted under its name in that instant
+// cannot be timed in a test, so tests set this to plant it there; nothing
+// else does. An empty function clears it.
+void SetBeforeHoldingMadeHook(std::function<void(const QString& holding)> hook);
 
 }  // namespace bv

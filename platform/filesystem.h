@@ -67,6 +67,12 @@ bool FolderInUse(const QString& path);
 // once and never reports: a folder whose marking failed still works.
 void MarkHidden(const QString& path);
 void UnmarkHidden(const QString& path);
+// The .hidden line alone, for a folder about to be made in `parent` (held
+// open; O_PATH will do) under `name`: listed first, a file manager watching
+// the parent never shows it. True when this call added the line, which
+// UnlistHiddenAt takes out again when the folder is then not made.
+bool ListHiddenAt(int parent, const QString& name);
+void UnlistHiddenAt(int parent, const QString& name);
 
 // The stored name of the entry `name` inside `parent`: the exact entry, or
 // else the single entry that differs from it only in letter case (as on a FAT

@@ -38,17 +38,10 @@ void SetDosAttributes(const QString& path, bool hidden) {
 // The parent may be a folder others share (the top of a drive): a .hidden that
 // is a link or belongs to someone else is left alone, and the new one is
 // written beside it under a fresh name and renamed into place, so nothing is
-// ever written through a link.
-void UpdateHiddenList(const QString& path, bool listed) {
-    QString folder = path;
-    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-    const QFileInfo info(folder);
-    const QByteArray name = QFile::encodeName(info.fileName());
-    if (name.isEmpty() || name.contains('\n')) return;  // one name per line
-
-    Fd dir{::open(QFile::encodeName(info.absolutePath()).constData(),
-                  O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (dir.fd < 0) return;
+// ever written through a link. True when the list changed; `dir` may be an
+// O_PATH descriptor.
+bool UpdateHiddenListAt(int dir, const QByteArray& name, bool listed) {
+    if (name.isEmpty() || name.contains('\n') || name.contains('/')) return false;
     static const char kList[] = ".hidden";
 
     QList<QByteArray> lines;
@@ -56,12 +49,12 @@ void UpdateHiddenList(const QString& path, bool listed) {
     mode_t mode = 0;
     {
         // O_NONBLOCK: a pipe planted under the name must not hang the open.
-        Fd current{::openat(dir.fd, kList, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
-        if (current.fd < 0 && errno != ENOENT) return;  // a link, or not ours to read
+        Fd current{::openat(dir, kList, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+        if (current.fd < 0 && errno != ENOENT) return false;  // a link, or not ours to read
         if (current.fd >= 0) {
             struct stat st;
             if (::fstat(current.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-                return;
+                return false;
             existed = true;
             mode = st.st_mode & 0777;
             QByteArray text;
@@ -69,7 +62,7 @@ void UpdateHiddenList(const QString& path, bool listed) {
             for (;;) {
                 const ssize_t n = ::read(current.fd, buffer, sizeof buffer);
                 if (n < 0 && errno == EINTR) continue;
-                if (n < 0) return;
+                if (n < 0) return false;
                 if (n == 0) break;
                 text.append(buffer, n);
             }
@@ -79,16 +72,13 @@ void UpdateHiddenList(const QString& path, bool listed) {
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
 
     const bool present = lines.contains(name);
-    if (present == listed) return;
+    if (present == listed) return false;
     if (listed)
         lines.append(name);
     else
         lines.removeAll(name);
     // A list left empty goes: no trace stays of a folder that was marked once.
-    if (lines.isEmpty()) {
-        ::unlinkat(dir.fd, kList, 0);
-        return;
-    }
+    if (lines.isEmpty()) return ::unlinkat(dir, kList, 0) == 0;
     QByteArray text;
     for (const QByteArray& line : lines) text += line + '\n';
 
@@ -100,17 +90,30 @@ void UpdateHiddenList(const QString& path, bool listed) {
         // A new list gets the usual mode (the umask decides); a rewritten one
         // keeps its own.
         out.fd =
-            ::openat(dir.fd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+            ::openat(dir, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                      existed ? 0600 : 0666);
-        if (out.fd < 0 && errno != EEXIST) return;
+        if (out.fd < 0 && errno != EEXIST) return false;
     }
-    if (out.fd < 0) return;
+    if (out.fd < 0) return false;
     const bool written =
         (!existed || ::fchmod(out.fd, mode) == 0) && WriteAll(out.fd, text) && ::fsync(out.fd) == 0;
     // Where there was no list, one that appeared meanwhile is not ours to replace.
-    if (!written || (existed ? ::renameat(dir.fd, temp.constData(), dir.fd, kList)
-                             : RenameNoReplace(dir.fd, temp, dir.fd, kList)) != 0)
-        ::unlinkat(dir.fd, temp.constData(), 0);
+    if (!written || (existed ? ::renameat(dir, temp.constData(), dir, kList)
+                             : RenameNoReplace(dir, temp, dir, kList)) != 0) {
+        ::unlinkat(dir, temp.constData(), 0);
+        return false;
+    }
+    return true;
+}
+
+void UpdateHiddenList(const QString& path, bool listed) {
+    QString folder = path;
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    const QFileInfo info(folder);
+    Fd dir{::open(QFile::encodeName(info.absolutePath()).constData(),
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd < 0) return;
+    UpdateHiddenListAt(dir.fd, QFile::encodeName(info.fileName()), listed);
 }
 
 }  // namespace
@@ -123,6 +126,14 @@ void MarkHidden(const QString& path) {
 void UnmarkHidden(const QString& path) {
     UpdateHiddenList(path, false);
     SetDosAttributes(path, false);
+}
+
+bool ListHiddenAt(int parent, const QString& name) {
+    return UpdateHiddenListAt(parent, QFile::encodeName(name), true);
+}
+
+void UnlistHiddenAt(int parent, const QString& name) {
+    UpdateHiddenListAt(parent, QFile::encodeName(name), false);
 }
 
 }  // namespace bv::fs
