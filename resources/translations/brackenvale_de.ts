@@ -190,7 +190,7 @@ wurde versteckt.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Please select a folder on %1   </source>
         <translation>Bitte wählen Sie einen Ordner auf %1   </translation>
     </message>
@@ -349,15 +349,15 @@ wurde versteckt.</translation>
         <translation>Die Hilfedatei kann nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../ui/foldercommands.cpp" line="+26"/>
-        <location filename="../../ui/formlocker_backup.cpp" line="+123"/>
+        <location filename="../../ui/foldercommands.cpp" line="+28"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="+125"/>
         <location filename="../../ui/formlocker_encrypted.cpp" line="+78"/>
-        <location filename="../../ui/formlocker_watch.cpp" line="+36"/>
+        <location filename="../../ui/formlocker_watch.cpp" line="+37"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Please select a folder in the %1 drive.   </source>
         <translation>Bitte wählen Sie einen Ordner auf dem Laufwerk %1.   </translation>
     </message>
@@ -378,14 +378,14 @@ wurde versteckt.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+11"/>
         <source>Remove Folder</source>
         <translation>Ordner entfernen</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+35"/>
+        <location line="-17"/>
+        <location line="+36"/>
         <source>Please first unhide this folder.  </source>
         <translation>Bitte machen Sie diesen Ordner zuerst sichtbar.  </translation>
     </message>
@@ -452,7 +452,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Pfad:</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker_backup.cpp" line="-99"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="-101"/>
         <source>Brackenvale Backup File (.prv)</source>
         <translation>Brackenvale-Sicherungsdatei (.prv)</translation>
     </message>
@@ -497,7 +497,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Die Zieldatei ist bereits vorhanden. Möchten Sie sie überschreiben? </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Folder hide information had been backed up to &quot;%1&quot;</source>
         <translation>Die Versteckinformationen der Ordner wurden in „%1“ gesichert</translation>
     </message>
@@ -517,7 +517,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Bitte geben Sie den Namen der Sicherungsdatei ein</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Folder hide information and password have been restored. </source>
         <translation>Die Versteckinformationen der Ordner und das Passwort wurden wiederhergestellt. </translation>
     </message>
@@ -852,7 +852,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Ein anderer Prozess des Programms versteckt gerade alle Ordner oder macht sie sichtbar; bitte versuchen Sie es erneut, wenn er fertig ist.</translation>
     </message>
     <message>
-        <location filename="../../ui/outcomewords.cpp" line="+165"/>
+        <location filename="../../ui/outcomewords.cpp" line="+171"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -870,17 +870,17 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
 <context>
     <name>bv::HideFolder</name>
     <message>
-        <location filename="../../hiding/hidefolder.cpp" line="+68"/>
+        <location filename="../../hiding/hidefolder.cpp" line="+69"/>
         <source>The holding entry of this folder holds a folder hidden by another private folders list, which is left as it is: %1</source>
         <translation>Der Aufbewahrungseintrag dieses Ordners enthält einen Ordner, der von einer anderen Liste privater Ordner versteckt wurde; er bleibt, wie er ist: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>This is a symbolic link; hide the folder it points to instead: %1</source>
         <translation>Dies ist eine symbolische Verknüpfung; verstecken Sie stattdessen den Ordner, auf den sie zeigt: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/outcomewords.cpp" line="-156"/>
+        <location filename="../../ui/outcomewords.cpp" line="-162"/>
         <source>Held open by:</source>
         <translation>Geöffnet von:</translation>
     </message>
@@ -952,7 +952,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::HoldingCheck</name>
     <message>
-        <location filename="../../hiding/holdingcheck.cpp" line="+39"/>
+        <location filename="../../hiding/holdingcheck.cpp" line="+45"/>
         <source>The holding folder is not safe to use (%1): %2</source>
         <translation>Der Aufbewahrungsordner kann nicht sicher verwendet werden (%1): %2</translation>
     </message>
@@ -963,24 +963,24 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+113"/>
+        <location line="+120"/>
         <source>it is a symbolic link</source>
         <translation>er ist eine symbolische Verknüpfung</translation>
     </message>
     <message>
-        <location line="-111"/>
-        <location line="+113"/>
+        <location line="-118"/>
+        <location line="+120"/>
         <source>it is not a folder</source>
         <translation>er ist kein Ordner</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-109"/>
+        <location line="+111"/>
         <source>it is owned by another user</source>
         <translation>er gehört einem anderen Benutzer</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-108"/>
         <source>it is open to other users</source>
         <translation>er ist für andere Benutzer offen</translation>
     </message>
@@ -993,7 +993,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::Launch</name>
     <message>
-        <location filename="../../startup/app/launch.cpp" line="+30"/>
+        <location filename="../../startup/app/launch.cpp" line="+31"/>
         <source>The request names no folder, so nothing can be hidden or put in the private folders list.</source>
         <translation>Die Anfrage nennt keinen Ordner, daher kann nichts versteckt oder in die Liste der privaten Ordner aufgenommen werden.</translation>
     </message>
@@ -1077,7 +1077,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::OkCancel</name>
     <message>
-        <location filename="../../platform/widgets/dialogsupport.cpp" line="+32"/>
+        <location filename="../../platform/widgets/dialogsupport.cpp" line="+36"/>
         <location filename="../../ui/encryptedforms_key.cpp" line="+55"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -1129,7 +1129,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::PasswordEntry</name>
     <message>
-        <location filename="../../security/dialogs/passwordentry.cpp" line="+5"/>
+        <location filename="../../security/dialogs/passwordentry.cpp" line="+6"/>
         <source>Invalid Password, try again!</source>
         <translation>Ungültiges Passwort, bitte versuchen Sie es erneut!</translation>
     </message>
@@ -1259,12 +1259,12 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
         <translation>Der verschlüsselte Ordner %1 wird gerade von %2 benutzt, daher konnte er nicht gesperrt werden, und sein Aufbewahrungsordner wurde nicht gerettet.</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker_resume.cpp" line="+6"/>
+        <location filename="../../ui/formlocker_resume.cpp" line="+7"/>
         <source>Resume Failed</source>
         <translation>Rettung fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <location line="+17"/>
         <source>Resume</source>
         <translation>Retten</translation>
@@ -1424,12 +1424,12 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
     <message>
         <location line="+0"/>
         <location line="+5"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Login</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>Your new password entries did not match. </source>
         <translation>Ihre Eingaben für das neue Passwort stimmen nicht überein. </translation>
     </message>
@@ -1439,7 +1439,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
         <translation>Das Passwort konnte nicht geändert werden.   </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>You have successfully chosen a new Password. </source>
         <translation>Sie haben erfolgreich ein neues Passwort gewählt. </translation>
     </message>

@@ -190,7 +190,7 @@ se ha ocultado.</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Please select a folder on %1   </source>
         <translation>Seleccione una carpeta en %1   </translation>
     </message>
@@ -349,15 +349,15 @@ se ha ocultado.</translation>
         <translation>¡No se puede abrir el archivo de ayuda!</translation>
     </message>
     <message>
-        <location filename="../../ui/foldercommands.cpp" line="+26"/>
-        <location filename="../../ui/formlocker_backup.cpp" line="+123"/>
+        <location filename="../../ui/foldercommands.cpp" line="+28"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="+125"/>
         <location filename="../../ui/formlocker_encrypted.cpp" line="+78"/>
-        <location filename="../../ui/formlocker_watch.cpp" line="+36"/>
+        <location filename="../../ui/formlocker_watch.cpp" line="+37"/>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Please select a folder in the %1 drive.   </source>
         <translation>Seleccione una carpeta de la unidad %1.   </translation>
     </message>
@@ -378,14 +378,14 @@ se ha ocultado.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+11"/>
         <source>Remove Folder</source>
         <translation>Quitar carpeta</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+35"/>
+        <location line="-17"/>
+        <location line="+36"/>
         <source>Please first unhide this folder.  </source>
         <translation>Muestre primero esta carpeta.  </translation>
     </message>
@@ -452,7 +452,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>Ruta:</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker_backup.cpp" line="-99"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="-101"/>
         <source>Brackenvale Backup File (.prv)</source>
         <translation>Archivo de copia de seguridad de Brackenvale (.prv)</translation>
     </message>
@@ -497,7 +497,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>El archivo de destino ya existe. ¿Quiere sobrescribirlo? </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Folder hide information had been backed up to &quot;%1&quot;</source>
         <translation>La información de ocultación de carpetas se ha guardado en «%1»</translation>
     </message>
@@ -517,7 +517,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>Introduzca el nombre del archivo de copia de seguridad</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Folder hide information and password have been restored. </source>
         <translation>Se han restaurado la información de ocultación de carpetas y la contraseña. </translation>
     </message>
@@ -852,7 +852,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>Otro proceso del programa está ocultando o mostrando todas las carpetas; inténtelo de nuevo cuando termine.</translation>
     </message>
     <message>
-        <location filename="../../ui/outcomewords.cpp" line="+165"/>
+        <location filename="../../ui/outcomewords.cpp" line="+171"/>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
@@ -870,17 +870,17 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
 <context>
     <name>bv::HideFolder</name>
     <message>
-        <location filename="../../hiding/hidefolder.cpp" line="+68"/>
+        <location filename="../../hiding/hidefolder.cpp" line="+69"/>
         <source>The holding entry of this folder holds a folder hidden by another private folders list, which is left as it is: %1</source>
         <translation>La entrada de resguardo de esta carpeta contiene una carpeta ocultada por otra lista de carpetas privadas, que se deja como está: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>This is a symbolic link; hide the folder it points to instead: %1</source>
         <translation>Esto es un enlace simbólico; oculte en su lugar la carpeta a la que apunta: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/outcomewords.cpp" line="-156"/>
+        <location filename="../../ui/outcomewords.cpp" line="-162"/>
         <source>Held open by:</source>
         <translation>Programas que la tienen abierta:</translation>
     </message>
@@ -952,7 +952,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::HoldingCheck</name>
     <message>
-        <location filename="../../hiding/holdingcheck.cpp" line="+39"/>
+        <location filename="../../hiding/holdingcheck.cpp" line="+45"/>
         <source>The holding folder is not safe to use (%1): %2</source>
         <translation>No es seguro usar la carpeta de resguardo (%1): %2</translation>
     </message>
@@ -963,24 +963,24 @@ reinicie el equipo e inténtelo de nuevo. </translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+113"/>
+        <location line="+120"/>
         <source>it is a symbolic link</source>
         <translation>es un enlace simbólico</translation>
     </message>
     <message>
-        <location line="-111"/>
-        <location line="+113"/>
+        <location line="-118"/>
+        <location line="+120"/>
         <source>it is not a folder</source>
         <translation>no es una carpeta</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-109"/>
+        <location line="+111"/>
         <source>it is owned by another user</source>
         <translation>pertenece a otro usuario</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-108"/>
         <source>it is open to other users</source>
         <translation>está abierta a otros usuarios</translation>
     </message>
@@ -993,7 +993,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::Launch</name>
     <message>
-        <location filename="../../startup/app/launch.cpp" line="+30"/>
+        <location filename="../../startup/app/launch.cpp" line="+31"/>
         <source>The request names no folder, so nothing can be hidden or put in the private folders list.</source>
         <translation>La petición no indica ninguna carpeta, así que no se puede ocultar nada ni añadir nada a la lista de carpetas privadas.</translation>
     </message>
@@ -1077,7 +1077,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::OkCancel</name>
     <message>
-        <location filename="../../platform/widgets/dialogsupport.cpp" line="+32"/>
+        <location filename="../../platform/widgets/dialogsupport.cpp" line="+36"/>
         <location filename="../../ui/encryptedforms_key.cpp" line="+55"/>
         <source>OK</source>
         <translation>Aceptar</translation>
@@ -1129,7 +1129,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::PasswordEntry</name>
     <message>
-        <location filename="../../security/dialogs/passwordentry.cpp" line="+5"/>
+        <location filename="../../security/dialogs/passwordentry.cpp" line="+6"/>
         <source>Invalid Password, try again!</source>
         <translation>¡Contraseña incorrecta, inténtelo de nuevo!</translation>
     </message>
@@ -1259,12 +1259,12 @@ reinicie el equipo e inténtelo de nuevo. </translation>
         <translation>La carpeta cifrada %1 está en uso por %2, así que no se pudo bloquear y su carpeta de resguardo no se recuperó.</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker_resume.cpp" line="+6"/>
+        <location filename="../../ui/formlocker_resume.cpp" line="+7"/>
         <source>Resume Failed</source>
         <translation>Falló la recuperación</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <location line="+17"/>
         <source>Resume</source>
         <translation>Recuperar</translation>
@@ -1424,12 +1424,12 @@ situada en la carpeta raíz de cada unidad.</translation>
     <message>
         <location line="+0"/>
         <location line="+5"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Login</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>Your new password entries did not match. </source>
         <translation>Las contraseñas nuevas introducidas no coinciden. </translation>
     </message>
@@ -1439,7 +1439,7 @@ situada en la carpeta raíz de cada unidad.</translation>
         <translation>No se pudo cambiar la contraseña.   </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>You have successfully chosen a new Password. </source>
         <translation>Ha elegido una contraseña nueva correctamente. </translation>
     </message>

@@ -190,7 +190,7 @@ a été masqué.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Please select a folder on %1   </source>
         <translation>Veuillez choisir un dossier sur %1   </translation>
     </message>
@@ -349,15 +349,15 @@ a été masqué.</translation>
         <translation>Impossible d&apos;ouvrir le fichier d&apos;aide !</translation>
     </message>
     <message>
-        <location filename="../../ui/foldercommands.cpp" line="+26"/>
-        <location filename="../../ui/formlocker_backup.cpp" line="+123"/>
+        <location filename="../../ui/foldercommands.cpp" line="+28"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="+125"/>
         <location filename="../../ui/formlocker_encrypted.cpp" line="+78"/>
-        <location filename="../../ui/formlocker_watch.cpp" line="+36"/>
+        <location filename="../../ui/formlocker_watch.cpp" line="+37"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Please select a folder in the %1 drive.   </source>
         <translation>Veuillez choisir un dossier sur le disque %1.   </translation>
     </message>
@@ -378,14 +378,14 @@ a été masqué.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+11"/>
         <source>Remove Folder</source>
         <translation>Retirer le dossier</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+35"/>
+        <location line="-17"/>
+        <location line="+36"/>
         <source>Please first unhide this folder.  </source>
         <translation>Veuillez d&apos;abord afficher ce dossier.  </translation>
     </message>
@@ -453,7 +453,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Chemin :</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker_backup.cpp" line="-99"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="-101"/>
         <source>Brackenvale Backup File (.prv)</source>
         <translation>Fichier de sauvegarde Brackenvale (.prv)</translation>
     </message>
@@ -498,7 +498,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Le fichier de destination existe déjà. Voulez-vous le remplacer ? </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Folder hide information had been backed up to &quot;%1&quot;</source>
         <translation>Les informations de masquage des dossiers ont été sauvegardées dans « %1 »</translation>
     </message>
@@ -518,7 +518,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Veuillez saisir le nom du fichier de sauvegarde</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Folder hide information and password have been restored. </source>
         <translation>Les informations de masquage des dossiers et le mot de passe ont été restaurés. </translation>
     </message>
@@ -853,7 +853,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Une autre instance du programme est en train de masquer ou d&apos;afficher tous les dossiers ; veuillez réessayer lorsqu&apos;elle aura terminé.</translation>
     </message>
     <message>
-        <location filename="../../ui/outcomewords.cpp" line="+165"/>
+        <location filename="../../ui/outcomewords.cpp" line="+171"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -871,17 +871,17 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
 <context>
     <name>bv::HideFolder</name>
     <message>
-        <location filename="../../hiding/hidefolder.cpp" line="+68"/>
+        <location filename="../../hiding/hidefolder.cpp" line="+69"/>
         <source>The holding entry of this folder holds a folder hidden by another private folders list, which is left as it is: %1</source>
         <translation>L&apos;entrée de garde de ce dossier contient un dossier masqué par une autre liste de dossiers privés ; elle est laissée telle quelle : %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>This is a symbolic link; hide the folder it points to instead: %1</source>
         <translation>Ceci est un lien symbolique ; masquez plutôt le dossier vers lequel il pointe : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/outcomewords.cpp" line="-156"/>
+        <location filename="../../ui/outcomewords.cpp" line="-162"/>
         <source>Held open by:</source>
         <translation>Maintenu ouvert par :</translation>
     </message>
@@ -953,7 +953,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::HoldingCheck</name>
     <message>
-        <location filename="../../hiding/holdingcheck.cpp" line="+39"/>
+        <location filename="../../hiding/holdingcheck.cpp" line="+45"/>
         <source>The holding folder is not safe to use (%1): %2</source>
         <translation>Le dossier de garde n&apos;est pas sûr (%1) : %2</translation>
     </message>
@@ -964,24 +964,24 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+113"/>
+        <location line="+120"/>
         <source>it is a symbolic link</source>
         <translation>c&apos;est un lien symbolique</translation>
     </message>
     <message>
-        <location line="-111"/>
-        <location line="+113"/>
+        <location line="-118"/>
+        <location line="+120"/>
         <source>it is not a folder</source>
         <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-109"/>
+        <location line="+111"/>
         <source>it is owned by another user</source>
         <translation>il appartient à un autre utilisateur</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-108"/>
         <source>it is open to other users</source>
         <translation>il est accessible aux autres utilisateurs</translation>
     </message>
@@ -994,7 +994,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::Launch</name>
     <message>
-        <location filename="../../startup/app/launch.cpp" line="+30"/>
+        <location filename="../../startup/app/launch.cpp" line="+31"/>
         <source>The request names no folder, so nothing can be hidden or put in the private folders list.</source>
         <translation>La demande n&apos;indique aucun dossier ; rien ne peut donc être masqué ni ajouté à la liste des dossiers privés.</translation>
     </message>
@@ -1078,7 +1078,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::OkCancel</name>
     <message>
-        <location filename="../../platform/widgets/dialogsupport.cpp" line="+32"/>
+        <location filename="../../platform/widgets/dialogsupport.cpp" line="+36"/>
         <location filename="../../ui/encryptedforms_key.cpp" line="+55"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -1130,7 +1130,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::PasswordEntry</name>
     <message>
-        <location filename="../../security/dialogs/passwordentry.cpp" line="+5"/>
+        <location filename="../../security/dialogs/passwordentry.cpp" line="+6"/>
         <source>Invalid Password, try again!</source>
         <translation>Mot de passe incorrect, veuillez réessayer !</translation>
     </message>
@@ -1260,12 +1260,12 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
         <translation>Le dossier chiffré %1 est utilisé par %2 ; il n&apos;a donc pas pu être verrouillé et son dossier de garde n&apos;a pas été récupéré.</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker_resume.cpp" line="+6"/>
+        <location filename="../../ui/formlocker_resume.cpp" line="+7"/>
         <source>Resume Failed</source>
         <translation>Échec de la récupération</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <location line="+17"/>
         <source>Resume</source>
         <translation>Récupérer</translation>
@@ -1425,12 +1425,12 @@ qui se trouve à la racine de chaque disque.</translation>
     <message>
         <location line="+0"/>
         <location line="+5"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Login</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>Your new password entries did not match. </source>
         <translation>Les deux saisies du nouveau mot de passe ne correspondent pas. </translation>
     </message>
@@ -1440,7 +1440,7 @@ qui se trouve à la racine de chaque disque.</translation>
         <translation>Échec du changement de mot de passe.   </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>You have successfully chosen a new Password. </source>
         <translation>Votre nouveau mot de passe a bien été enregistré. </translation>
     </message>
