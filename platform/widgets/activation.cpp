@@ -61,7 +61,8 @@ void AskDesktop(QWidget* window, const QString& token) {
     // (and clears it); there is no other way to hand it a token from
     // elsewhere. Without a token the compositor decides alone. On X11 Qt's
     // own request stays for a window manager that ignores the pager's.
-    const bool withToken = !token.isEmpty() && QGuiApplication::platformName() == u"wayland";
+    const bool withToken =
+        !token.isEmpty() && QGuiApplication::platformName().startsWith(u"wayland");
     if (withToken) qputenv(kTokenVariable, token.toUtf8());
     window->activateWindow();
     if (withToken) qunsetenv(kTokenVariable);
