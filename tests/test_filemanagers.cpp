@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 
+#include "contextmenu/integrate/entries.h"
 #include "contextmenu/integrate/thunaruca.h"
 #include "tests/desktopfixture.h"
 #include "tests/filemanagerlaunch.h"
@@ -257,23 +258,49 @@ TEST_F(FileManagerEntries, ScriptsActOnExactlyOneSelectedFolder) {
             EXPECT_EQ(Notified(),
                       c.notified ? QStringList{title + QLatin1Char('|') + one} : QStringList{});
         }
+
+    // Put in place in German, they say it in German, titled with their names.
+    QProcessEnvironment german = Session();
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    ASSERT_EQ(Integrate({}, german).exitCode, 0);
+    const QString einer = QStringLiteral(
+        "Brackenvale bearbeitet jeweils einen Ordner: Bitte wählen Sie nur einen Ordner aus.");
+    const struct {
+        QString script;
+        const char* variable;
+    } germanMenus[] = {
+        {DataHome() + QStringLiteral("/nautilus/scripts/Mit Brackenvale verstecken"),
+         "NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"},
+        {ConfigHome() + QStringLiteral("/caja/scripts/Brackenvale öffnen"),
+         "CAJA_SCRIPT_SELECTED_FILE_PATHS"},
+    };
+    for (const auto& menu : germanMenus) {
+        SCOPED_TRACE(menu.script.toStdString());
+        QFile::remove(NotifiedPath());
+        QProcessEnvironment env = WithNotifier();
+        env.insert(QLatin1String(menu.variable), cases[0].paths);
+        EXPECT_EQ(RunProgram(menu.script, cases[0].args, env, home.Home()).exitCode, 0);
+        EXPECT_FALSE(QFileInfo::exists(RecordPath()));
+        EXPECT_EQ(Notified(),
+                  QStringList{QFileInfo(menu.script).fileName() + QLatin1Char('|') + einer});
+    }
 }
 
 // After the program is removed, the per-user entries it leaves say so through
 // the desktop's notifications, with how to take them away, and end quietly.
+// A notification carries one language: the one the entries were put in place
+// in, the entry's name its title.
 TEST_F(FileManagerEntries, EntriesWhoseProgramIsGoneSaySo) {
     ASSERT_TRUE(installed) << installLog.toStdString();
-    ASSERT_EQ(Integrate().exitCode, 0);
-    ASSERT_TRUE(QFile::remove(Installed(QStringLiteral("bin/brackenvale"))));
+    const QString program = Installed(QStringLiteral("bin/brackenvale"));
+    const QString away = Installed(QStringLiteral("bin/brackenvale-away"));
     const QString folder = home.MakeFolder(QStringLiteral("it's a folder"));
     QProcessEnvironment env = WithNotifier();
     env.insert(QStringLiteral("NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"), folder + QLatin1Char('\n'));
     env.insert(QStringLiteral("CAJA_SCRIPT_SELECTED_FILE_PATHS"), folder + QLatin1Char('\n'));
-    const QString gone = QStringLiteral(
-        "Brackenvale is not installed any more. To take this "
-        "entry away, ");
 
     using Argv = std::function<std::optional<QStringList>(const char* action, QString* error)>;
+    using Named = std::function<QString(const char* action)>;
     const QString serviceMenu =
         DataHome() + QStringLiteral("/kio/servicemenus/") + kAppId + QStringLiteral(".desktop");
     const Argv thunar = [&](const char* action, QString* error) {
@@ -294,60 +321,93 @@ TEST_F(FileManagerEntries, EntriesWhoseProgramIsGoneSaySo) {
             QStringLiteral("Nemo Action"), QStringLiteral("Exec"));
         return ShellSplit(QString(exec).replace(QStringLiteral("%F"), ShellQuoted(folder)), error);
     };
-    const auto script = [&](const QString& scripts) -> Argv {
-        return [&, scripts](const char* action, QString*) -> std::optional<QStringList> {
-            return QStringList{scripts + QLatin1Char('/') + MenuName(action),
+    const auto script = [&](const QString& scripts, const Named& named) -> Argv {
+        return [&, scripts, named](const char* action, QString*) -> std::optional<QStringList> {
+            return QStringList{scripts + QLatin1Char('/') + named(action),
                                QFileInfo(folder).fileName()};
         };
     };
-    const struct {
-        const char* name;
-        Argv argv;
-        std::function<QString(const char* action)> howToTakeAway;
-    } entries[] = {
-        {"Thunar", thunar,
-         [](const char*) {
-             return QStringLiteral("remove it in Thunar: Edit, Configure custom actions.");
-         }},
-        {"Dolphin, user", dolphin,
-         [](const char*) {
-             return QStringLiteral(
-                 "delete org.brackenvale.Brackenvale.desktop in "
-                 "~/.local/share/kio/servicemenus.");
-         }},
-        {"Nemo, user", nemo,
-         [](const char*) {
-             return QStringLiteral(
-                 "delete the org.brackenvale.Brackenvale files in "
-                 "~/.local/share/nemo/actions.");
-         }},
-        {"GNOME Files", script(DataHome() + QStringLiteral("/nautilus/scripts")),
-         [&](const char* action) {
-             return QStringLiteral("delete the file ") + DataHome() +
-                    QStringLiteral("/nautilus/scripts/") + MenuName(action);
-         }},
-        {"Caja", script(ConfigHome() + QStringLiteral("/caja/scripts")),
-         [&](const char* action) {
-             return QStringLiteral("delete the file ") + ConfigHome() +
-                    QStringLiteral("/caja/scripts/") + MenuName(action);
-         }},
+    const Named german = [](const char* action) {
+        return QLatin1String(action) == QLatin1String("hide")
+                   ? QStringLiteral("Mit Brackenvale verstecken")
+                   : QStringLiteral("Brackenvale öffnen");
     };
-    for (const auto& entry : entries)
-        for (const char* action : {"hide", "open"}) {
-            SCOPED_TRACE(std::string(entry.name) + ", " + action);
-            QString error;
-            const std::optional<QStringList> argv = entry.argv(action, &error);
-            ASSERT_TRUE(argv) << error.toStdString();
-            const QString program =
-                argv->first().startsWith(QLatin1Char('/'))
-                    ? argv->first()
-                    : FindOnPath(argv->first(), env.value(QStringLiteral("PATH")));
-            QFile::remove(NotifiedPath());
-            const ProcessRun run = RunProgram(program, argv->mid(1), env, home.Home());
-            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-            EXPECT_EQ(Notified(), QStringList{MenuName(action) + QLatin1Char('|') + gone +
-                                              entry.howToTakeAway(action)});
+    // What each entry says, whole, in the language of the session the
+    // entries were put in place in.
+    const struct {
+        const char* lang;
+        Named named;
+        QString thunar, dolphin, nemo, script;  // the script's own path follows
+    } languages[] = {
+        {"C.UTF-8", MenuName,
+         QStringLiteral("Brackenvale is not installed any more. To take this entry away, remove "
+                        "it in Thunar: Edit, Configure custom actions."),
+         QStringLiteral("Brackenvale is not installed any more. To take this entry away, delete "
+                        "org.brackenvale.Brackenvale.desktop in ~/.local/share/kio/servicemenus."),
+         QStringLiteral("Brackenvale is not installed any more. To take this entry away, delete "
+                        "the org.brackenvale.Brackenvale files in ~/.local/share/nemo/actions."),
+         QStringLiteral("Brackenvale is not installed any more. To take this entry away, delete "
+                        "the file ")},
+        {"de_DE.UTF-8", german,
+         QStringLiteral("Brackenvale ist nicht mehr installiert. Um diesen Eintrag zu entfernen, "
+                        "entfernen Sie ihn in Thunar: Bearbeiten, Benutzerdefinierte Aktionen."),
+         QStringLiteral("Brackenvale ist nicht mehr installiert. Um diesen Eintrag zu entfernen, "
+                        "löschen Sie org.brackenvale.Brackenvale.desktop in "
+                        "~/.local/share/kio/servicemenus."),
+         QStringLiteral("Brackenvale ist nicht mehr installiert. Um diesen Eintrag zu entfernen, "
+                        "löschen Sie die Dateien org.brackenvale.Brackenvale in "
+                        "~/.local/share/nemo/actions."),
+         QStringLiteral("Brackenvale ist nicht mehr installiert. Um diesen Eintrag zu entfernen, "
+                        "löschen Sie die Datei ")},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.lang);
+        // Put in place while the program is there, then taken away.
+        if (!QFileInfo::exists(program)) {
+            ASSERT_TRUE(QFile::rename(away, program));
         }
+        QProcessEnvironment session = Session();
+        session.insert(QStringLiteral("LANG"), QString::fromLatin1(language.lang));
+        ASSERT_EQ(Integrate({}, session).exitCode, 0);
+        ASSERT_TRUE(QFile::rename(program, away));
+
+        const Named& named = language.named;
+        const struct {
+            const char* name;
+            Argv argv;
+            std::function<QString(const char* action)> said;
+        } entries[] = {
+            {"Thunar", thunar, [&](const char*) { return language.thunar; }},
+            {"Dolphin, user", dolphin, [&](const char*) { return language.dolphin; }},
+            {"Nemo, user", nemo, [&](const char*) { return language.nemo; }},
+            {"GNOME Files", script(DataHome() + QStringLiteral("/nautilus/scripts"), named),
+             [&](const char* action) {
+                 return language.script + DataHome() + QStringLiteral("/nautilus/scripts/") +
+                        named(action);
+             }},
+            {"Caja", script(ConfigHome() + QStringLiteral("/caja/scripts"), named),
+             [&](const char* action) {
+                 return language.script + ConfigHome() + QStringLiteral("/caja/scripts/") +
+                        named(action);
+             }},
+        };
+        for (const auto& entry : entries)
+            for (const char* action : {"hide", "open"}) {
+                SCOPED_TRACE(std::string(entry.name) + ", " + action);
+                QString error;
+                const std::optional<QStringList> argv = entry.argv(action, &error);
+                ASSERT_TRUE(argv) << error.toStdString();
+                const QString run0 =
+                    argv->first().startsWith(QLatin1Char('/'))
+                        ? argv->first()
+                        : FindOnPath(argv->first(), env.value(QStringLiteral("PATH")));
+                QFile::remove(NotifiedPath());
+                const ProcessRun run = RunProgram(run0, argv->mid(1), env, home.Home());
+                EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+                EXPECT_EQ(Notified(),
+                          QStringList{named(action) + QLatin1Char('|') + entry.said(action)});
+            }
+    }
 }
 
 TEST_F(FileManagerEntries, ThunarKeepsTheUsersOwnActions) {
@@ -600,6 +660,23 @@ TEST_F(FileManagerEntries, SystemEntriesAreNotCopiedForTheUser) {
 }
 
 // The merge on texts a user's file may hold.
+// The entries' names and notifications go into command lines, between single
+// quotes (Nemo, Thunar), in a desktop entry's Exec (Dolphin) and between double
+// quotes (the scripts): no text in any language may end a quote, start an
+// expansion or a field code, or break the line. %1 is filled in by the program.
+TEST(FileManagerTexts, NoneCanEndAQuoteOrExpand) {
+    const QStringList texts = integrate::CommandLineTexts();
+    ASSERT_FALSE(texts.isEmpty());
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(text.trimmed().isEmpty());
+        for (const QChar c : QString(text).remove(QStringLiteral("%1")))
+            EXPECT_FALSE(QStringLiteral("'\"$`\\%").contains(c) ||
+                         c.category() == QChar::Other_Control)
+                << "character " << int(c.unicode());
+    }
+}
+
 TEST(ThunarActionList, TakesEveryShapeOfAnEmptyList) {
     const QList<integrate::UcaAction> ours = {{kHide,
                                                QStringLiteral("Hide <x> & y"),

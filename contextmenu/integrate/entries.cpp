@@ -28,35 +28,88 @@ const Suffix kSuffixes[] = {
     {"open", "O", "Open Brackenvale", "Show Brackenvale's list of private folders"},
 };
 
-// The entries in the other languages they ship in, in the order of
-// kSuffixes. Thunar's action file carries them all, as the Dolphin and Nemo
+// What the entries' notifications say, in one language: a notification
+// carries only one, so each entry says it in the language it was put in
+// place in, titled with its name. These go into command lines between
+// single quotes (Nemo, Thunar), into a desktop entry's Exec (Dolphin) and
+// between double quotes (the scripts), so none holds ' " $ ` \ % or a line
+// break, in any language. %1 in the scripts' text is the script's own path.
+struct Notices {
+    const char* goneScript;
+    const char* goneNemo;
+    const char* goneDolphin;
+    const char* goneThunar;
+    const char* oneFolder;  // the scripts' answer to a selection of more
+};
+
+const Notices kNotices = {
+    "Brackenvale is not installed any more. To take this entry away, delete the file %1",
+    "Brackenvale is not installed any more. To take this entry away, delete the "
+    "org.brackenvale.Brackenvale files in ~/.local/share/nemo/actions.",
+    "Brackenvale is not installed any more. To take this entry away, delete "
+    "org.brackenvale.Brackenvale.desktop in ~/.local/share/kio/servicemenus.",
+    "Brackenvale is not installed any more. To take this entry away, remove it in Thunar: "
+    "Edit, Configure custom actions.",
+    "Brackenvale acts on one folder at a time: select only one folder.",
+};
+
+// The entries in the other languages they ship in, names in the order of
+// kSuffixes. Thunar's action file carries all names, as the Dolphin and Nemo
 // entries do (written in their templates); a Scripts menu shows a file's
-// name, so its script is named in the user's language.
+// name, so its script is named in the user's language. Thunar's own menu
+// names are quoted as Thunar's translations have them.
 struct Translated {
     const char* language;
     struct {
         const char* menuName;
         const char* description;
     } words[2];
+    Notices notices;
 };
 
 const Translated kTranslated[] = {
     {"de",
      {{"Mit Brackenvale verstecken", "Diesen Ordner hinter dem Master-Passwort verstecken"},
-      {"Brackenvale öffnen", "Die Liste der privaten Ordner von Brackenvale zeigen"}}},
+      {"Brackenvale öffnen", "Die Liste der privaten Ordner von Brackenvale zeigen"}},
+     {"Brackenvale ist nicht mehr installiert. Um diesen Eintrag zu entfernen, löschen Sie die "
+      "Datei %1",
+      "Brackenvale ist nicht mehr installiert. Um diesen Eintrag zu entfernen, löschen Sie die "
+      "Dateien org.brackenvale.Brackenvale in ~/.local/share/nemo/actions.",
+      "Brackenvale ist nicht mehr installiert. Um diesen Eintrag zu entfernen, löschen Sie "
+      "org.brackenvale.Brackenvale.desktop in ~/.local/share/kio/servicemenus.",
+      "Brackenvale ist nicht mehr installiert. Um diesen Eintrag zu entfernen, entfernen Sie "
+      "ihn in Thunar: Bearbeiten, Benutzerdefinierte Aktionen.",
+      "Brackenvale bearbeitet jeweils einen Ordner: Bitte wählen Sie nur einen Ordner aus."}},
     {"es",
      {{"Ocultar con Brackenvale", "Ocultar esta carpeta tras la contraseña maestra"},
-      {"Abrir Brackenvale", "Mostrar la lista de carpetas privadas de Brackenvale"}}},
+      {"Abrir Brackenvale", "Mostrar la lista de carpetas privadas de Brackenvale"}},
+     {"Brackenvale ya no está instalado. Para quitar esta entrada, borre el archivo %1",
+      "Brackenvale ya no está instalado. Para quitar esta entrada, borre los archivos "
+      "org.brackenvale.Brackenvale en ~/.local/share/nemo/actions.",
+      "Brackenvale ya no está instalado. Para quitar esta entrada, borre "
+      "org.brackenvale.Brackenvale.desktop en ~/.local/share/kio/servicemenus.",
+      "Brackenvale ya no está instalado. Para quitar esta entrada, quítela en Thunar: Editar, "
+      "Configurar las acciones personalizadas.",
+      "Brackenvale trabaja con una carpeta cada vez: seleccione solo una carpeta."}},
     {"fr",
      {{"Masquer avec Brackenvale", "Masquer ce dossier derrière le mot de passe principal"},
-      {"Ouvrir Brackenvale", "Afficher la liste des dossiers privés de Brackenvale"}}},
+      {"Ouvrir Brackenvale", "Afficher la liste des dossiers privés de Brackenvale"}},
+     {"Brackenvale n’est plus installé. Pour retirer cette entrée, supprimez le fichier %1",
+      "Brackenvale n’est plus installé. Pour retirer cette entrée, supprimez les fichiers "
+      "org.brackenvale.Brackenvale dans ~/.local/share/nemo/actions.",
+      "Brackenvale n’est plus installé. Pour retirer cette entrée, supprimez "
+      "org.brackenvale.Brackenvale.desktop dans ~/.local/share/kio/servicemenus.",
+      "Brackenvale n’est plus installé. Pour retirer cette entrée, retirez-la dans Thunar : "
+      "Modifier, Configurer les actions personnalisées.",
+      "Brackenvale traite un dossier à la fois : sélectionnez un seul dossier."}},
 };
 
 qsizetype IndexOf(const Suffix& s) {
     return &s - kSuffixes;
 }
 
-// The name of a script in `language`; English when empty or not shipped.
+// The name of an entry in `language`, as its script is named and its
+// notifications titled; English when empty or not shipped.
 QString ScriptName(const Suffix& s, const QString& language) {
     for (const Translated& t : kTranslated)
         if (language == QLatin1String(t.language))
@@ -70,6 +123,13 @@ QStringList ScriptNames(const Suffix& s) {
     QStringList names{QLatin1String(s.menuName)};
     for (const Translated& t : kTranslated) names << ScriptName(s, QLatin1String(t.language));
     return names;
+}
+
+// The notifications in `language`; English when empty or not shipped.
+const Notices& NoticesIn(const QString& language) {
+    for (const Translated& t : kTranslated)
+        if (language == QLatin1String(t.language)) return t.notices;
+    return kNotices;
 }
 
 // The first of the user's languages the entries are translated into.
@@ -155,8 +215,18 @@ void TakeOutFile(const QString& label, const QString& path, Outcome& out) {
     }
 }
 
-QString Filled(QString text, const QString& program) {
-    return text.replace(QStringLiteral("@PROGRAM@"), program);
+// A template with the program and the texts in `language`. The texts come
+// last, so nothing in them is read as a placeholder.
+QString Filled(QString text, const QString& program, const QString& language) {
+    const Notices& n = NoticesIn(language);
+    return text.replace(QStringLiteral("@PROGRAM@"), program)
+        .replace(QStringLiteral("@HIDE_NAME@"), ScriptName(kSuffixes[0], language))
+        .replace(QStringLiteral("@OPEN_NAME@"), ScriptName(kSuffixes[1], language))
+        .replace(QStringLiteral("@GONE_SCRIPT@"),
+                 QString::fromUtf8(n.goneScript).arg(QStringLiteral("$0")))
+        .replace(QStringLiteral("@GONE_NEMO@"), QString::fromUtf8(n.goneNemo))
+        .replace(QStringLiteral("@GONE_DOLPHIN@"), QString::fromUtf8(n.goneDolphin))
+        .replace(QStringLiteral("@ONE_FOLDER@"), QString::fromUtf8(n.oneFolder));
 }
 
 struct ScriptsPlace {
@@ -220,16 +290,15 @@ bool ReadUca(QString& text, QString& from, Outcome& out) {
 // program when that is removed: a small shell then says so through the
 // desktop's notifications instead of failing without a word; the folder stays
 // its positional parameter and is never read as command text.
-QString ThunarCommand(const QString& program, const Suffix& s) {
+QString ThunarCommand(const QString& program, const Suffix& s, const QString& language) {
     return QStringLiteral(
                "sh -c 'command -v %1 >/dev/null 2>&1 || exec notify-send -a Brackenvale -i %2 "
-               "\"%3\" \"Brackenvale is not installed any more. To take this entry away, "
-               "remove it in Thunar: Edit, Configure custom actions.\"; exec %1 \"$1..%4\"' "
-               "brackenvale %f")
-        .arg(program, kAppId, QLatin1String(s.menuName), QLatin1String(s.letter));
+               "\"%3\" \"%4\"; exec %1 \"$1..%5\"' brackenvale %f")
+        .arg(program, kAppId, ScriptName(s, language),
+             QString::fromUtf8(NoticesIn(language).goneThunar), QLatin1String(s.letter));
 }
 
-void InstallThunar(const QString& program, Outcome& out) {
+void InstallThunar(const QString& program, const QString& language, Outcome& out) {
     QString text, from;
     if (!ReadUca(text, from, out)) return;
     if (text.trimmed().isEmpty()) text = EmptyUcaText();
@@ -239,7 +308,7 @@ void InstallThunar(const QString& program, Outcome& out) {
                          QLatin1String(s.menuName),
                          QLatin1String(s.description),
                          kAppId,
-                         ThunarCommand(program, s),
+                         ThunarCommand(program, s, language),
                          {}};
         for (const Translated& t : kTranslated)
             action.translations.append({QLatin1String(t.language),
@@ -292,6 +361,22 @@ void RemoveThunar(Outcome& out) {
 
 }  // namespace
 
+QStringList CommandLineTexts() {
+    QStringList texts;
+    const auto add = [&texts](const Notices& n) {
+        for (const char* text :
+             {n.goneScript, n.goneNemo, n.goneDolphin, n.goneThunar, n.oneFolder})
+            texts << QString::fromUtf8(text);
+    };
+    for (const Suffix& s : kSuffixes) texts << QLatin1String(s.menuName);
+    add(kNotices);
+    for (const Translated& t : kTranslated) {
+        for (const auto& w : t.words) texts << QString::fromUtf8(w.menuName);
+        add(t.notices);
+    }
+    return texts;
+}
+
 QString ProgramForEntries(const QString& selfFolder) {
     // Only characters that mean nothing to a shell, to the desktop entry
     // rules, to XML or to a key file: no entry format then needs quoting.
@@ -309,7 +394,7 @@ Outcome InstallEntries(const QString& program, const QStringList& uiLanguages) {
     for (const ScriptsPlace& place : ScriptsPlaces())
         for (const Suffix& s : kSuffixes) {
             const QString name = ScriptName(s, language);
-            QString text = Filled(script, program);
+            QString text = Filled(script, program, language);
             text.replace(QStringLiteral("@VARIABLE@"), QLatin1String(place.variable))
                 .replace(QStringLiteral("@SUFFIX@"), QLatin1String(s.letter))
                 .replace(QStringLiteral("@MENU_NAME@"), name);
@@ -326,7 +411,8 @@ Outcome InstallEntries(const QString& program, const QStringList& uiLanguages) {
         out.lines << QStringLiteral("Dolphin: the system-wide entry is in place");
     else
         PlaceFile(QStringLiteral("Dolphin"), DataHome() + QLatin1Char('/') + ServiceMenuRelative(),
-                  Filled(Template(QStringLiteral("servicemenu.desktop.in")), program), true, out);
+                  Filled(Template(QStringLiteral("servicemenu.desktop.in")), program, language),
+                  true, out);
 
     for (const Suffix& s : kSuffixes) {
         const QString relative = NemoActionRelative(s);
@@ -338,11 +424,11 @@ Outcome InstallEntries(const QString& program, const QStringList& uiLanguages) {
         PlaceFile(QStringLiteral("Nemo"), DataHome() + QLatin1Char('/') + relative,
                   Filled(Template(kAppId + QLatin1Char('-') + QLatin1String(s.id) +
                                   QStringLiteral(".nemo_action.in")),
-                         program),
+                         program, language),
                   false, out);
     }
 
-    InstallThunar(program, out);
+    InstallThunar(program, language, out);
     return out;
 }
 

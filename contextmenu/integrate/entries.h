@@ -30,6 +30,11 @@ QString ProgramForEntries(const QString& selfFolder);
 Outcome InstallEntries(const QString& program,
                        const QStringList& uiLanguages = QLocale().uiLanguages());
 
+// Every text, in every language, the entries put into their command lines:
+// their names (the notifications' titles) and their notifications. %1 stands
+// for what the program fills in.
+QStringList CommandLineTexts();
+
 // Takes out every per-user entry this command puts in place, and only those.
 Outcome RemoveEntries();
 
