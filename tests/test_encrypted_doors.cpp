@@ -24,19 +24,6 @@ namespace {
 
 using Kind = FolderOutcome::Kind;
 
-// The processes whose command line names `argument` as one of its words.
-std::vector<pid_t> ProcessesNaming(const QByteArray& argument) {
-    std::vector<pid_t> found;
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const int id = pid.toInt(&number);
-        if (!number) continue;
-        const QByteArray line = test::ReadAll(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (line.split('\0').contains(argument)) found.push_back(pid_t(id));
-    }
-    return found;
-}
-
 // Every /proc/<pid>/cmdline and environ that holds `secret`.
 QStringList ProcessesHolding(const QByteArray& secret) {
     QStringList found;
@@ -113,8 +100,8 @@ TEST_F(EncryptedDoorsTest, AnEngineKilledUnderAMountedFolderLeavesItHiddenAndWho
         const int key = CreateWithSecret(place);
         const QString cipher =
             QDir::cleanPath(home.Home() + QStringLiteral("/Backup6271395048/Folder%1").arg(key));
-        const std::vector<pid_t> engines = ProcessesNaming(QFile::encodeName(cipher));
-        ASSERT_EQ(engines.size(), 1u) << "one engine serves " << cipher.toStdString();
+        const QList<pid_t> engines = test::EnginesServing(cipher);
+        ASSERT_EQ(engines.size(), 1) << "one engine serves " << cipher.toStdString();
         ASSERT_EQ(::kill(engines[0], SIGKILL), 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return crypt::IsDeadMount(place); }, 120000));
 
