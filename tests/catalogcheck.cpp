@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace bv::test {
 namespace {
@@ -213,6 +214,43 @@ void CheckMessage(const Key& key, const Message& wanted, const Message& given,
         faults << where + QStringLiteral("%n in no plural form");
 }
 
+// The letter a text's one accelerator stands on, lowered; none when it has
+// none or several.
+QChar AcceleratorLetter(const QString& text) {
+    if (Accelerators(text) != 1) return {};
+    QString plain = text;
+    plain.replace(QStringLiteral("&&"), QString());
+    return plain.at(plain.indexOf(QLatin1Char('&')) + 1).toLower();
+}
+
+// A context is one window or dialog: two of its texts whose English
+// accelerators differ must keep different letters, or one key would reach
+// two controls.
+QStringList AcceleratorClashes(const Catalog& wanted, const Catalog& given, const QString& name) {
+    struct Letters {
+        Key key;
+        QChar english, translated;
+    };
+    std::map<QString, std::vector<Letters>> byContext;
+    for (const auto& [key, message] : wanted.messages) {
+        const auto at = given.messages.find(key);
+        if (at == given.messages.end() || at->second.forms.size() != 1) continue;
+        const Letters letters{key, AcceleratorLetter(std::get<1>(key)),
+                              AcceleratorLetter(at->second.forms.first())};
+        if (!letters.english.isNull() && !letters.translated.isNull())
+            byContext[std::get<0>(key)].push_back(letters);
+    }
+    QStringList faults;
+    for (const auto& [context, all] : byContext)
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j)
+                if (all[i].translated == all[j].translated && all[i].english != all[j].english)
+                    faults << name + QStringLiteral(": ") + Shown(all[j].key) +
+                                  QStringLiteral(": accelerator \"") + all[j].translated +
+                                  QStringLiteral("\" also taken by ") + Shown(all[i].key);
+    return faults;
+}
+
 }  // namespace
 
 QStringList ShippedCatalogs(const QString& folder) {
@@ -244,6 +282,7 @@ QStringList CatalogFaults(const QString& templateTs, const QString& catalogTs) {
         if (!wanted.messages.count(entry.first))
             faults << name + QStringLiteral(": ") + Shown(entry.first) +
                           QStringLiteral(": not in the template (an old text?)");
+    faults << AcceleratorClashes(wanted, given, name);
     return faults;
 }
 

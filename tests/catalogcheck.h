@@ -17,8 +17,9 @@ QStringList ShippedCatalogs(const QString& folder);
 // Every message of the template is in the catalog under the same context,
 // source and comment, translated (not unfinished, not empty, every plural
 // form filled) with the same placeholders (%1 to %99, %n) and, where the
-// source has an accelerator, exactly one; and the catalog holds no message
-// the template lacks. Empty when the catalog is whole.
+// source has an accelerator, exactly one, on a letter no other text of its
+// window (context) has where the English letters differ; and the catalog
+// holds no message the template lacks. Empty when the catalog is whole.
 QStringList CatalogFaults(const QString& templateTs, const QString& catalogTs);
 
 // The languages of the help: the folders beside `helpSource`/help.qhp that

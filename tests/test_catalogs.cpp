@@ -49,15 +49,16 @@ TEST(ShippedLanguages, EachHelpHasEveryPageAndIsBuilt) {
     }
 }
 
-// A template of five texts: a menu with its accelerator, a sentence with two
-// placeholders, a word told apart by its comment, a plural, and a text with a
-// carriage return, which Qt Linguist writes as an element.
+// A template of six texts: two menus with their accelerators, a sentence with
+// two placeholders, a word told apart by its comment, a plural, and a text
+// with a carriage return, which Qt Linguist writes as an element.
 const QByteArray kTemplate = R"(<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
     <name>bv::A</name>
     <message><source>&amp;File</source><translation type="unfinished"></translation></message>
+    <message><source>&amp;Edit</source><translation type="unfinished"></translation></message>
     <message><source>Move %1 to %2?</source><translation type="unfinished"></translation></message>
     <message><source>Open</source><comment>verb</comment><translation type="unfinished"></translation></message>
     <message numerus="yes"><source>%n folder(s) hidden</source><translation type="unfinished"><numerusform></numerusform></translation></message>
@@ -73,6 +74,7 @@ const QByteArray kGerman = R"(<?xml version="1.0" encoding="utf-8"?>
 <context>
     <name>bv::A</name>
     <message><source>&amp;File</source><translation>&amp;Datei</translation></message>
+    <message><source>&amp;Edit</source><translation>&amp;Bearbeiten</translation></message>
     <message><source>Move %1 to %2?</source><translation>%1 nach %2 verschieben?</translation></message>
     <message><source>Open</source><comment>verb</comment><translation>Öffnen</translation></message>
     <message numerus="yes"><source>%n folder(s) hidden</source><translation><numerusform>Ein Ordner versteckt</numerusform><numerusform>%n Ordner versteckt</numerusform></translation></message>
@@ -118,6 +120,8 @@ TEST(CatalogCheck, NamesEachFaultOfACatalog) {
          "<numerusform>Ordner versteckt</numerusform>", "%n in no plural form"},
         {"lost accelerator", "&amp;Datei", "Datei", "needs exactly one accelerator"},
         {"two accelerators", "&amp;Datei", "&amp;Da&amp;tei", "needs exactly one accelerator"},
+        {"one letter for two menus", "&amp;Bearbeiten", "Be&amp;dienen",
+         R"(bv::A "&File": accelerator "d" also taken by bv::A "&Edit")"},
         {"old text", "</context>",
          "<message><source>Gone</source><translation>Fort</translation></message></context>",
          R"(bv::A "Gone": not in the template)"},
