@@ -55,7 +55,7 @@ protected:
     }
     RecordedMove Move(int key, bool hide, const PasswordQuestion& ask = {}) {
         return MoveAndRecord(
-            RowNow(key), hide, 0, [this] { return database; }, list, ShowOutcome, ask);
+            RowNow(key), hide, 0, [this] { return database; }, list, OutcomesShownIn(nullptr), ask);
     }
     // Answers the password question with each of `answers` in turn, then skips.
     PasswordQuestion Answering(std::vector<QByteArray> answers) {

@@ -85,8 +85,8 @@ protected:
     RecordedMove Move(int key, bool hide) {
         const std::optional<FolderRow> row = RowNow(key);
         EXPECT_TRUE(row) << "no row " << key;
-        return MoveAndRecord(row.value_or(FolderRow()), hide, 0, Connection(), list, ShowOutcome,
-                             [](const FolderRow&, bool wrongBefore) {
+        return MoveAndRecord(row.value_or(FolderRow()), hide, 0, Connection(), list,
+                             OutcomesShownIn(nullptr), [](const FolderRow&, bool wrongBefore) {
                                  return wrongBefore ? std::nullopt
                                                     : std::optional<QByteArray>(kPassword);
                              });

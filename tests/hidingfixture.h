@@ -49,9 +49,11 @@ protected:
 
     // Runs one hide or unhide and keeps what became of it; a failure is
     // shown in the window's words, as the windows show it.
-    void Hide(const QString& path, int key) { last_ = HideFolder(path, key, list, 0, ShowOutcome); }
+    void Hide(const QString& path, int key) {
+        last_ = HideFolder(path, key, list, 0, OutcomesShownIn(nullptr));
+    }
     void Unhide(const QString& path, int key) {
-        last_ = UnhideFolder(path, key, list, QString(), ShowOutcome);
+        last_ = UnhideFolder(path, key, list, QString(), OutcomesShownIn(nullptr));
     }
     bool Succeeded() const { return last_.HideSucceeded; }
     bool Failed() const { return last_.HideFailed; }

@@ -106,7 +106,8 @@ TEST_F(EncryptedTest, AHideIsRefusedWhileAProgramHoldsAFileInside) {
 TEST_F(EncryptedTest, AHideRequestForAShownEncryptedFolderClosesItUnderItsRow) {
     const int key = Create(place).folder.key;
     const AddResult result = AddFolderToList(
-        place, [this] { return database; }, db::Workspace::Default(), TestLocation(), ShowOutcome);
+        place, [this] { return database; }, db::Workspace::Default(), TestLocation(),
+        OutcomesShownIn(nullptr));
     EXPECT_EQ(result.outcome, AddOutcome::HiddenAgain);
     EXPECT_EQ(result.key, key);
     EXPECT_EQ(ReadAllFolders(*database).size(), 1u);

@@ -57,7 +57,7 @@ protected:
     }
     MoveResult Remove(int key) {
         return RemoveEncryptedFolder(
-            RowNow(key), list, [this] { return database; }, ShowOutcome);
+            RowNow(key), list, [this] { return database; }, OutcomesShownIn(nullptr));
     }
     RepairReport Repair() {
         return RepairList([this] { return database; }, db::Workspace::Default(), TestLocation());
@@ -245,7 +245,7 @@ TEST_F(LeaveEncryptedTest, ResumeSelectedBringsOutTheLockedCipherFolder) {
         CommandGuard guard([](const HandlerFailure&) { ADD_FAILURE() << "the command failed"; });
         QStringList encrypted;
         ResumeWindow window;
-        window.unhideFailed = ShowOutcome;
+        window.unhideFailed = OutcomesShownIn(nullptr);
         window.encryptedResumed = [&encrypted](const QStringList& folders) { encrypted = folders; };
         ResumeCommands(host, guard, window).ResumeSelected([](const QString&) { return true; });
 

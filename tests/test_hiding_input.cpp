@@ -112,7 +112,7 @@ const test::RegisterChild hideChild("hide", [](const QStringList& args) {
         return MsgAnswer::OK;
     });
     const MoveResult result =
-        HideFolder(args.value(0), args.value(1).toInt(), QString(), 0, ShowOutcome);
+        HideFolder(args.value(0), args.value(1).toInt(), QString(), 0, OutcomesShownIn(nullptr));
     std::printf("SUCCEEDED %d FAILED %d\n", result.HideSucceeded, result.HideFailed);
     return 0;
 });

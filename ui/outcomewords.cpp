@@ -149,10 +149,6 @@ OutcomeSink OutcomesShownIn(QWidget* window) {
     };
 }
 
-void ShowOutcome(const FolderOutcome& outcome) {
-    OutcomesShownIn(nullptr)(outcome);
-}
-
 WalkReporter ShownReporter(QWidget* window) {
     WalkReporter report;
     report.folder = OutcomesShownIn(window);

@@ -23,10 +23,8 @@ struct OutcomeWords {
 std::optional<OutcomeWords> WordsOf(const FolderOutcome& outcome);
 
 // The sink a window gives the hide and unhide commands: each outcome's
-// message, if it has one, in a box of that window.
+// message, if it has one, in a box of that window (none: no window of its own).
 OutcomeSink OutcomesShownIn(QWidget* window);
-// The same without a window of its own.
-void ShowOutcome(const FolderOutcome& outcome);
 
 // One sentence naming the folder of an outcome and why it stayed where it
 // was (who holds it, what stopped it): the watcher's notification lists them.
