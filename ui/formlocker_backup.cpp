@@ -127,7 +127,6 @@ void FormLocker::Restore() {
 
             DoEvents(1);
             Refresh(false);
-            ShowPasswordWarning();
             if (folders_->Rows() > 0) SelectListedRow(folders_->Rows() - 1);
         },
         [&] {
