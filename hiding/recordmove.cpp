@@ -51,8 +51,9 @@ RecordedMove MoveAndRecord(const FolderRow& folder, bool hide, int passes,
                            const OutcomeSink& report, const PasswordQuestion& ask) {
     const QString path = folder.FullPath();
     // An unhide takes the folder from the first entry that holds it; an
-    // undo must know which one to put it back into.
-    const QString cameFrom = hide ? QString() : ExistingHoldingEntry(folder);
+    // undo must know which one to put it back into. An encrypted folder's
+    // cipher folder never leaves its entry, so it is never undone.
+    const QString cameFrom = hide || folder.encrypted ? QString() : ExistingHoldingEntry(folder);
     MoveResult result;
     if (folder.encrypted) {
         result = hide ? HideEncryptedFolder(folder, report)
