@@ -260,13 +260,13 @@ void Record(const QString& holdingFolder, const QString& entryName, const QStrin
     // The entry's own line is looked for without reading the journal into
     // lines: most records only add a line at the end.
     const QByteArray nativeEntry = Native(entryName);
+    const QByteArray kindSuffix = Native(kKindSuffix);
     bool present = false;
     std::set<QByteArray> kindLines;
     const qsizetype parsed =
         EachLine(text, [&](QByteArrayView entry, QByteArrayView path, QByteArrayView list) {
             if (entry == nativeEntry) present = path == line.path && list == line.list;
-            if (entry.endsWith(QByteArrayView(Native(kKindSuffix))))
-                kindLines.insert(entry.toByteArray());
+            if (entry.endsWith(QByteArrayView(kindSuffix))) kindLines.insert(entry.toByteArray());
         });
     // Written and flushed earlier, by a batch: nothing to add.
     if (present) return;
@@ -354,20 +354,18 @@ QString EntryOfKindLine(const QString& lineName) {
 void RecordKind(const QString& holdingFolder, const QString& entryName, FolderKind kind,
                 const QString& list) {
     const QString name = KindLineName(entryName);
+    const LockedFolder folder(holdingFolder);
+    FullLines lines = ReadAt(folder.fd());
     if (kind == FolderKind::Encrypted) {
-        const LockedFolder folder(holdingFolder);
         const Line line{kEncryptedKind, list.toLatin1()};
-        FullLines lines = ReadAt(folder.fd());
         const auto it = lines.find(name);
         if (it != lines.end() && it->second.path == line.path && it->second.list == line.list)
             return;
         lines[name] = line;
-        WriteAt(folder.fd(), lines);
+    } else if (lines.erase(name) == 0) {
         return;
     }
-    const LockedFolder folder(holdingFolder);
-    FullLines lines = ReadAt(folder.fd());
-    if (lines.erase(name) > 0) WriteAt(folder.fd(), lines);
+    WriteAt(folder.fd(), lines);
 }
 
 std::map<QString, FolderKind> KindsOf(const FullLines& lines) {
