@@ -98,9 +98,8 @@ std::optional<AddResult> ListedRelation(const QString& chosen, db::Database& dat
 // A row of the same place whose key holds no folder in a holding entry: its
 // key is taken again. A row whose entry still holds a folder is that folder's
 // only way back, so the new folder never takes its key.
-std::optional<FolderRow> ReusableRow(const FolderRow& folder, db::Database& database) {
-    for (const FolderRow& row :
-         ReadFolderRows(database, sql::FolderAt(folder.name, folder.parentPath)))
+std::optional<FolderRow> ReusableRow(const std::vector<FolderRow>& rowsOfPlace) {
+    for (const FolderRow& row : rowsOfPlace)
         if (ExistingHoldingEntry(row).isEmpty()) return row;
     return std::nullopt;
 }
@@ -154,38 +153,35 @@ AddResult AddFolderToList(QString chosen, const ConnectionSource& connection,
     // Stored normalised (no ".", "..", doubled or trailing "/"), so one
     // folder cannot be listed twice under two spellings.
     chosen = QDir::cleanPath(chosen.section(QChar(0), 0, 0));
+    const qsizetype cut = chosen.lastIndexOf(paths::kSeparator);
+    // The rows listed at this place, read once.
+    const std::vector<FolderRow> rowsOfPlace =
+        ReadFolderRows(*connection(), sql::FolderAt(chosen.mid(cut + 1), chosen.left(cut + 1)));
     // An encrypted folder already listed is hidden as such, under its row:
     // its place is a mount (which the checks of a path would take for a
     // drive), never moved.
-    {
-        const qsizetype cut = chosen.lastIndexOf(paths::kSeparator);
-        for (FolderRow row : ReadFolderRows(
-                 *connection(), sql::FolderAt(chosen.mid(cut + 1), chosen.left(cut + 1)))) {
-            if (!row.encrypted) continue;
-            if (shown && !shown(row.key)) return {AddOutcome::ListedUnshown, row.key, chosen};
-            const RecordedMove locked =
-                MoveAndRecord(row, true, passes, connection, ListIdentityOf(*connection()), report);
-            if (locked.place != FolderPlace::InHolding)
-                return {AddOutcome::NotHidden, row.key, chosen};
-            row.hidden = true;
-            traces::ForgetFolders({chosen});
-            return {AddOutcome::HiddenAgain, row.key, chosen, row};
-        }
+    for (FolderRow row : rowsOfPlace) {
+        if (!row.encrypted) continue;
+        if (shown && !shown(row.key)) return {AddOutcome::ListedUnshown, row.key, chosen};
+        const RecordedMove locked =
+            MoveAndRecord(row, true, passes, connection, ListIdentityOf(*connection()), report);
+        if (locked.place != FolderPlace::InHolding) return {AddOutcome::NotHidden, row.key, chosen};
+        row.hidden = true;
+        traces::ForgetFolders({chosen});
+        return {AddOutcome::HiddenAgain, row.key, chosen, row};
     }
     if (auto refused = RefusedPath(chosen, location.DataFolder())) return {*refused, 0, chosen};
     std::optional<int> listedKey;
     if (auto related = ListedRelation(chosen, *connection(), &listedKey)) return *related;
     if (listedKey && shown && !shown(*listedKey))
         return {AddOutcome::ListedUnshown, *listedKey, chosen};
-    const qsizetype cut = chosen.lastIndexOf(paths::kSeparator);
     FolderRow folder;
     folder.parentPath = chosen.left(cut + 1);
     folder.name = chosen.mid(cut + 1);
     folder.hidden = true;
     // Only a folder already listed can lend its key; a new one costs no look.
-    const std::optional<FolderRow> listed =
-        listedKey ? ReusableRow(folder, *connection()) : std::nullopt;
-    folder.key = listed ? listed->key : FreeKey(chosen, NextFolderKey(*connection()));
+    const std::optional<FolderRow> listed = listedKey ? ReusableRow(rowsOfPlace) : std::nullopt;
+    folder.key = listed ? listed->key : NewFolderKey(chosen, *connection());
 
     // The row is committed only when the folder really went into hiding.
     const std::shared_ptr<db::Database> database = connection();
