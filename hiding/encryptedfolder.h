@@ -105,20 +105,15 @@ std::vector<EncryptedEntry> EncryptedEntriesOf(int holdingFd, const QString& hol
                                                const QString& list);
 
 // Unmounts each of them that is mounted (a dead mount is cleared), never
-// lazily, before their holding folder moves whole; the first that a program
-// holds stops it and is returned, its holders named.
+// lazily, and waits for its engine to end, before their holding folder moves
+// whole; the first that a program holds stops it and is returned, its
+// holders named.
 std::optional<FolderOutcome> LockEncryptedEntries(const std::vector<EncryptedEntry>& entries);
 
-// The engine leaves a moment after its unmount returns, still holding files
-// of the cipher folder. Before the cipher folder moves, its engines (the
-// processes that held it while it was mounted) are waited for until they
-// have ended, a few seconds at most, so that the move does not find it in use.
-std::vector<fs::FolderHolder> EnginesOf(const QString& cipherFolder);
 // The unhide's checked move of a locked cipher folder out of its holding
 // entry, to the row's place or `target`: tried again while only its ending
 // engine holds it, a few seconds at most.
 MoveResult MoveCipherFolderOut(const FolderRow& folder, const QString& list, const QString& target,
                                const OutcomeSink& report = {});
-void AwaitEnginesGone(const std::vector<fs::FolderHolder>& engines);
 
 }  // namespace bv

@@ -2,10 +2,7 @@
 // An encrypted folder let go of by the list, by Remove or by a resume: its
 // cipher folder leaves the holding folder unchanged, never mounted, so the
 // user opens it with the engine by hand.
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <algorithm>
@@ -43,19 +40,6 @@ MoveResult RemoveEncryptedFolder(const FolderRow& folder, const QString& list,
     return out;
 }
 
-namespace {
-
-// Ended: gone, or a zombie, which holds no file.
-bool Ended(int pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return true;
-    const QByteArray text = stat.readAll();
-    const qsizetype close = text.lastIndexOf(')');
-    return close < 0 || text.mid(close + 2, 1) == "Z";
-}
-
-}  // namespace
-
 MoveResult MoveCipherFolderOut(const FolderRow& folder, const QString& list, const QString& target,
                                const OutcomeSink& report) {
     // Bounded: a program of the user's own named so is refused as any holder.
@@ -75,36 +59,24 @@ MoveResult MoveCipherFolderOut(const FolderRow& folder, const QString& list, con
     }
 }
 
-std::vector<fs::FolderHolder> EnginesOf(const QString& cipherFolder) {
-    // The engine holds the cipher folder only now and then, so it is found
-    // by its command line, which names the cipher folder; the user's own
-    // processes only.
-    std::vector<fs::FolderHolder> engines;
-    if (cipherFolder.isEmpty()) return engines;
-    const QByteArray name = QFile::encodeName(cipherFolder);
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const int pid = entry.toInt(&number);
-        struct stat st;
-        if (!number ||
-            ::stat(QFile::encodeName(QStringLiteral("/proc/") + entry).constData(), &st) != 0 ||
-            st.st_uid != ::getuid())
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (!cmdline.open(QIODevice::ReadOnly)) continue;
-        const QList<QByteArray> args = cmdline.readAll().split('\0');
-        if (args.contains(name)) engines.push_back({pid, QFile::decodeName(args.value(0))});
-    }
-    return engines;
+namespace {
+
+// The engine leaves a moment after its unmount returns, still holding files
+// of the cipher folder: it is found beforehand by its command line, which
+// names the cipher folder, and waited for before the cipher folder moves.
+std::vector<int> EnginesOf(const QString& cipherFolder) {
+    return fs::ProcessesNaming(QFile::encodeName(cipherFolder));
 }
 
-void AwaitEnginesGone(const std::vector<fs::FolderHolder>& engines) {
+void AwaitEnginesGone(const std::vector<int>& engines) {
     // Bounded: a program of the user's that held a file of the cipher folder
     // itself is refused by the move, named as any holder is.
     const QDeadlineTimer limit(std::chrono::seconds(5));
-    for (const fs::FolderHolder& engine : engines)
-        while (!Ended(engine.pid) && !limit.hasExpired()) QThread::msleep(10);
+    for (const int engine : engines)
+        while (!fs::ProcessEnded(engine) && !limit.hasExpired()) QThread::msleep(10);
 }
+
+}  // namespace
 
 std::vector<EncryptedEntry> EncryptedEntriesOf(int holdingFd, const QString& holdingPath,
                                                const std::vector<FolderRow>& rows,
@@ -151,7 +123,7 @@ std::optional<FolderOutcome> LockEncryptedEntries(const std::vector<EncryptedEnt
     for (const EncryptedEntry& e : entries) {
         const QString place = e.row.FullPath();
         if (!crypt::IsMountPoint(place) && !crypt::IsDeadMount(place)) continue;
-        const std::vector<fs::FolderHolder> engines = EnginesOf(e.cipher);
+        const std::vector<int> engines = EnginesOf(e.cipher);
         const MoveResult locked = HideEncryptedFolder(e.row);
         if (locked.HideFailed) return locked.outcome;
         AwaitEnginesGone(engines);

@@ -434,4 +434,35 @@ std::vector<FolderHolder> OpenFiles::Holders(const QString& path, int most) cons
     return NamedHolders(std::move(pids), most);
 }
 
+std::vector<int> ProcessesNaming(const QByteArray& argument) {
+    std::vector<int> found;
+    if (argument.isEmpty()) return found;
+    ForEachProcess([&](int proc, const char* pid) {
+        struct stat st;
+        if (::fstatat(proc, pid, &st, 0) != 0 || st.st_uid != ::getuid()) return false;
+        const Fd cmdline(
+            ::openat(proc, (std::string(pid) + "/cmdline").c_str(), O_RDONLY | O_CLOEXEC));
+        if (cmdline.get() < 0) return false;
+        QByteArray text;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(cmdline.get(), buffer, sizeof buffer)) > 0) text.append(buffer, n);
+        if (text.split('\0').contains(argument)) found.push_back(std::atoi(pid));
+        return false;
+    });
+    return found;
+}
+
+bool ProcessEnded(int pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    const Fd stat(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    char text[512];
+    const ssize_t n = stat.get() >= 0 ? ::read(stat.get(), text, sizeof text - 1) : -1;
+    if (n <= 0) return true;
+    // The state follows the name, which is in parentheses and may hold any.
+    const std::string_view line(text, size_t(n));
+    const size_t close = line.rfind(')');
+    return close == std::string_view::npos || line.substr(close + 2, 1) == "Z";
+}
+
 }  // namespace bv::fs

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <QByteArray>
 #include <QString>
 #include <limits>
 #include <string>
@@ -36,6 +37,12 @@ std::vector<FolderHolder> FolderHolders(const QString& path, int most);
 // could not be looked for (the folder is too large to walk): not counted,
 // named by a warning that refuses for other reasons.
 std::vector<FolderHolder> UncheckedHolders(const QString& path);
+
+// The user's own processes whose command line has `argument` as one of its
+// words (a program that names a folder it serves, as gocryptfs does).
+std::vector<int> ProcessesNaming(const QByteArray& argument);
+// Whether a process has ended: gone, or a zombie, which holds no file.
+bool ProcessEnded(int pid);
 
 // Error 70 raised because processes hold the folder, naming them.
 class FolderInUseError : public RuntimeError {

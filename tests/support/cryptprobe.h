@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/cryptengine.h"
+#include "platform/openfiles.h"
 #include "tests/support/files.h"
 #include "tests/support/testhome.h"
 
@@ -60,15 +61,7 @@ inline QStringList Leaks(const QString& folder, const QByteArray& secret) {
 // Every process whose command line names the cipher folder.
 inline QList<pid_t> EnginesServing(const QString& cipher) {
     QList<pid_t> pids;
-    const QByteArray name = QFile::encodeName(cipher);
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        if (!number) continue;
-        const QList<QByteArray> args =
-            ReadAll(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0');
-        if (args.contains(name)) pids << pid;
-    }
+    for (const int pid : fs::ProcessesNaming(QFile::encodeName(cipher))) pids << pid;
     return pids;
 }
 
