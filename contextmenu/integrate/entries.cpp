@@ -108,37 +108,39 @@ qsizetype IndexOf(const Suffix& s) {
     return &s - kSuffixes;
 }
 
+// The entries' words in `language`; none for English or a language not shipped.
+const Translated* TranslatedIn(const QString& language) {
+    for (const Translated& t : kTranslated)
+        if (language == QLatin1String(t.language)) return &t;
+    return nullptr;
+}
+
 // The name of an entry in `language`, as its script is named and its
 // notifications titled; English when empty or not shipped.
 QString ScriptName(const Suffix& s, const QString& language) {
-    for (const Translated& t : kTranslated)
-        if (language == QLatin1String(t.language))
-            return QString::fromUtf8(t.words[IndexOf(s)].menuName);
-    return QLatin1String(s.menuName);
+    const Translated* t = TranslatedIn(language);
+    return t ? QString::fromUtf8(t->words[IndexOf(s)].menuName) : QLatin1String(s.menuName);
 }
 
 // Every name a script of ours may carry, whichever language it was put in
 // place in.
 QStringList ScriptNames(const Suffix& s) {
     QStringList names{QLatin1String(s.menuName)};
-    for (const Translated& t : kTranslated) names << ScriptName(s, QLatin1String(t.language));
+    for (const Translated& t : kTranslated)
+        names << QString::fromUtf8(t.words[IndexOf(s)].menuName);
     return names;
 }
 
 // The notifications in `language`; English when empty or not shipped.
 const Notices& NoticesIn(const QString& language) {
-    for (const Translated& t : kTranslated)
-        if (language == QLatin1String(t.language)) return t.notices;
-    return kNotices;
+    const Translated* t = TranslatedIn(language);
+    return t ? t->notices : kNotices;
 }
 
 // The first of the user's languages the entries are translated into.
 QString ScriptLanguage(const QStringList& uiLanguages) {
-    return FirstAvailableLanguage(uiLanguages, [](const QString& language) {
-        for (const Translated& t : kTranslated)
-            if (language == QLatin1String(t.language)) return true;
-        return false;
-    });
+    return FirstAvailableLanguage(
+        uiLanguages, [](const QString& language) { return TranslatedIn(language) != nullptr; });
 }
 
 QString DataHome() {
