@@ -49,8 +49,7 @@ QString DisagreeingRowsText(const QStringList& rows) {
                        "their holding folders do. They stay hidden where they are, and Unhide "
                        "leaves them there:") +
                    CrLf + CrLf;
-    for (const QString& row : rows) text += QStringLiteral("      ") + row + CrLf;
-    return text;
+    return text + IndentedLines(rows);
 }
 
 }  // namespace

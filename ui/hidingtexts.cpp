@@ -54,9 +54,7 @@ namespace {
 
 // Paths one to a line, indented, as the longer messages list them.
 QString PathLines(const QStringList& paths) {
-    QString lines;
-    for (const QString& path : paths) lines += CrLf + QStringLiteral("      ") + path;
-    return lines + CrLf + CrLf;
+    return CrLf + IndentedLines(paths) + CrLf;
 }
 
 }  // namespace
@@ -89,7 +87,7 @@ QString RepairText(const RepairReport& report) {
     auto block = [&text](const QString& heading, const QStringList& paths) {
         if (paths.isEmpty()) return;
         text += CrLf + heading + CrLf;
-        for (const QString& path : paths) text += QStringLiteral("      ") + path + CrLf;
+        text += IndentedLines(paths);
     };
     block(QCoreApplication::translate("bv::Repair", "Now hidden (found in their holding folder):"),
           report.nowHidden);

@@ -174,8 +174,7 @@ QString MissingFoldersText(const QStringList& paths) {
                        "These folders were found neither at their place nor in their holding "
                        "folder, so the list keeps their state: ") +
                    CrLf + CrLf;
-    for (const QString& path : paths) text += QStringLiteral("      ") + path + CrLf;
-    return text + CrLf +
+    return text + IndentedLines(paths) + CrLf +
            QCoreApplication::translate(
                "bv::HideCommands",
                "Check that their drive is plugged in and mounted, then try again.");
