@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <cerrno>
 
-#include "hiding/entryorigin.h"
 #include "hiding/journal.h"
 #include "hiding/layout.h"
 #include "hiding/walksnapshot.h"
@@ -291,14 +290,8 @@ MoveResult UnhideEncryptedFolder(const FolderRow& folder, const QString& list,
         const QFileInfo info(entry);
         const std::optional<HeldFolder> held = OpenHoldingForUnhide(info.path());
         if (!held || !CheckEntryToMove(*held, info.fileName())) return s;
-        const EntryVerdict verdict = CheckEntryOrigin(*held, info.fileName(), place, list);
-        if (!verdict.MayMove()) {
-            FolderOutcome out = Outcome(FolderOutcome::Kind::EntryRefused, place);
-            out.verdict = verdict;
-            out.entry = entry;
-            out.listedPlace = place;
-            return FailedMove(std::move(out), report);
-        }
+        if (auto refused = RefusedEntry(*held, entry, place, list, place))
+            return FailedMove(std::move(*refused), report);
         bool wrong = false;
         for (;;) {
             std::optional<QByteArray> password = ask ? ask(folder, wrong) : std::nullopt;

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <future>
 #include <optional>
 
@@ -90,6 +91,21 @@ MoveResult FailedMove(FolderOutcome outcome, const OutcomeSink& report) {
     s.outcome = std::move(outcome);
     if (report) report(s.outcome);
     return s;
+}
+
+std::optional<FolderOutcome> RefusedEntry(const HeldFolder& held, const QString& entry,
+                                          const QString& listedPlace, const QString& list,
+                                          const QString& path) {
+    const EntryVerdict verdict =
+        CheckEntryOrigin(held, QFileInfo(entry).fileName(), listedPlace, list);
+    if (verdict.MayMove()) return std::nullopt;
+    FolderOutcome out;
+    out.kind = FolderOutcome::Kind::EntryRefused;
+    out.path = path;
+    out.verdict = verdict;
+    out.entry = entry;
+    out.listedPlace = listedPlace;
+    return out;
 }
 
 HeldFolder OpenHoldingToFill(const QString& holding) {
@@ -206,16 +222,8 @@ MoveResult UnhideFolder(const QString& listedPlace, int key, const QString& list
             // someone else's folder into the user's place.
             const std::optional<HeldFolder> held = OpenHoldingForUnhide(holding);
             if (!held || !CheckEntryToMove(*held, EntryName(key))) continue;
-            const EntryVerdict verdict = CheckEntryOrigin(*held, EntryName(key), listedPlace, list);
-            if (!verdict.MayMove()) {
-                FolderOutcome out;
-                out.kind = FolderOutcome::Kind::EntryRefused;
-                out.path = targetPath;
-                out.verdict = verdict;
-                out.entry = entry;
-                out.listedPlace = listedPlace;
-                return FailedMove(std::move(out), report);
-            }
+            if (auto refused = RefusedEntry(*held, entry, listedPlace, list, targetPath))
+                return FailedMove(std::move(*refused), report);
             EnsureParentFolder(targetPath);
             MoveFolderAt(At{held->folder.Fd(), EntryName(key)}, entry, At{AT_FDCWD, targetPath});
             journal::Forget(holding, EntryName(key));

@@ -22,6 +22,13 @@ struct MoveResult {
 // A move that did not happen: its outcome goes to `report` at once.
 MoveResult FailedMove(FolderOutcome outcome, const OutcomeSink& report);
 
+// The refusal of the holding entry `entry` (its full path) when its journal
+// line names another place than `listedPlace`, or another list than `list`;
+// none when it may move. `path` is the folder the outcome names.
+std::optional<FolderOutcome> RefusedEntry(const HeldFolder& held, const QString& entry,
+                                          const QString& listedPlace, const QString& list,
+                                          const QString& path);
+
 // The holding folder a folder goes into, checked and made when missing (see
 // OpenHoldingForHide), kept out of the file managers' views and the search,
 // with its how-to file (hiding/howto.h). Every hide and every new encrypted
