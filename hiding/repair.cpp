@@ -213,7 +213,7 @@ namespace {
 // in the list as it is now; the report names only those.
 struct Checked {
     std::vector<QString> statements;
-    std::vector<int> resumedKeys;  // their kinds go with their rows
+    std::vector<int> resumedKeys;  // rows that go, their kinds with them
     std::vector<FolderRow> unlisted;
     RepairReport report;
 };
@@ -241,7 +241,6 @@ Checked CheckAgain(const RepairPlan& plan, db::Database& database) {
         if (!unchanged(resumed.row) || !entry.isDir() || entry.isSymLink() ||
             !ExistingHoldingEntry(resumed.row).isEmpty())
             continue;
-        checked.statements.push_back(sql::DeleteFolder(resumed.row.key));
         checked.resumedKeys.push_back(resumed.row.key);
         report.resumed << resumed.row.FullPath() + QStringLiteral("  (") + resumed.entry +
                               QLatin1Char(')');
@@ -290,8 +289,8 @@ RepairReport ApplyRepair(const RepairPlan& plan, const ConnectionSource& connect
     Checked checked;
     try {
         checked = CheckAgain(plan, *database);
+        for (const int key : checked.resumedKeys) DeleteFolderRow(*database, key);
         for (const QString& statement : checked.statements) database->Execute(statement);
-        for (const int key : checked.resumedKeys) ForgetFolderKind(*database, key);
         if (!checked.unlisted.empty()) {
             auto rs = database->OpenRecordset(sql::AllFolders());
             for (const FolderRow& row : checked.unlisted) AddFolderRecord(*rs, row);
