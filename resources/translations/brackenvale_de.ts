@@ -4,7 +4,7 @@
 <context>
     <name>bv::AddFolder</name>
     <message>
-        <location filename="../../ui/hidingtexts.cpp" line="+131"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+129"/>
         <source>Cannot hide this folder because it is a sub-folder of <byte value="xd"/>
 <byte value="xd"/>
 &quot;%1&quot;<byte value="xd"/>
@@ -221,7 +221,7 @@ wurde versteckt.</translation>
         <translation>%1  (sein Aufbewahrungsordner nennt %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/hidingtexts.cpp" line="-154"/>
+        <location filename="../../ui/hidingtexts.cpp" line="-152"/>
         <source>The hidden folder %1 was hidden from %2 by another private folders list, so this list does not move it to %3. It stays where it is.</source>
         <translation>Der versteckte Ordner %1 wurde von einer anderen Liste privater Ordner aus %2 versteckt, daher verschiebt diese Liste ihn nicht nach %3. Er bleibt, wo er ist.</translation>
     </message>
@@ -350,7 +350,7 @@ wurde versteckt.</translation>
     </message>
     <message>
         <location filename="../../ui/foldercommands.cpp" line="+28"/>
-        <location filename="../../ui/formlocker_backup.cpp" line="+125"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="+124"/>
         <location filename="../../ui/formlocker_encrypted.cpp" line="+78"/>
         <location filename="../../ui/formlocker_watch.cpp" line="+37"/>
         <source>Warning</source>
@@ -452,7 +452,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Pfad:</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker_backup.cpp" line="-101"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="-100"/>
         <source>Brackenvale Backup File (.prv)</source>
         <translation>Brackenvale-Sicherungsdatei (.prv)</translation>
     </message>
@@ -487,7 +487,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Die wiederhergestellte Liste nennt für diese versteckten Ordner andere Orte als ihre Aufbewahrungsordner. Sie bleiben versteckt, wo sie sind, und „Sichtbar machen“ lässt sie dort:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Please enter the backup file name.</source>
         <translation>Bitte geben Sie den Namen der Sicherungsdatei ein.</translation>
     </message>
@@ -852,7 +852,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Ein anderer Prozess des Programms versteckt gerade alle Ordner oder macht sie sichtbar; bitte versuchen Sie es erneut, wenn er fertig ist.</translation>
     </message>
     <message>
-        <location filename="../../ui/outcomewords.cpp" line="+171"/>
+        <location filename="../../ui/outcomewords.cpp" line="+167"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -862,7 +862,7 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
         <translation>Diese Ordner wurden weder an ihrem Ort noch in ihrem Aufbewahrungsordner gefunden, daher behält die Liste ihren Zustand bei: </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Check that their drive is plugged in and mounted, then try again.</source>
         <translation>Prüfen Sie, ob ihr Laufwerk angeschlossen und eingehängt ist, und versuchen Sie es dann erneut.</translation>
     </message>
@@ -870,17 +870,17 @@ Alle versteckten Ordner retten“.<byte value="xd"/>
 <context>
     <name>bv::HideFolder</name>
     <message>
-        <location filename="../../hiding/hidefolder.cpp" line="+69"/>
+        <location filename="../../hiding/hidefolder.cpp" line="+70"/>
         <source>The holding entry of this folder holds a folder hidden by another private folders list, which is left as it is: %1</source>
         <translation>Der Aufbewahrungseintrag dieses Ordners enthält einen Ordner, der von einer anderen Liste privater Ordner versteckt wurde; er bleibt, wie er ist: %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+68"/>
         <source>This is a symbolic link; hide the folder it points to instead: %1</source>
         <translation>Dies ist eine symbolische Verknüpfung; verstecken Sie stattdessen den Ordner, auf den sie zeigt: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/outcomewords.cpp" line="-162"/>
+        <location filename="../../ui/outcomewords.cpp" line="-157"/>
         <source>Held open by:</source>
         <translation>Geöffnet von:</translation>
     </message>
@@ -1183,7 +1183,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
 <context>
     <name>bv::Remove</name>
     <message>
-        <location filename="../../ui/hidingtexts.cpp" line="+52"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+50"/>
         <source>The folder %1 is no longer in the private folders list, and it stays encrypted at its place. To open it, make an empty folder and run &quot;gocryptfs %1 &lt;empty folder&gt;&quot; with its password.</source>
         <translation>Der Ordner %1 steht nicht mehr in der Liste der privaten Ordner und bleibt verschlüsselt an seinem Ort. Um ihn zu öffnen, legen Sie einen leeren Ordner an und führen Sie „gocryptfs %1 &lt;leerer Ordner&gt;“ mit seinem Passwort aus.</translation>
     </message>
@@ -1275,7 +1275,7 @@ Bitte starten Sie den Rechner neu und versuchen Sie es erneut. </translation>
         <translation>Ordner retten</translation>
     </message>
     <message>
-        <location filename="../../ui/hidingtexts.cpp" line="-89"/>
+        <location filename="../../ui/hidingtexts.cpp" line="-87"/>
         <source>This operation will search all drives to find the hidden folders, <byte value="xd"/>
 <byte value="xd"/>
 resume them to the folder: <byte value="xd"/>
@@ -1312,7 +1312,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
         <translation>Das Retten des folgenden Ordners ist fehlgeschlagen:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>These resumed folders are encrypted, and they stay encrypted as they were:%1To open one, make an empty folder and run &quot;gocryptfs &lt;folder&gt; &lt;empty folder&gt;&quot; with its password.</source>
         <translation>Diese geretteten Ordner sind verschlüsselt und bleiben so verschlüsselt, wie sie waren:%1Um einen davon zu öffnen, legen Sie einen leeren Ordner an und führen Sie „gocryptfs &lt;Ordner&gt; &lt;leerer Ordner&gt;“ mit seinem Passwort aus.</translation>
     </message>
@@ -1519,7 +1519,7 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
 <context>
     <name>bv::integrate</name>
     <message>
-        <location filename="../../contextmenu/integrate/entries.cpp" line="+114"/>
+        <location filename="../../contextmenu/integrate/entries.cpp" line="+176"/>
         <source>Could not create the folder of %1</source>
         <translation>Der Ordner von %1 konnte nicht angelegt werden</translation>
     </message>
@@ -1544,8 +1544,8 @@ zurück, der im obersten Ordner jedes Laufwerks liegt.</translation>
         <translation>%1: konnte %2 nicht entfernen</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+70"/>
+        <location line="+62"/>
+        <location line="+69"/>
         <source>Thunar: could not read %1: %2</source>
         <translation>Thunar: %1 konnte nicht gelesen werden: %2</translation>
     </message>

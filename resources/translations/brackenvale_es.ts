@@ -4,7 +4,7 @@
 <context>
     <name>bv::AddFolder</name>
     <message>
-        <location filename="../../ui/hidingtexts.cpp" line="+131"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+129"/>
         <source>Cannot hide this folder because it is a sub-folder of <byte value="xd"/>
 <byte value="xd"/>
 &quot;%1&quot;<byte value="xd"/>
@@ -221,7 +221,7 @@ se ha ocultado.</translation>
         <translation>%1  (su carpeta de resguardo indica %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/hidingtexts.cpp" line="-154"/>
+        <location filename="../../ui/hidingtexts.cpp" line="-152"/>
         <source>The hidden folder %1 was hidden from %2 by another private folders list, so this list does not move it to %3. It stays where it is.</source>
         <translation>La carpeta oculta %1 la ocultó desde %2 otra lista de carpetas privadas, así que esta lista no la mueve a %3. Se queda donde está.</translation>
     </message>
@@ -350,7 +350,7 @@ se ha ocultado.</translation>
     </message>
     <message>
         <location filename="../../ui/foldercommands.cpp" line="+28"/>
-        <location filename="../../ui/formlocker_backup.cpp" line="+125"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="+124"/>
         <location filename="../../ui/formlocker_encrypted.cpp" line="+78"/>
         <location filename="../../ui/formlocker_watch.cpp" line="+37"/>
         <source>Warning</source>
@@ -452,7 +452,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>Ruta:</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker_backup.cpp" line="-101"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="-100"/>
         <source>Brackenvale Backup File (.prv)</source>
         <translation>Archivo de copia de seguridad de Brackenvale (.prv)</translation>
     </message>
@@ -487,7 +487,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>La lista restaurada indica para estas carpetas ocultas lugares distintos de los que indican sus carpetas de resguardo. Siguen ocultas donde están, y Mostrar las deja allí:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Please enter the backup file name.</source>
         <translation>Introduzca el nombre del archivo de copia de seguridad.</translation>
     </message>
@@ -852,7 +852,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>Otro proceso del programa está ocultando o mostrando todas las carpetas; inténtelo de nuevo cuando termine.</translation>
     </message>
     <message>
-        <location filename="../../ui/outcomewords.cpp" line="+171"/>
+        <location filename="../../ui/outcomewords.cpp" line="+167"/>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
@@ -862,7 +862,7 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
         <translation>Estas carpetas no se encontraron ni en su lugar ni en su carpeta de resguardo, así que la lista mantiene su estado: </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Check that their drive is plugged in and mounted, then try again.</source>
         <translation>Compruebe que su unidad está conectada y montada, e inténtelo de nuevo.</translation>
     </message>
@@ -870,17 +870,17 @@ Recuperar todas las carpetas ocultas».<byte value="xd"/>
 <context>
     <name>bv::HideFolder</name>
     <message>
-        <location filename="../../hiding/hidefolder.cpp" line="+69"/>
+        <location filename="../../hiding/hidefolder.cpp" line="+70"/>
         <source>The holding entry of this folder holds a folder hidden by another private folders list, which is left as it is: %1</source>
         <translation>La entrada de resguardo de esta carpeta contiene una carpeta ocultada por otra lista de carpetas privadas, que se deja como está: %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+68"/>
         <source>This is a symbolic link; hide the folder it points to instead: %1</source>
         <translation>Esto es un enlace simbólico; oculte en su lugar la carpeta a la que apunta: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/outcomewords.cpp" line="-162"/>
+        <location filename="../../ui/outcomewords.cpp" line="-157"/>
         <source>Held open by:</source>
         <translation>Programas que la tienen abierta:</translation>
     </message>
@@ -1183,7 +1183,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
 <context>
     <name>bv::Remove</name>
     <message>
-        <location filename="../../ui/hidingtexts.cpp" line="+52"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+50"/>
         <source>The folder %1 is no longer in the private folders list, and it stays encrypted at its place. To open it, make an empty folder and run &quot;gocryptfs %1 &lt;empty folder&gt;&quot; with its password.</source>
         <translation>La carpeta %1 ya no está en la lista de carpetas privadas y sigue cifrada en su lugar. Para abrirla, cree una carpeta vacía y ejecute «gocryptfs %1 &lt;carpeta vacía&gt;» con su contraseña.</translation>
     </message>
@@ -1275,7 +1275,7 @@ reinicie el equipo e inténtelo de nuevo. </translation>
         <translation>Recuperar carpetas</translation>
     </message>
     <message>
-        <location filename="../../ui/hidingtexts.cpp" line="-89"/>
+        <location filename="../../ui/hidingtexts.cpp" line="-87"/>
         <source>This operation will search all drives to find the hidden folders, <byte value="xd"/>
 <byte value="xd"/>
 resume them to the folder: <byte value="xd"/>
@@ -1312,7 +1312,7 @@ situada en la carpeta raíz de cada unidad.</translation>
         <translation>No se pudo recuperar la siguiente carpeta:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>These resumed folders are encrypted, and they stay encrypted as they were:%1To open one, make an empty folder and run &quot;gocryptfs &lt;folder&gt; &lt;empty folder&gt;&quot; with its password.</source>
         <translation>Estas carpetas recuperadas están cifradas y siguen cifradas como estaban:%1Para abrir una, cree una carpeta vacía y ejecute «gocryptfs &lt;carpeta&gt; &lt;carpeta vacía&gt;» con su contraseña.</translation>
     </message>
@@ -1519,7 +1519,7 @@ situada en la carpeta raíz de cada unidad.</translation>
 <context>
     <name>bv::integrate</name>
     <message>
-        <location filename="../../contextmenu/integrate/entries.cpp" line="+114"/>
+        <location filename="../../contextmenu/integrate/entries.cpp" line="+176"/>
         <source>Could not create the folder of %1</source>
         <translation>No se pudo crear la carpeta de %1</translation>
     </message>
@@ -1544,8 +1544,8 @@ situada en la carpeta raíz de cada unidad.</translation>
         <translation>%1: no se pudo quitar %2</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+70"/>
+        <location line="+62"/>
+        <location line="+69"/>
         <source>Thunar: could not read %1: %2</source>
         <translation>Thunar: no se pudo leer %1: %2</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>bv::AddFolder</name>
     <message>
-        <location filename="../../ui/hidingtexts.cpp" line="+131"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+129"/>
         <source>Cannot hide this folder because it is a sub-folder of <byte value="xd"/>
 <byte value="xd"/>
 &quot;%1&quot;<byte value="xd"/>
@@ -221,7 +221,7 @@ a été masqué.</translation>
         <translation>%1  (selon son dossier de garde : %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/hidingtexts.cpp" line="-154"/>
+        <location filename="../../ui/hidingtexts.cpp" line="-152"/>
         <source>The hidden folder %1 was hidden from %2 by another private folders list, so this list does not move it to %3. It stays where it is.</source>
         <translation>Le dossier masqué %1 a été masqué depuis %2 par une autre liste de dossiers privés ; cette liste ne le déplace donc pas vers %3. Il reste où il est.</translation>
     </message>
@@ -350,7 +350,7 @@ a été masqué.</translation>
     </message>
     <message>
         <location filename="../../ui/foldercommands.cpp" line="+28"/>
-        <location filename="../../ui/formlocker_backup.cpp" line="+125"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="+124"/>
         <location filename="../../ui/formlocker_encrypted.cpp" line="+78"/>
         <location filename="../../ui/formlocker_watch.cpp" line="+37"/>
         <source>Warning</source>
@@ -453,7 +453,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Chemin :</translation>
     </message>
     <message>
-        <location filename="../../ui/formlocker_backup.cpp" line="-101"/>
+        <location filename="../../ui/formlocker_backup.cpp" line="-100"/>
         <source>Brackenvale Backup File (.prv)</source>
         <translation>Fichier de sauvegarde Brackenvale (.prv)</translation>
     </message>
@@ -488,7 +488,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>La liste restaurée indique, pour ces dossiers masqués, d&apos;autres emplacements que ceux qu&apos;indiquent leurs dossiers de garde. Ils restent masqués là où ils sont, et Afficher les y laisse :</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Please enter the backup file name.</source>
         <translation>Veuillez saisir le nom du fichier de sauvegarde.</translation>
     </message>
@@ -853,7 +853,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Une autre instance du programme est en train de masquer ou d&apos;afficher tous les dossiers ; veuillez réessayer lorsqu&apos;elle aura terminé.</translation>
     </message>
     <message>
-        <location filename="../../ui/outcomewords.cpp" line="+171"/>
+        <location filename="../../ui/outcomewords.cpp" line="+167"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -863,7 +863,7 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
         <translation>Ces dossiers n&apos;ont été trouvés ni à leur emplacement ni dans leur dossier de garde ; la liste conserve donc leur état : </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Check that their drive is plugged in and mounted, then try again.</source>
         <translation>Vérifiez que leur disque est branché et monté, puis réessayez.</translation>
     </message>
@@ -871,17 +871,17 @@ Récupérer tous les dossiers masqués ».<byte value="xd"/>
 <context>
     <name>bv::HideFolder</name>
     <message>
-        <location filename="../../hiding/hidefolder.cpp" line="+69"/>
+        <location filename="../../hiding/hidefolder.cpp" line="+70"/>
         <source>The holding entry of this folder holds a folder hidden by another private folders list, which is left as it is: %1</source>
         <translation>L&apos;entrée de garde de ce dossier contient un dossier masqué par une autre liste de dossiers privés ; elle est laissée telle quelle : %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+68"/>
         <source>This is a symbolic link; hide the folder it points to instead: %1</source>
         <translation>Ceci est un lien symbolique ; masquez plutôt le dossier vers lequel il pointe : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/outcomewords.cpp" line="-162"/>
+        <location filename="../../ui/outcomewords.cpp" line="-157"/>
         <source>Held open by:</source>
         <translation>Maintenu ouvert par :</translation>
     </message>
@@ -1184,7 +1184,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
 <context>
     <name>bv::Remove</name>
     <message>
-        <location filename="../../ui/hidingtexts.cpp" line="+52"/>
+        <location filename="../../ui/hidingtexts.cpp" line="+50"/>
         <source>The folder %1 is no longer in the private folders list, and it stays encrypted at its place. To open it, make an empty folder and run &quot;gocryptfs %1 &lt;empty folder&gt;&quot; with its password.</source>
         <translation>Le dossier %1 ne figure plus dans la liste des dossiers privés, et il reste chiffré à son emplacement. Pour l&apos;ouvrir, créez un dossier vide et lancez « gocryptfs %1 &lt;dossier vide&gt; » avec son mot de passe.</translation>
     </message>
@@ -1276,7 +1276,7 @@ veuillez redémarrer l&apos;ordinateur et réessayer. </translation>
         <translation>Récupérer les dossiers</translation>
     </message>
     <message>
-        <location filename="../../ui/hidingtexts.cpp" line="-89"/>
+        <location filename="../../ui/hidingtexts.cpp" line="-87"/>
         <source>This operation will search all drives to find the hidden folders, <byte value="xd"/>
 <byte value="xd"/>
 resume them to the folder: <byte value="xd"/>
@@ -1313,7 +1313,7 @@ qui se trouve à la racine de chaque disque.</translation>
         <translation>La récupération du dossier suivant a échoué :</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>These resumed folders are encrypted, and they stay encrypted as they were:%1To open one, make an empty folder and run &quot;gocryptfs &lt;folder&gt; &lt;empty folder&gt;&quot; with its password.</source>
         <translation>Ces dossiers récupérés sont chiffrés, et ils restent chiffrés comme avant :%1Pour en ouvrir un, créez un dossier vide et lancez « gocryptfs &lt;dossier&gt; &lt;dossier vide&gt; » avec son mot de passe.</translation>
     </message>
@@ -1520,7 +1520,7 @@ qui se trouve à la racine de chaque disque.</translation>
 <context>
     <name>bv::integrate</name>
     <message>
-        <location filename="../../contextmenu/integrate/entries.cpp" line="+114"/>
+        <location filename="../../contextmenu/integrate/entries.cpp" line="+176"/>
         <source>Could not create the folder of %1</source>
         <translation>Impossible de créer le dossier de %1</translation>
     </message>
@@ -1545,8 +1545,8 @@ qui se trouve à la racine de chaque disque.</translation>
         <translation>%1 : impossible de supprimer %2</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+70"/>
+        <location line="+62"/>
+        <location line="+69"/>
         <source>Thunar: could not read %1: %2</source>
         <translation>Thunar : impossible de lire %1 : %2</translation>
     </message>
